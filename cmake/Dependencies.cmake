@@ -1,0 +1,21 @@
+# Every library comes from the system's packages; tools/setup.sh installs them.
+find_package(PkgConfig REQUIRED)
+find_package(glm REQUIRED)
+find_package(nlohmann_json 3.10 REQUIRED)
+find_package(fmt REQUIRED)
+find_package(CLI11 REQUIRED)
+pkg_check_modules(BULLET REQUIRED IMPORTED_TARGET bullet)
+
+find_path(RECAST_INCLUDE_DIR Recast.h PATH_SUFFIXES recastnavigation REQUIRED)
+find_library(RECAST_LIBRARY Recast REQUIRED)
+find_library(DETOUR_LIBRARY Detour REQUIRED)
+add_library(garage_recast INTERFACE)
+target_include_directories(garage_recast SYSTEM INTERFACE ${RECAST_INCLUDE_DIR})
+target_link_libraries(garage_recast INTERFACE ${DETOUR_LIBRARY} ${RECAST_LIBRARY})
+
+find_program(JSONNET_PROGRAM jsonnet REQUIRED)
+
+if(GARAGE_TESTS)
+    find_package(GTest REQUIRED)
+    find_package(benchmark REQUIRED)
+endif()

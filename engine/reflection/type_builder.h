@@ -1,0 +1,120 @@
+#pragma once
+// TypeBuilder<T>: what a Describe function fills in.
+
+#include <cxxabi.h>
+
+#include <cstdlib>
+#include <initializer_list>
+#include <typeinfo>
+
+#include "engine/reflection/type_info.h"
+#include "engine/scene/component.h"
+
+namespace Engine {
+
+template <class T>
+class TypeBuilder {
+public:
+    explicit TypeBuilder(TypeInfo& info) : info_(info) {}
+
+    /// Full, dotted name ("Garage.GameManager"); the short name is its last part.
+    TypeBuilder& Name(std::string_view fullName) {
+        info_.fullName = fullName;
+        auto dot = fullName.rfind('.');
+        info_.name = dot == std::string_view::npos ? fullName : fullName.substr(dot + 1);
+        return *this;
+    }
+
+    template <class B>
+    TypeBuilder& Base() {
+        static_assert(std::is_base_of_v<B, T>, "a base must be a base class");
+        info_.base = &TypeOf<B>();
+        info_.isAsset = info_.base->isAsset;
+        return *this;
+    }
+
+    /// Lower runs earlier within each phase of a frame; inherited when unset.
+    TypeBuilder& Priority(int priority) {
+        info_.priority = priority;
+        info_.ownPriority = true;
+        return *this;
+    }
+
+    TypeBuilder& Mark(std::string_view mark) {
+        info_.marks.emplace_back(mark);
+        return *this;
+    }
+
+    template <class V, class C>
+    TypeBuilder& Field(std::string_view name, V C::*member, std::initializer_list<const char*> marks = {}) {
+        static_assert(std::is_base_of_v<C, T>);
+        FieldInfo f;
+        f.name = name;
+        f.kind = KindOf<V>();
+        for (const char* m : marks) f.marks.emplace_back(m);
+        f.read = [member](void* obj, const Json& j, ReadContext& ctx) {
+            return Codec<V>::Read(j, static_cast<T*>(obj)->*member, ctx);
+        };
+        f.write = [member](const void* obj, WriteContext& ctx) {
+            return Codec<V>::Write(static_cast<const T*>(obj)->*member, ctx);
+        };
+        info_.fields.push_back(std::move(f));
+        return *this;
+    }
+
+    /// A method with no argument, or with one argument that data can spell.
+    template <class C, class R, class... A>
+    TypeBuilder& Method(std::string_view name, R (C::*method)(A...), std::initializer_list<const char*> marks = {}) {
+        static_assert(sizeof...(A) <= 1, "bindable methods take at most one argument");
+        static_assert(std::is_base_of_v<C, T>);
+        MethodInfo m;
+        m.name = name;
+        m.argCount = sizeof...(A);
+        for (const char* mk : marks) m.marks.emplace_back(mk);
+        if constexpr (sizeof...(A) == 0) {
+            m.invoke = [method](void* obj, const Json&) { (static_cast<T*>(obj)->*method)(); };
+        } else {
+            using Arg = std::remove_cvref_t<A...>;
+            m.argumentKind = KindOf<Arg>();
+            m.invoke = [method](void* obj, const Json& j) {
+                Arg a{};
+                ReadContext ctx;
+                ctx.strict = false;
+                if (!j.is_null()) Codec<Arg>::Read(j, a, ctx);
+                (static_cast<T*>(obj)->*method)(a);
+            };
+        }
+        info_.methods.push_back(std::move(m));
+        return *this;
+    }
+
+private:
+    TypeInfo& info_;
+};
+
+namespace Detail {
+
+std::string Demangle(const char* name);
+void NoteBuiltType(TypeInfo* info);
+
+template <class T>
+TypeInfo* BuildType() {
+    auto* info = new TypeInfo();  // lives for the process, like the code it describes
+    info->fullName = Demangle(typeid(T).name());
+    info->name = info->fullName;
+    info->isComponent = std::is_base_of_v<Component, T>;
+    if constexpr (std::is_default_constructible_v<T> && !std::is_abstract_v<T>) {
+        if constexpr (std::is_base_of_v<Entity, T>) {
+            info->createEntity = [] { return static_cast<Entity*>(new T()); };
+        } else {
+            info->create = [] { return static_cast<void*>(new T()); };
+        }
+    }
+    TypeBuilder<T> builder(*info);
+    if constexpr (Describable<T>) T::Describe(builder);
+    NoteBuiltType(info);
+    return info;
+}
+
+}  // namespace Detail
+}  // namespace Engine

@@ -1,0 +1,149 @@
+#pragma once
+// Type descriptions. Each type lists its fields, bindable methods, base,
+// execution priority and marks once, in a static Describe function:
+//
+//     void ServiceBell::Describe(Engine::TypeBuilder<ServiceBell>& type) {
+//         type.Name("Garage.ServiceBell").Base<Engine::Component>();
+//         type.Field("_delay", &ServiceBell::_delay);
+//     }
+//
+// That one list drives scene loading, template copies, save files,
+// data-bound events and the debug console. Descriptions are facts about the
+// code, made once per process; they hold no run state.
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <vector>
+
+#include "engine/reflection/json.h"
+
+namespace Engine {
+
+class Entity;
+class Component;
+class ReadContext;
+class WriteContext;
+template <class T>
+class TypeBuilder;
+
+/// How a field's value looks, for tools that show or edit it.
+enum class FieldKind { Bool, Int, Float, Double, String, Enum, Vector, Color, Ref, List, Struct, Curve, Event, Other };
+
+struct FieldInfo {
+    std::string name;
+    FieldKind kind = FieldKind::Other;
+    std::vector<std::string> marks;
+    /// Reads a JSON value into the field of obj; false when the value does
+    /// not fit (the context holds the message).
+    std::function<bool(void* obj, const Json& value, ReadContext& ctx)> read;
+    std::function<Json(const void* obj, WriteContext& ctx)> write;
+    bool HasMark(std::string_view mark) const;
+    /// The value after "mark:" of a mark "mark:value", or empty.
+    std::string MarkValue(std::string_view mark) const;
+};
+
+/// A method that data can bind to an event, or that tools can call.
+struct MethodInfo {
+    std::string name;
+    std::vector<std::string> marks;
+    /// Kind of its single argument, or Other with argCount 0.
+    FieldKind argumentKind = FieldKind::Other;
+    int argCount = 0;
+    std::function<void(void* obj, const Json& argument)> invoke;
+    bool HasMark(std::string_view mark) const;
+};
+
+struct EnumInfo {
+    std::vector<std::pair<std::string, int>> values;
+    const std::string* NameOf(int v) const;
+    bool ValueOf(std::string_view name, int& out) const;
+};
+
+struct TypeInfo {
+    std::string name;      // "GameManager"
+    std::string fullName;  // "Garage.GameManager"
+    const TypeInfo* base = nullptr;
+    int priority = 0;
+    bool ownPriority = false;
+    bool isComponent = false;
+    bool isAsset = false;
+    std::vector<FieldInfo> fields;  // own fields, in declaration order
+    std::vector<MethodInfo> methods;
+    std::vector<std::string> marks;
+    /// Make a fresh instance; empty for abstract types. Entities (components,
+    /// assets) come from createEntity, plain types from create.
+    std::function<void*()> create;
+    std::function<Entity*()> createEntity;
+    /// Hooks that may be overridden; see CallbackBits.
+    mutable uint32_t callbacks = ~0u;
+
+    bool IsA(const TypeInfo& other) const {
+        for (const TypeInfo* t = this; t; t = t->base)
+            if (t == &other) return true;
+        return false;
+    }
+    template <class T>
+    bool Is() const;
+    bool HasMark(std::string_view mark) const;
+    /// Priority of the nearest type in the chain that sets one.
+    int Priority() const;
+    /// Own fields and inherited ones, base first.
+    void ForEachField(const std::function<void(const FieldInfo&)>& fn) const;
+    const FieldInfo* FindField(std::string_view name) const;
+    const MethodInfo* FindMethod(std::string_view name) const;
+};
+
+namespace Detail {
+template <class T>
+concept Describable = requires(TypeBuilder<T>& b) { T::Describe(b); };
+template <class T>
+TypeInfo* BuildType();
+}  // namespace Detail
+
+/// The description of T, built on first use from T::Describe.
+template <class T>
+const TypeInfo& TypeOf() {
+    static const TypeInfo* info = Detail::BuildType<T>();
+    return *info;
+}
+
+template <class T>
+bool TypeInfo::Is() const {
+    return IsA(TypeOf<T>());
+}
+
+/// Every describable type that can be named in data. Modules register
+/// theirs from an explicit list, at start.
+class TypeRegistry {
+public:
+    template <class T>
+    static void Register() {
+        Add(TypeOf<T>());
+    }
+    static void Add(const TypeInfo& type);
+    /// By full name, or by short name when that is unique.
+    static const TypeInfo* Find(std::string_view name);
+    static const std::vector<const TypeInfo*>& All();
+};
+
+/// Enumerations describe their names once, for data that spells them.
+template <class E>
+EnumInfo& EnumOf() {
+    static EnumInfo info;
+    return info;
+}
+template <class E>
+void DescribeEnum(std::initializer_list<std::pair<const char*, E>> values) {
+    EnumInfo& info = EnumOf<E>();
+    if (!info.values.empty()) return;
+    for (auto& [n, v] : values) info.values.emplace_back(n, static_cast<int>(v));
+}
+
+}  // namespace Engine
+
+#include "engine/reflection/codec.h"
+#include "engine/reflection/type_builder.h"

@@ -1,0 +1,162 @@
+#pragma once
+// SceneObject: a named node of a scene, with a transform and components.
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/reflection/type_info.h"
+#include "engine/scene/component.h"
+#include "engine/scene/transform.h"
+
+namespace Engine {
+
+class Scene;
+
+class SceneObject final : public Entity {
+public:
+    /// A new active object. A parentless one joins the active scene.
+    static SceneObject& Create(std::string_view name, Transform* parent = nullptr);
+    ~SceneObject() override;
+
+    const std::string& Name() const { return name_; }
+    void SetName(std::string_view name) { name_ = name; }
+    const std::string& Tag() const { return tag_; }
+    void SetTag(std::string_view tag) { tag_ = tag; }
+    bool CompareTag(std::string_view tag) const { return tag_ == tag; }
+    int Layer() const { return layer_; }
+    void SetLayer(int layer) { layer_ = layer; }
+
+    Transform& GetTransform() const { return *transform_; }
+    Scene* GetScene() const { return scene_; }
+
+    bool ActiveSelf() const { return activeSelf_; }
+    bool ActiveInHierarchy() const { return activeInHierarchy_; }
+    /// Raises created and enabled (on first activation) or disabled over the
+    /// subtree, synchronously. Setting an unchanged flag raises nothing.
+    void SetActive(bool active);
+
+    /// Templates and the objects under them are inert: they are never
+    /// created, enabled or updated, but can be searched and copied.
+    bool IsTemplate() const { return template_; }
+
+    template <class T>
+    T& AddComponent() {
+        return static_cast<T&>(AddComponent(TypeOf<T>()));
+    }
+    Component& AddComponent(const TypeInfo& type);
+
+    template <class T>
+    T* GetComponent() const;
+    template <class T>
+    void GetComponents(std::vector<T*>& out) const;
+    Component* GetComponent(const TypeInfo& type) const;
+    /// Searches this object and then its descendants, depth first. Inactive
+    /// descendants count only with includeInactive, judged by their own flags.
+    template <class T>
+    T* GetComponentInChildren(bool includeInactive = false) const;
+    template <class T>
+    void GetComponentsInChildren(std::vector<T*>& out, bool includeInactive = false) const;
+    template <class T>
+    T* GetComponentInParent(bool includeInactive = false) const;
+
+    const std::vector<std::unique_ptr<Component>>& Components() const { return components_; }
+
+    /// Deferred to the end of the frame; harmless twice.
+    void Destroy();
+    bool IsDestroyPending() const { return destroyPending_; }
+
+private:
+    friend class Runtime;
+    friend class Transform;
+    friend class Scene;
+    friend class Component;
+    SceneObject() = default;
+
+    template <class T>
+    static T* As(Component* c) {
+        if constexpr (std::is_base_of_v<Component, T>) {
+            return c->Type().template Is<T>() ? static_cast<T*>(c) : nullptr;
+        } else {
+            return dynamic_cast<T*>(c);
+        }
+    }
+    bool SearchableIn(bool includeInactive) const;
+
+    std::string name_;
+    std::string tag_ = "Untagged";
+    int layer_ = 0;
+    bool activeSelf_ = true;
+    bool activeInHierarchy_ = false;
+    bool template_ = false;
+    bool destroyPending_ = false;
+    bool dontDestroyOnLoad_ = false;
+    Scene* scene_ = nullptr;
+    Transform* transform_ = nullptr;
+    std::vector<std::unique_ptr<Component>> components_;  // [0] is the transform
+};
+
+// ---- searches -------------------------------------------------------------
+
+template <class T>
+T* SceneObject::GetComponent() const {
+    for (auto& c : components_)
+        if (T* t = As<T>(c.get())) return t;
+    return nullptr;
+}
+
+template <class T>
+void SceneObject::GetComponents(std::vector<T*>& out) const {
+    for (auto& c : components_)
+        if (T* t = As<T>(c.get())) out.push_back(t);
+}
+
+template <class T>
+T* SceneObject::GetComponentInChildren(bool includeInactive) const {
+    if (SearchableIn(includeInactive))
+        if (T* t = GetComponent<T>()) return t;
+    for (Transform* child : transform_->Children())
+        if (T* t = child->GetObject().GetComponentInChildren<T>(includeInactive)) return t;
+    return nullptr;
+}
+
+template <class T>
+void SceneObject::GetComponentsInChildren(std::vector<T*>& out, bool includeInactive) const {
+    if (SearchableIn(includeInactive)) GetComponents<T>(out);
+    for (Transform* child : transform_->Children())
+        child->GetObject().GetComponentsInChildren<T>(out, includeInactive);
+}
+
+template <class T>
+T* SceneObject::GetComponentInParent(bool includeInactive) const {
+    for (const Transform* t = transform_; t; t = t->Parent()) {
+        const SceneObject& o = t->GetObject();
+        if (o.SearchableIn(includeInactive))
+            if (T* c = o.GetComponent<T>()) return c;
+    }
+    return nullptr;
+}
+
+template <class T>
+T* Component::GetComponent() const {
+    return object_->GetComponent<T>();
+}
+template <class T>
+T* Component::GetComponentInChildren(bool includeInactive) const {
+    return object_->GetComponentInChildren<T>(includeInactive);
+}
+template <class T>
+T* Component::GetComponentInParent(bool includeInactive) const {
+    return object_->GetComponentInParent<T>(includeInactive);
+}
+template <class T>
+void Component::GetComponents(std::vector<T*>& out) const {
+    object_->GetComponents<T>(out);
+}
+template <class T>
+void Component::GetComponentsInChildren(std::vector<T*>& out, bool includeInactive) const {
+    object_->GetComponentsInChildren<T>(out, includeInactive);
+}
+
+}  // namespace Engine
