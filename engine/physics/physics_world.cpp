@@ -710,6 +710,22 @@ CapsuleMoveResult PhysicsWorld::MoveCapsule(BodyId id, const Vector3& motion, co
     };
 
     const btVector3 up(0, 1, 0);
+    // Down by `distance`. A capsule resting a skin above the ground must
+    // still find it, so the sweep looks a little further than it moves.
+    auto drop = [&](btScalar distance) {
+        const btScalar reach = distance + 2 * skin;
+        btTransform to = t;
+        to.setOrigin(t.getOrigin() - up * reach);
+        SweepCallback cb;
+        cb.filter = filter;
+        cb.direction = -up;
+        backend_->world.convexSweepTest(shape, t, to, cb);
+        if (!cb.hit || cb.best.normal.y() < minGroundY) return slide(-up * distance, true, false);
+        // At most a skin further than asked: it settles on the ground.
+        const btScalar travel = std::max(btScalar(0), reach * cb.best.fraction - skin);
+        t.setOrigin(t.getOrigin() - up * travel);
+        return static_cast<uint32_t>(kCollidedBelow);
+    };
     const btVector3 m = ToBt(motion);
     const btVector3 horizontal(m.x(), 0, m.z());
     uint32_t flags = kCollidedNone;
@@ -720,10 +736,11 @@ CapsuleMoveResult PhysicsWorld::MoveCapsule(BodyId id, const Vector3& motion, co
         flags |= slide(up * (settings.stepOffset + std::max(btScalar(0), m.y())), true, false) & kCollidedAbove;
         const btScalar lifted = t.getOrigin().y() - before.y() - std::max(btScalar(0), m.y());
         flags |= slide(horizontal, false, true);
-        flags |= slide(-up * (std::max(btScalar(0), lifted) - std::min(btScalar(0), m.y())), true, false);
+        flags |= drop(std::max(btScalar(0), lifted) - std::min(btScalar(0), m.y()));
     } else {
         flags |= slide(horizontal, false, false);
-        if (m.y() != 0) flags |= slide(up * m.y(), true, false);
+        if (m.y() > 0) flags |= slide(up * m.y(), true, false);
+        if (m.y() < 0) flags |= drop(-m.y());
     }
 
     const btVector3 moved = t.getOrigin() - start.getOrigin();

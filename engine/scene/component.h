@@ -90,6 +90,7 @@ public:
 protected:
     friend class Runtime;
     friend class SceneObject;
+    friend class PhysicsSystem;  // raises the trigger hooks
 
     virtual void OnCreated() {}
     virtual void OnEnabled() {}
