@@ -61,7 +61,9 @@ private:
     friend class CharacterMover;
     PhysicsSystem* system_ = nullptr;  // cleared if the system ends first
     BodyId body_;
+    Transform* transform_ = nullptr;
     uint64_t poseVersion_ = 0;  // of the transform when last synced
+    int layer_ = 0;             // of the object when last synced
     int32_t slot_ = -1;         // in the system's list of enabled colliders
 };
 

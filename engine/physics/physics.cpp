@@ -28,9 +28,11 @@ void PhysicsSystem::RunPhase(Phase phase) {
 
 void PhysicsSystem::Add(Collider& c) {
     c.system_ = this;
-    Transform& t = c.GetTransform();
+    c.transform_ = &c.GetTransform();
+    Transform& t = *c.transform_;
     const Pose pose{t.Position(), t.Rotation(), t.LossyScale()};
     c.poseVersion_ = t.PoseVersion();
+    c.layer_ = c.GetObject().Layer();
     if (!c.body_) {
         c.body_ = world_.CreateBody(c.Shape(), pose, c.isTrigger_, c.GetObject().Layer(), &c);
         if (owners_.size() <= c.body_.index) owners_.resize(c.body_.index + 1, nullptr);
@@ -39,7 +41,7 @@ void PhysicsSystem::Add(Collider& c) {
         world_.SetShape(c.body_, c.Shape());
         world_.SetPose(c.body_, pose);
         world_.SetTrigger(c.body_, c.isTrigger_);
-        world_.SetLayer(c.body_, c.GetObject().Layer());
+        world_.SetLayer(c.body_, c.layer_);
         world_.SetEnabled(c.body_, true);
     }
     if (c.slot_ < 0) {
@@ -69,12 +71,15 @@ void PhysicsSystem::Remove(Collider& c, bool destroy) {
 
 void PhysicsSystem::SyncOne(Collider& c) {
     if (!c.body_) return;
-    Transform& t = c.GetTransform();
+    Transform& t = *c.transform_;
     if (t.PoseVersion() != c.poseVersion_) {
         c.poseVersion_ = t.PoseVersion();
         world_.SetPose(c.body_, {t.Position(), t.Rotation(), t.LossyScale()});
     }
-    world_.SetLayer(c.body_, c.GetObject().Layer());
+    if (const int layer = c.GetObject().Layer(); layer != c.layer_) {
+        c.layer_ = layer;  // the object's layer is a plain field: it is watched here
+        world_.SetLayer(c.body_, layer);
+    }
 }
 
 void PhysicsSystem::Sync() {

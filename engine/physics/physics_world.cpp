@@ -1,5 +1,7 @@
 #include "engine/physics/physics_world.h"
 
+#include "engine/physics/overlap.h"
+
 #include <btBulletCollisionCommon.h>
 
 #include <algorithm>
@@ -61,6 +63,7 @@ struct PhysicsWorld::Body {
     // The Bullet shape is made for these scaled dimensions.
     ShapeDesc built;
     bool hasBuilt = false;
+    WorldVolume volume;  // the shape where it stands, for trigger tests
     std::unique_ptr<btCollisionShape> btShape;
     std::unique_ptr<btCollisionObject> object;
 };
@@ -351,6 +354,17 @@ void PhysicsWorld::Sync(Body& b) {
     t.setRotation(ToBt(b.pose.rotation));
     t.setOrigin(ToBt(b.pose.position + b.pose.rotation * (b.shape.center * b.pose.scale)));
     b.object->setWorldTransform(t);
+    WorldVolume& v = b.volume;
+    v.kind = b.built.kind;
+    v.center = b.pose.position + b.pose.rotation * (b.shape.center * b.pose.scale);
+    v.axes = glm::mat3_cast(b.pose.rotation);
+    v.half = b.built.size * 0.5f;
+    v.radius = b.built.radius;
+    if (v.kind == ShapeKind::Capsule) {
+        const Vector3 axis = v.axes[b.built.direction] * (b.built.height * 0.5f - b.built.radius);
+        v.a = v.center - axis;
+        v.b = v.center + axis;
+    }
     if (b.linked) {
         btVector3 lo, hi;
         b.btShape->getAabb(t, lo, hi);
@@ -361,36 +375,24 @@ void PhysicsWorld::Sync(Body& b) {
 
 // ---- stepping -------------------------------------------------------------
 
-namespace {
-
-struct OverlapCallback final : btCollisionWorld::ContactResultCallback {
-    bool hit = false;
-    btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper*, int, int,
-                             const btCollisionObjectWrapper*, int, int) override {
-        if (cp.getDistance() < 0) hit = true;
-        return 0;
-    }
-};
-
-}  // namespace
-
 bool PhysicsWorld::Overlaps(Body& a, Body& b) {
-    OverlapCallback cb;
-    backend_->world.contactPairTest(a.object.get(), b.object.get(), cb);
-    return cb.hit;
+    return Engine::Overlaps(a.volume, b.volume);
 }
 
 void PhysicsWorld::Step(std::vector<ContactEvent>& out) {
     ++step_;
     pairsTested_ = 0;
     scratch_.clear();
+    // Keeps the trees balanced and drops pairs whose bounds parted; new pairs
+    // were found as bodies moved.
+    backend_->broadphase.calculateOverlappingPairs(&backend_->dispatcher);
     btBroadphasePairArray& pairs = backend_->broadphase.getOverlappingPairCache()->getOverlappingPairArray();
     const int count = pairs.size();
     for (int i = 0; i < count; ++i) {
         const btBroadphasePair& p = pairs[i];
         if (!TestAabbAgainstAabb2(p.m_pProxy0->m_aabbMin, p.m_pProxy0->m_aabbMax, p.m_pProxy1->m_aabbMin,
                                   p.m_pProxy1->m_aabbMax))
-            continue;  // the broadphase drops stale pairs lazily
+            continue;  // the broadphase drops parted pairs a few at a time
         const auto ia =
             static_cast<uint32_t>(static_cast<btCollisionObject*>(p.m_pProxy0->m_clientObject)->getUserIndex());
         const auto ib =
