@@ -24,7 +24,7 @@ using namespace Engine;
 
 constexpr int kBoxes = 1000;
 constexpr int kColumns = 40;
-constexpr float kSpacing = 3.0f;
+constexpr float kSpacing = 6.0f;  // a capsule walking a row is in a zone half the time
 constexpr float kBoxSize = 2.0f;
 constexpr int kCapsules = 25;
 constexpr float kWalkSpeed = 4.0f;  // units per second
