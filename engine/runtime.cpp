@@ -132,6 +132,7 @@ void Runtime::Frame(double realDelta) {
     RunSystems(Phase::Layout);
     RunSystems(Phase::Draw);
     routines_->Run(RoutineScheduler::Pass::EndOfFrame);
+    RunSystems(Phase::FrameEnd);
     ProcessRemovals();
 }
 

@@ -37,9 +37,8 @@ public:
         object = name;
         if (!j.is_object()) return Fail("an object is a JSON object"), nullptr;
         SceneObject& o = parent ? SceneObject::Create(name, parent) : SceneObject::CreateIn(name, *scene, isTemplate);
-        static const std::set<std::string, std::less<>> known{"name",     "id",       "active",     "tag",
-                                                              "layer",    "position", "rotation",   "scale",
-                                                              "components", "children"};
+        static const std::set<std::string, std::less<>> known{
+            "name", "id", "active", "tag", "layer", "position", "rotation", "scale", "components", "children"};
         for (auto& [k, v] : j.items())
             if (!known.count(k)) Fail("unknown key '" + k + "'");
         if (j.contains("id")) {
@@ -207,8 +206,12 @@ SceneObject* ContentLibrary::Template(std::string_view name) {
     return root;
 }
 
-Asset* ContentLibrary::FindAsset(std::string_view name) { return LoadAssetFile(name, false); }
-Asset* ContentLibrary::Resource(std::string_view name) { return LoadAssetFile(name, true); }
+Asset* ContentLibrary::FindAsset(std::string_view name) {
+    return LoadAssetFile(name, false);
+}
+Asset* ContentLibrary::Resource(std::string_view name) {
+    return LoadAssetFile(name, true);
+}
 
 Asset* ContentLibrary::LoadAssetFile(std::string_view name, bool quiet) {
     if (auto it = assets_.find(name); it != assets_.end()) return it->second.get();

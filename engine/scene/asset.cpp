@@ -2,7 +2,9 @@
 
 namespace Engine {
 
-void Asset::Describe(TypeBuilder<Asset>& type) { type.Name("Engine.Asset"); }
+void Asset::Describe(TypeBuilder<Asset>& type) {
+    type.Name("Engine.Asset");
+}
 
 Asset* Asset::Copy() const {
     if (!type_ || !type_->createEntity) return nullptr;
