@@ -1,12 +1,14 @@
 #include "engine/storage/preferences.h"
 
-#include "engine/reflection/json.h"
 #include "engine/reflection/codec.h"
+#include "engine/reflection/json.h"
 #include "engine/storage/files.h"
 
 namespace Engine {
 
-Preferences& Preferences::Get() { return Runtime::Current().GetSystem<Preferences>(); }
+Preferences& Preferences::Get() {
+    return Runtime::Current().GetSystem<Preferences>();
+}
 
 void Preferences::Attach(Runtime& rt) {
     rt.AddSystem(Phase::FrameEnd, *this);
@@ -109,6 +111,8 @@ void Preferences::WriteIfChanged() {
     if (!Files::WriteAtomically(path_, j.dump(1))) dirty_ = true;
 }
 
-void Preferences::RunPhase(Phase) { WriteIfChanged(); }
+void Preferences::RunPhase(Phase) {
+    WriteIfChanged();
+}
 
 }  // namespace Engine

@@ -11,8 +11,9 @@ using namespace Engine;
 
 namespace {
 struct StorageTest : ::testing::Test {
-    std::filesystem::path dir = std::filesystem::temp_directory_path() /
-                                ("garage-storage-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    std::filesystem::path dir =
+        std::filesystem::temp_directory_path() /
+        ("garage-storage-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
     StorageTest() {
         std::filesystem::remove_all(dir);
         std::filesystem::create_directories(dir);
