@@ -25,7 +25,8 @@ AnimationCurve AnimationCurve::Constant(float timeStart, float timeEnd, float va
 size_t AnimationCurve::AddKey(const Keyframe& key) {
     auto at =
         std::upper_bound(keys_.begin(), keys_.end(), key.time, [](float t, const Keyframe& k) { return t < k.time; });
-    return static_cast<size_t>(keys_.insert(at, key) - keys_.begin());
+    auto placed = keys_.insert(at, key);
+    return static_cast<size_t>(placed - keys_.begin());
 }
 
 float AnimationCurve::Evaluate(float time) const {

@@ -65,7 +65,7 @@ struct Swing {
 Swing SwingOf(const Shape& s, float defaultPeriod) {
     Swing w;
     w.period = s.period > 0 ? s.period : defaultPeriod;
-    w.amplitude = s.overshoot;
+    w.amplitude = s.amplitude;
     if (w.amplitude < 1) {
         w.amplitude = 1;
         w.phase = w.period / 4;
@@ -91,8 +91,8 @@ float OutBack(float t, float s) {
 }
 
 // Flash: the value blinks between 0 and the eased value n times, ending lit.
-float Flash(float t, float envelope, float flashes) {
-    int n = static_cast<int>(std::lround(flashes));
+float Flash(float t, float envelope, int flashes) {
+    int n = flashes;
     if (n < 1) n = 1;
     float x = t * static_cast<float>(n);
     int k = static_cast<int>(x);
@@ -156,10 +156,10 @@ float Evaluate(Ease ease, float t, Shape shape) {
         case Ease::InOutBounce:
             if (t < 0.5f) return 0.5f * (1 - OutBounce(1 - 2 * t));
             return 0.5f * OutBounce(2 * t - 1) + 0.5f;
-        case Ease::Flash: return Flash(t, t, shape.overshoot);
-        case Ease::InFlash: return Flash(t, InPower(t, 2), shape.overshoot);
-        case Ease::OutFlash: return Flash(t, OutPower(t, 2), shape.overshoot);
-        case Ease::InOutFlash: return Flash(t, InOutPower(t, 2), shape.overshoot);
+        case Ease::Flash: return Flash(t, t, shape.flashes);
+        case Ease::InFlash: return Flash(t, InPower(t, 2), shape.flashes);
+        case Ease::OutFlash: return Flash(t, OutPower(t, 2), shape.flashes);
+        case Ease::InOutFlash: return Flash(t, InOutPower(t, 2), shape.flashes);
     }
     return t;
 }

@@ -56,13 +56,12 @@ inline constexpr Ease Default = Ease::OutQuad;
 /// How far back eases pull past their ends (about 10%).
 inline constexpr float BackOvershoot = 1.70158f;
 
-/// Shape of the back, elastic and flash eases. Back reads overshoot as its
-/// pull; elastic reads it as its amplitude (below 1 counts as 1) and period
-/// as the length of one swing in progress units (0: 0.3, or 0.45 in-out);
-/// flash reads overshoot as the number of flashes, rounded.
+/// Shape of the eases that have one: `SetEase(Ease::OutBack, {.overshoot = 3})`.
 struct Shape {
-    float overshoot = BackOvershoot;
-    float period = 0;
+    float overshoot = BackOvershoot;  // back: how far it pulls past its ends
+    float amplitude = 1;              // elastic: height of the swings; below 1 counts as 1
+    float period = 0;                 // elastic: one swing, in progress units; 0: 0.3, or 0.45 in-out
+    int flashes = 2;                  // flash: blinks, ending lit
 };
 
 /// The ease at progress t; t is clamped to 0..1 first.

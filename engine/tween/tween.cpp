@@ -67,6 +67,7 @@ struct TweenRecord {
 using Detail::TweenEffect;
 using Detail::TweenKind;
 using Detail::TweenProp;
+using Detail::SequenceItem;
 using Detail::TweenRecord;
 
 namespace {
@@ -74,7 +75,7 @@ namespace {
 constexpr double kForever = std::numeric_limits<double>::infinity();
 
 Quaternion ToQuat(const Vector4& v) {
-    return Quaternion::wxyz(v.w, v.x, v.y, v.z);
+    return Quaternion(v.w, v.x, v.y, v.z);
 }
 Vector4 FromQuat(const Quaternion& q) {
     return {q.x, q.y, q.z, q.w};
