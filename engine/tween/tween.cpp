@@ -64,10 +64,10 @@ struct TweenRecord {
 
 }  // namespace Detail
 
+using Detail::SequenceItem;
 using Detail::TweenEffect;
 using Detail::TweenKind;
 using Detail::TweenProp;
-using Detail::SequenceItem;
 using Detail::TweenRecord;
 
 namespace {
