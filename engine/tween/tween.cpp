@@ -590,6 +590,17 @@ struct TweenSystem::Impl {
     }
 };
 
+template <>
+EnumInfo& EnumOf<LoopType>() {
+    static EnumInfo info{{{"Restart", 0}, {"Yoyo", 1}, {"Incremental", 2}}};
+    return info;
+}
+template <>
+EnumInfo& EnumOf<RotateMode>() {
+    static EnumInfo info{{{"Shortest", 0}, {"FullTurns", 1}}};
+    return info;
+}
+
 // ---- the system -----------------------------------------------------------
 
 TweenSystem::TweenSystem() : impl_(std::make_unique<Impl>()) {}

@@ -48,6 +48,12 @@ enum class RotateMode {
     FullTurns,  // Euler angles as given: 360 about Y is one whole turn
 };
 
+/// Data names them: "Restart", "Yoyo", "Incremental"; "Shortest", "FullTurns".
+template <>
+EnumInfo& EnumOf<LoopType>();
+template <>
+EnumInfo& EnumOf<RotateMode>();
+
 /// The clock a tween runs on.
 enum class TweenClock { Game, Unscaled };
 
@@ -402,6 +408,8 @@ private:
 /// Tweens laid out on one timeline that plays as one tween: it starts
 /// itself like any tween, loops as a whole, and its parts' own callbacks
 /// still come. A part reads its start value when the timeline reaches it.
+/// Parts follow the sequence's clock and pauses; the sequence's own ease is
+/// not used, its parts keep theirs. Back-and-forth passes write but call nothing.
 class Sequence : public TweenOptions<Sequence> {
 public:
     static Sequence Create();

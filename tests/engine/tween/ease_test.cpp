@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/tween/ease.h"
+#include "engine/tween/tween.h"
 
 using namespace Engine;
 
@@ -114,7 +115,7 @@ TEST(EaseTest, FlashBlinksTheGivenNumberOfTimes) {
     EXPECT_NEAR(Eases::Evaluate(Ease::Flash, 0.999f, three), 0.999f, 1e-2f);
 }
 
-TEST(EaseTest, DataNamesEveryEase) {
+TEST(EaseTest, DataNamesEveryEaseLoopTypeAndRotateMode) {
     const EnumInfo& info = EnumOf<Ease>();
     ASSERT_EQ(info.values.size(), static_cast<size_t>(kLast) + 1);
     int v = -1;
@@ -126,4 +127,10 @@ TEST(EaseTest, DataNamesEveryEase) {
     EXPECT_EQ(e, Ease::InOutElastic);
     EXPECT_FALSE(Codec<Ease>::Read(Json("Wobbly"), e, ctx));
     EXPECT_EQ(Eases::Default, Ease::OutQuad);
+    LoopType loop = LoopType::Restart;
+    ASSERT_TRUE(Codec<LoopType>::Read(Json("Yoyo"), loop, ctx));
+    EXPECT_EQ(loop, LoopType::Yoyo);
+    RotateMode mode = RotateMode::Shortest;
+    ASSERT_TRUE(Codec<RotateMode>::Read(Json("FullTurns"), mode, ctx));
+    EXPECT_EQ(mode, RotateMode::FullTurns);
 }
