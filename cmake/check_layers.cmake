@@ -1,4 +1,5 @@
 # cmake -DROOT=... -DSTAMP=... -P check_layers.cmake
+cmake_minimum_required(VERSION 3.25)
 # Fails on any project include that reaches a layer its folder may not use.
 set(allowed_engine engine)
 set(allowed_toolkit engine toolkit)
