@@ -95,7 +95,9 @@ public:
     bool IsQuitting() const { return quitting_; }
 
     // Component life cycle, for the engine's own modules.
-    void ActivateTree(SceneObject& root);    // created and enabled over a newly active subtree
+    void ActivateTree(SceneObject& root);  // created and enabled over a newly active subtree
+    void ActivateRoots(const std::vector<SceneObject*>& roots);
+    void ActivateComponent(Component& c);    // one added to an active object
     void DeactivateTree(SceneObject& root);  // disabled over a subtree leaving the hierarchy
     void OnComponentEnabledChanged(Component& c);
     void ScheduleDestroy(SceneObject& o);
@@ -123,6 +125,11 @@ private:
     void DestroyNow(Component& c);
     void Schedule(Component& c);
     void Unschedule(Component& c);
+    static bool ByPriority(const Component* a, const Component* b);
+    static void CollectActivating(SceneObject& o, std::vector<Component*>& out);
+    static void CollectDeactivating(SceneObject& o, std::vector<Component*>& out);
+    static void CollectCreated(SceneObject& o, std::vector<Component*>& out);
+    void UnscheduleTree(SceneObject& o);
     void ForEachLiveComponent(const std::function<void(Component&)>& fn, uint32_t bit);
 
     static inline Runtime* current_ = nullptr;

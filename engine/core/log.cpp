@@ -49,8 +49,12 @@ void Log::SetEcho(bool echoErrors, bool verbose) {
     GetState().verbose = verbose;
 }
 
-void Log::ClearListeners() { GetState().listeners.clear(); }
+void Log::ClearListeners() {
+    GetState().listeners.clear();
+}
 
-size_t Log::ErrorCount() { return GetState().errors; }
+size_t Log::ErrorCount() {
+    return GetState().errors;
+}
 
 }  // namespace Engine

@@ -24,9 +24,13 @@ uint32_t Random::NextUInt() {
     return static_cast<uint32_t>((s_[1] + s0) >> 32);
 }
 
-float Random::Value() { return static_cast<float>(NextUInt() >> 8) / static_cast<float>((1u << 24) - 1); }
+float Random::Value() {
+    return static_cast<float>(NextUInt() >> 8) / static_cast<float>((1u << 24) - 1);
+}
 
-float Random::Range(float min, float max) { return min + (max - min) * Value(); }
+float Random::Range(float min, float max) {
+    return min + (max - min) * Value();
+}
 
 int32_t Random::Range(int32_t min, int32_t max) {
     if (max <= min) return min;

@@ -4,7 +4,9 @@
 
 namespace Engine {
 
-Registry::Registry() : previous_(current_) { current_ = this; }
+Registry::Registry() : previous_(current_) {
+    current_ = this;
+}
 
 Registry::~Registry() {
     if (current_ == this) current_ = previous_;

@@ -72,12 +72,12 @@ class Ref {
 public:
     Ref() = default;
     Ref(std::nullptr_t) {}
-    Ref(T* p) { Assign(p); }  // NOLINT: a Ref stands in for a pointer
+    Ref(T* p) { Assign(p); }   // NOLINT: a Ref stands in for a pointer
     Ref(T& p) { Assign(&p); }  // NOLINT
 
     template <class U>
-        requires(std::is_convertible_v<U*, T*> && !std::is_same_v<U, T>)
-    Ref(const Ref<U>& other) : index_(other.SlotIndex()), generation_(other.SlotGeneration()) {}
+    requires(std::is_convertible_v<U*, T*> && !std::is_same_v<U, T>) Ref(const Ref<U>& other)
+        : index_(other.SlotIndex()), generation_(other.SlotGeneration()) {}
 
     /// The target, or nullptr once it is gone.
     T* Get() const {

@@ -52,7 +52,7 @@ private:
         T value{};
         void* Value() override { return &value; }
     };
-    std::vector<std::unique_ptr<HolderBase>> items_;  // creation order
+    std::vector<std::unique_ptr<HolderBase>> items_;     // creation order
     std::unordered_map<std::type_index, size_t> index_;  // look-up only, never iterated
 };
 

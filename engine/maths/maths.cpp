@@ -7,12 +7,16 @@
 
 namespace Engine::Maths {
 
-Vector3 Lerp(const Vector3& a, const Vector3& b, float t) { return a + (b - a) * Clamp01(t); }
+Vector3 Lerp(const Vector3& a, const Vector3& b, float t) {
+    return a + (b - a) * Clamp01(t);
+}
 
 Color LerpUnclamped(const Color& a, const Color& b, float t) {
     return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t};
 }
-Color Lerp(const Color& a, const Color& b, float t) { return LerpUnclamped(a, b, Clamp01(t)); }
+Color Lerp(const Color& a, const Color& b, float t) {
+    return LerpUnclamped(a, b, Clamp01(t));
+}
 
 float DeltaAngle(float a, float b) {
     float d = std::fmod(b - a, 360.0f);
@@ -33,14 +37,18 @@ Vector3 MoveTowards(const Vector3& current, const Vector3& target, float maxDelt
     return current + d / m * maxDelta;
 }
 
-float Magnitude(const Vector3& v) { return std::sqrt(v.x * v.x + v.y * v.y + v.z * v.z); }
+float Magnitude(const Vector3& v) {
+    return std::sqrt(v.x * v.x + v.y * v.y + v.z * v.z);
+}
 
 Vector3 Normalized(const Vector3& v) {
     float m = Magnitude(v);
     return m > 1e-5f ? v / m : Vector3(0);
 }
 
-float RoundHalfEven(float v) { return std::nearbyint(v); }  // the default rounding mode is to even
+float RoundHalfEven(float v) {
+    return std::nearbyint(v);
+}  // the default rounding mode is to even
 
 int32_t SaturateToInt(double v) {
     if (std::isnan(v)) return 0;
@@ -56,7 +64,9 @@ int64_t SaturateToInt64(double v) {
     return static_cast<int64_t>(v);
 }
 
-int32_t RoundToInt(float v) { return SaturateToInt(std::nearbyint(static_cast<double>(v))); }
+int32_t RoundToInt(float v) {
+    return SaturateToInt(std::nearbyint(static_cast<double>(v)));
+}
 
 Quaternion AngleAxis(float degrees, const Vector3& axis) {
     Vector3 n = Normalized(axis);

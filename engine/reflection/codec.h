@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <functional>
 #include <limits>
 #include <optional>
 #include <string>
@@ -16,6 +17,9 @@
 #include "engine/reflection/json.h"
 
 namespace Engine {
+
+/// How a field's value looks, for tools that show or edit it.
+enum class FieldKind { Bool, Int, Float, Double, String, Enum, Vector, Color, Ref, List, Struct, Curve, Event, Other };
 
 struct TypeInfo;
 struct FieldInfo;
@@ -199,7 +203,8 @@ struct Codec<Ref<T>> {
             t = dynamic_cast<T*>(ReadContext::Adapt(e, &TypeOf<T>()));
         } else {
             t = dynamic_cast<T*>(e);
-            if (!t) ReadContext::ForEachComponent(e, [&](Entity* c) {
+            if (!t)
+                ReadContext::ForEachComponent(e, [&](Entity* c) {
                     if (!t) t = dynamic_cast<T*>(c);
                 });
         }
@@ -207,9 +212,7 @@ struct Codec<Ref<T>> {
         v = Ref<T>(t);
         return true;
     }
-    static Json Write(const Ref<T>& v, WriteContext& ctx) {
-        return ctx.WriteRef(v.Get());
-    }
+    static Json Write(const Ref<T>& v, WriteContext& ctx) { return ctx.WriteRef(v.Get()); }
 };
 
 template <class V>
@@ -241,8 +244,10 @@ Json WriteFields(const TypeInfo& type, const void* obj, WriteContext& ctx);
 
 namespace Detail {
 template <class T>
-concept Describable2 = requires { &T::Describe; };
-}
+concept Describable2 = requires {
+    &T::Describe;
+};
+}  // namespace Detail
 
 /// Plain described structs and classes: their fields as a JSON object.
 template <class V>
@@ -256,18 +261,27 @@ struct Codec<V, std::enable_if_t<std::is_class_v<V> && Detail::Describable2<V> &
 
 template <class V>
 constexpr FieldKind KindOf() {
-    if constexpr (std::is_same_v<V, bool>) return FieldKind::Bool;
-    else if constexpr (std::is_enum_v<V>) return FieldKind::Enum;
-    else if constexpr (std::is_integral_v<V>) return FieldKind::Int;
-    else if constexpr (std::is_same_v<V, float>) return FieldKind::Float;
-    else if constexpr (std::is_same_v<V, double>) return FieldKind::Double;
-    else if constexpr (std::is_same_v<V, std::string>) return FieldKind::String;
+    if constexpr (std::is_same_v<V, bool>)
+        return FieldKind::Bool;
+    else if constexpr (std::is_enum_v<V>)
+        return FieldKind::Enum;
+    else if constexpr (std::is_integral_v<V>)
+        return FieldKind::Int;
+    else if constexpr (std::is_same_v<V, float>)
+        return FieldKind::Float;
+    else if constexpr (std::is_same_v<V, double>)
+        return FieldKind::Double;
+    else if constexpr (std::is_same_v<V, std::string>)
+        return FieldKind::String;
     else if constexpr (std::is_same_v<V, Vector2> || std::is_same_v<V, Vector3> || std::is_same_v<V, Vector4> ||
                        std::is_same_v<V, Quaternion>)
         return FieldKind::Vector;
-    else if constexpr (std::is_same_v<V, Color>) return FieldKind::Color;
-    else if constexpr (requires { Codec<V>::kFieldKind; }) return Codec<V>::kFieldKind;
-    else return FieldKind::Other;
+    else if constexpr (std::is_same_v<V, Color>)
+        return FieldKind::Color;
+    else if constexpr (requires { Codec<V>::kFieldKind; })
+        return Codec<V>::kFieldKind;
+    else
+        return FieldKind::Other;
 }
 
 }  // namespace Engine

@@ -5,6 +5,7 @@
 
 #include <cstdlib>
 #include <initializer_list>
+#include <tuple>
 #include <typeinfo>
 
 #include "engine/reflection/type_info.h"
@@ -53,10 +54,10 @@ public:
         f.kind = KindOf<V>();
         for (const char* m : marks) f.marks.emplace_back(m);
         f.read = [member](void* obj, const Json& j, ReadContext& ctx) {
-            return Codec<V>::Read(j, static_cast<T*>(obj)->*member, ctx);
+            return Codec<V>::Read(j, Self(obj)->*member, ctx);
         };
         f.write = [member](const void* obj, WriteContext& ctx) {
-            return Codec<V>::Write(static_cast<const T*>(obj)->*member, ctx);
+            return Codec<V>::Write(Self(const_cast<void*>(obj))->*member, ctx);
         };
         info_.fields.push_back(std::move(f));
         return *this;
@@ -72,20 +73,30 @@ public:
         m.argCount = sizeof...(A);
         for (const char* mk : marks) m.marks.emplace_back(mk);
         if constexpr (sizeof...(A) == 0) {
-            m.invoke = [method](void* obj, const Json&) { (static_cast<T*>(obj)->*method)(); };
+            m.invoke = [method](void* obj, const Json&) { (Self(obj)->*method)(); };
         } else {
-            using Arg = std::remove_cvref_t<A...>;
+            using Arg = std::remove_cvref_t<std::tuple_element_t<0, std::tuple<A...>>>;
             m.argumentKind = KindOf<Arg>();
             m.invoke = [method](void* obj, const Json& j) {
                 Arg a{};
                 ReadContext ctx;
                 ctx.strict = false;
                 if (!j.is_null()) Codec<Arg>::Read(j, a, ctx);
-                (static_cast<T*>(obj)->*method)(a);
+                (Self(obj)->*method)(a);
             };
         }
         info_.methods.push_back(std::move(m));
         return *this;
+    }
+
+    /// Objects reach field and method accessors as void*: an Entity's as
+    /// Entity*, so that a base's accessors work on every derived type.
+    static T* Self(void* obj) {
+        if constexpr (std::is_base_of_v<Entity, T>) {
+            return static_cast<T*>(static_cast<Entity*>(obj));
+        } else {
+            return static_cast<T*>(obj);
+        }
     }
 
 private:

@@ -19,6 +19,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "engine/reflection/codec.h"
 #include "engine/reflection/json.h"
 
 namespace Engine {
@@ -29,9 +30,6 @@ class ReadContext;
 class WriteContext;
 template <class T>
 class TypeBuilder;
-
-/// How a field's value looks, for tools that show or edit it.
-enum class FieldKind { Bool, Int, Float, Double, String, Enum, Vector, Color, Ref, List, Struct, Curve, Event, Other };
 
 struct FieldInfo {
     std::string name;
@@ -99,7 +97,9 @@ struct TypeInfo {
 
 namespace Detail {
 template <class T>
-concept Describable = requires(TypeBuilder<T>& b) { T::Describe(b); };
+concept Describable = requires(TypeBuilder<T>& b) {
+    T::Describe(b);
+};
 template <class T>
 TypeInfo* BuildType();
 }  // namespace Detail
@@ -145,5 +145,4 @@ void DescribeEnum(std::initializer_list<std::pair<const char*, E>> values) {
 
 }  // namespace Engine
 
-#include "engine/reflection/codec.h"
 #include "engine/reflection/type_builder.h"

@@ -19,6 +19,8 @@ class Collider;
 class Runtime;
 struct TypeInfo;
 class Routine;
+template <class T>
+class TypeBuilder;
 
 /// Hooks a component type may override. A type starts with every bit set;
 /// the first call that reaches a default hook clears its bit, and the runtime
@@ -58,6 +60,14 @@ public:
     void SetEnabled(bool enabled);
     /// Enabled, on an object active in the hierarchy, and created.
     bool IsActiveAndEnabled() const;
+    /// Start has run; no update, physics or trigger hook reaches a component before.
+    bool HasStarted() const { return started_; }
+    /// Scheduled for removal at the end of this frame.
+    bool IsDestroyPending() const { return destroyPending_; }
+    /// Removes this component at the end of the frame.
+    void Destroy();
+
+    static void Describe(TypeBuilder<Component>& type);
 
     /// Runs the routine at once up to its first wait. Does nothing (and
     /// returns an empty handle) on an inactive object.
@@ -102,11 +112,11 @@ private:
     bool enabled_ = true;
     bool created_ = false;
     bool started_ = false;
-    bool live_ = false;           // has had OnEnabled without a matching OnDisabled
+    bool live_ = false;  // has had OnEnabled without a matching OnDisabled
     bool destroyPending_ = false;
     int32_t frameSlots_[3] = {-1, -1, -1};  // in the update, late and fixed lists; -1: not listed
     int32_t startSlot_ = -1;
-    uint32_t order_ = 0;          // creation sequence, for stable ordering
+    uint32_t order_ = 0;  // creation sequence, for stable ordering
 };
 
 }  // namespace Engine

@@ -2,6 +2,7 @@
 // Scenes and the scene manager. Scenes load additively and over frames: a
 // load or unload never completes inside the call that asks for it.
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -21,7 +22,8 @@ public:
     /// Every component of type T in the scene, depth first.
     template <class T>
     void FindAll(std::vector<T*>& out, bool includeInactive = false) const {
-        for (SceneObject* r : roots_) r->GetComponentsInChildren<T>(out, includeInactive);
+        for (SceneObject* r : roots_)
+            if (includeInactive || r->ActiveInHierarchy()) r->GetComponentsInChildren<T>(out, includeInactive);
     }
 
 private:
@@ -43,6 +45,7 @@ private:
 struct SceneOperation {
     std::string sceneName;
     bool isUnload = false;
+    bool intoBoot = false;
     bool done = false;
     bool failed = false;
     Scene* scene = nullptr;
@@ -63,10 +66,15 @@ public:
     /// Starts loading a baked scene beside those loaded; it completes over
     /// the next frames. Returns a shared handle to follow it.
     std::shared_ptr<SceneOperation> LoadAdditive(std::string_view name);
+    /// Fills the boot scene, which is never unloaded, from a baked scene.
+    std::shared_ptr<SceneOperation> LoadBoot(std::string_view name);
     std::shared_ptr<SceneOperation> Unload(Scene& scene);
     bool IsBusy() const { return !pending_.empty(); }
 
     Scene* Find(std::string_view name) const;
+    /// Fills a new scene from content; set by the content loader. Returns
+    /// false, having logged why, when the scene cannot be made.
+    std::function<bool(Scene& scene, std::string_view name)> loader;
     const std::vector<std::unique_ptr<Scene>>& All() const { return scenes_; }
 
     /// First active component of type T in any loaded scene (boot scene first).
@@ -75,7 +83,8 @@ public:
         for (auto& s : scenes_) {
             if (!s->IsLoaded()) continue;
             for (SceneObject* r : s->Roots())
-                if (T* t = r->GetComponentInChildren<T>(includeInactive)) return t;
+                if (includeInactive || r->ActiveInHierarchy())
+                    if (T* t = r->GetComponentInChildren<T>(includeInactive)) return t;
         }
         return nullptr;
     }

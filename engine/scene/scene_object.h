@@ -52,8 +52,10 @@ public:
     template <class T>
     void GetComponents(std::vector<T*>& out) const;
     Component* GetComponent(const TypeInfo& type) const;
-    /// Searches this object and then its descendants, depth first. Inactive
-    /// descendants count only with includeInactive, judged by their own flags.
+    /// Searches this object, whatever its state, and then its descendants,
+    /// depth first. Without includeInactive a descendant counts when it and
+    /// the objects between it and this one are active by their own flags, so
+    /// a search under an inactive ancestor still finds them.
     template <class T>
     T* GetComponentInChildren(bool includeInactive = false) const;
     template <class T>
@@ -69,6 +71,7 @@ public:
 
 private:
     friend class Runtime;
+    friend class SceneManager;
     friend class Transform;
     friend class Scene;
     friend class Component;
@@ -83,6 +86,11 @@ private:
         }
     }
     bool SearchableIn(bool includeInactive) const;
+    static Scene* DefaultScene();
+    bool ParentActive() const;
+    void SetSceneRecursive(Scene* scene, bool isTemplate);
+    /// Raises what a change of the effective active state calls for.
+    void RefreshActive(bool wasActive);
 
     std::string name_;
     std::string tag_ = "Untagged";
@@ -114,18 +122,23 @@ void SceneObject::GetComponents(std::vector<T*>& out) const {
 
 template <class T>
 T* SceneObject::GetComponentInChildren(bool includeInactive) const {
-    if (SearchableIn(includeInactive))
-        if (T* t = GetComponent<T>()) return t;
-    for (Transform* child : transform_->Children())
-        if (T* t = child->GetObject().GetComponentInChildren<T>(includeInactive)) return t;
+    if (T* t = GetComponent<T>()) return t;
+    for (Transform* child : transform_->Children()) {
+        const SceneObject& o = child->GetObject();
+        if (!includeInactive && !o.activeSelf_) continue;
+        if (T* t = o.GetComponentInChildren<T>(includeInactive)) return t;
+    }
     return nullptr;
 }
 
 template <class T>
 void SceneObject::GetComponentsInChildren(std::vector<T*>& out, bool includeInactive) const {
-    if (SearchableIn(includeInactive)) GetComponents<T>(out);
-    for (Transform* child : transform_->Children())
-        child->GetObject().GetComponentsInChildren<T>(out, includeInactive);
+    GetComponents<T>(out);
+    for (Transform* child : transform_->Children()) {
+        const SceneObject& o = child->GetObject();
+        if (!includeInactive && !o.activeSelf_) continue;
+        o.GetComponentsInChildren<T>(out, includeInactive);
+    }
 }
 
 template <class T>

@@ -5,12 +5,15 @@
 #include <vector>
 
 #include "engine/maths/maths.h"
+#include "engine/reflection/type_info.h"
 #include "engine/scene/component.h"
 
 namespace Engine {
 
 class Transform : public Component {
 public:
+    static void Describe(TypeBuilder<Transform>& type);
+
     // Local pose, relative to the parent.
     const Vector3& LocalPosition() const { return localPosition_; }
     const Quaternion& LocalRotation() const { return localRotation_; }

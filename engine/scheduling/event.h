@@ -34,7 +34,9 @@ namespace Detail {
 /// Calls a bound method through the target's type description.
 void InvokePersistent(const PersistentCall& call, const Json* eventArgument);
 template <class V>
-concept Encodable = requires(const V& v, WriteContext& w) { Codec<V>::Write(v, w); };
+concept Encodable = requires(const V& v, WriteContext& w) {
+    Codec<V>::Write(v, w);
+};
 /// The event's argument as data, for bound methods that take one.
 template <class A>
 Json EventArgument(const A& a) {

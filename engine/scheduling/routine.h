@@ -85,15 +85,25 @@ struct WaitAwaiter {
 };
 
 /// Game-time seconds.
-inline WaitAwaiter Seconds(float s) { return {Detail::WaitKind::GameTime, s, {}}; }
+inline WaitAwaiter Seconds(float s) {
+    return {Detail::WaitKind::GameTime, s, {}};
+}
 /// Seconds that ignore the time scale.
-inline WaitAwaiter SecondsUnscaled(float s) { return {Detail::WaitKind::UnscaledTime, s, {}}; }
+inline WaitAwaiter SecondsUnscaled(float s) {
+    return {Detail::WaitKind::UnscaledTime, s, {}};
+}
 /// Resumes in the next frame, after the updates.
-inline WaitAwaiter NextFrame() { return {Detail::WaitKind::Frame, 0, {}}; }
+inline WaitAwaiter NextFrame() {
+    return {Detail::WaitKind::Frame, 0, {}};
+}
 /// Resumes after drawing, also when nothing is drawn.
-inline WaitAwaiter EndOfFrame() { return {Detail::WaitKind::EndOfFrame, 0, {}}; }
+inline WaitAwaiter EndOfFrame() {
+    return {Detail::WaitKind::EndOfFrame, 0, {}};
+}
 /// Resumes after the next fixed step.
-inline WaitAwaiter FixedStep() { return {Detail::WaitKind::FixedStep, 0, {}}; }
+inline WaitAwaiter FixedStep() {
+    return {Detail::WaitKind::FixedStep, 0, {}};
+}
 /// Checks once a frame, from the next frame on.
 inline WaitAwaiter Until(std::function<bool()> condition) {
     return {Detail::WaitKind::Condition, 0, std::move(condition)};
