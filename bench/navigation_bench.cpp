@@ -37,5 +37,3 @@ void FindPathAcross(benchmark::State& state) {
 BENCHMARK(FindPathAcross)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
-
-BENCHMARK_MAIN();

@@ -13,7 +13,9 @@ namespace {
 constexpr int kSamples = 32;
 constexpr float kCoincident = 1e-6f;
 
-float Dot(const Vector3& a, const Vector3& b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
+float Dot(const Vector3& a, const Vector3& b) {
+    return a.x * b.x + a.y * b.y + a.z * b.z;
+}
 
 }  // namespace
 
@@ -27,7 +29,9 @@ Vector3 SplineCurve::Segment::Derivative(float u) const {
     return p0 * (6 * u2 - 6 * u) + m0 * (3 * u2 - 4 * u + 1) + p1 * (-6 * u2 + 6 * u) + m1 * (3 * u2 - 2 * u);
 }
 
-size_t SplineCurve::SegmentCount() const { return segments_.size(); }
+size_t SplineCurve::SegmentCount() const {
+    return segments_.size();
+}
 
 void SplineCurve::SetPoints(std::vector<Vector3> points, bool closed) {
     points_ = std::move(points);

@@ -14,7 +14,7 @@ enum class SplineEndMode {
 
 struct SplineStep {
     float distance = 0;
-    bool reversed = false;   // a ping-pong end turned it round
+    bool reversed = false;    // a ping-pong end turned it round
     bool reachedEnd = false;  // a Stop end halted it
 };
 
