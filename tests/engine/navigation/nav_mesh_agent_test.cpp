@@ -2,6 +2,7 @@
 // walking by frames, and poses written from outside.
 #include <gtest/gtest.h>
 
+#include "engine/content/content.h"
 #include "engine/navigation/nav_mesh_agent.h"
 #include "engine/navigation/nav_mesh_surface.h"
 #include "engine/navigation/navigation_system.h"
@@ -89,7 +90,7 @@ TEST_F(AgentRun, PositionAndRotationWrittenToTheObjectStick) {
 
 TEST_F(AgentRun, ADisabledAgentIgnoresWritesKeepsItsSpeedAndRestartsWhereItStands) {
     Frames(1);
-    agent->SetSpeed(2);
+    ASSERT_TRUE(OverwriteFromJson(*agent, Json::parse(R"({"speed": 2, "acceleration": 8})")));
     agent->SetEnabled(false);
     EXPECT_FALSE(agent->SetDestination(Vector3(6, 0, -6)));
     agent->SetStopped(true);

@@ -1,6 +1,7 @@
 // Splines made of scene objects, and the follower that rides them, in a run.
 #include <gtest/gtest.h>
 
+#include "engine/content/content.h"
 #include "engine/runtime.h"
 #include "engine/spline/spline.h"
 #include "engine/spline/spline_follower.h"
@@ -123,6 +124,20 @@ TEST_F(SplineRun, FollowerFacesItsTravelAndTakesItsPoseAtOnce) {
     EXPECT_NEAR(f.Distance(), 3.0f, 0.05f);
     EXPECT_EQ(f.Direction(), SplineDirection::Backward);
     EXPECT_LT(Dist(t.Forward(), Vector3(-1, 0, 0)), 1e-3f);
+}
+
+TEST_F(SplineRun, SettingsReadFromDataByName) {
+    Spline& s = Square();
+    SplineFollower& f = SceneObject::Create("Rider").AddComponent<SplineFollower>();
+    ASSERT_TRUE(OverwriteFromJson(s, Json::parse(R"({"closed": false})")));
+    ASSERT_TRUE(OverwriteFromJson(
+        f, Json::parse(R"({"speed": 3, "direction": "Backward", "endMode": "PingPong", "playing": false})")));
+    EXPECT_FALSE(s.Closed());
+    EXPECT_EQ(f.Speed(), 3.0f);
+    EXPECT_EQ(f.Direction(), SplineDirection::Backward);
+    EXPECT_EQ(f.EndMode(), SplineEndMode::PingPong);
+    EXPECT_FALSE(f.IsPlaying());
+    EXPECT_EQ(ToJson(f)["endMode"], Json(2));
 }
 
 }  // namespace
