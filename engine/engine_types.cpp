@@ -1,0 +1,24 @@
+#include "engine/engine_types.h"
+
+#include "engine/navigation/nav_mesh_agent.h"
+#include "engine/navigation/nav_mesh_surface.h"
+#include "engine/reflection/type_info.h"
+#include "engine/scene/asset.h"
+#include "engine/scene/transform.h"
+#include "engine/spline/spline.h"
+#include "engine/spline/spline_follower.h"
+
+namespace Engine {
+
+void RegisterEngineTypes() {
+    TypeRegistry::Register<Component>();
+    TypeRegistry::Register<Transform>();
+    TypeRegistry::Register<Asset>();
+    TypeRegistry::Register<NavMeshAgent>();
+    TypeRegistry::Register<NavMeshSource>();
+    TypeRegistry::Register<NavMeshSurface>();
+    TypeRegistry::Register<Spline>();
+    TypeRegistry::Register<SplineFollower>();
+}
+
+}  // namespace Engine
