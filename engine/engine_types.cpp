@@ -2,6 +2,8 @@
 
 #include "engine/navigation/nav_mesh_agent.h"
 #include "engine/navigation/nav_mesh_surface.h"
+#include "engine/physics/character_mover.h"
+#include "engine/physics/collider.h"
 #include "engine/reflection/type_info.h"
 #include "engine/scene/asset.h"
 #include "engine/scene/transform.h"
@@ -17,6 +19,11 @@ void RegisterEngineTypes() {
     TypeRegistry::Register<NavMeshAgent>();
     TypeRegistry::Register<NavMeshSource>();
     TypeRegistry::Register<NavMeshSurface>();
+    TypeRegistry::Register<Collider>();
+    TypeRegistry::Register<BoxCollider>();
+    TypeRegistry::Register<SphereCollider>();
+    TypeRegistry::Register<CapsuleCollider>();
+    TypeRegistry::Register<CharacterMover>();
     TypeRegistry::Register<Spline>();
     TypeRegistry::Register<SplineFollower>();
 }

@@ -221,12 +221,4 @@ void Physics::SetGravity(const Vector3& gravity) {
     Runtime::Current().GetSystem<PhysicsSystem>().gravity = gravity;
 }
 
-void RegisterPhysicsTypes() {
-    TypeRegistry::Register<Collider>();
-    TypeRegistry::Register<BoxCollider>();
-    TypeRegistry::Register<SphereCollider>();
-    TypeRegistry::Register<CapsuleCollider>();
-    TypeRegistry::Register<CharacterMover>();
-}
-
 }  // namespace Engine

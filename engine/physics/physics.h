@@ -91,7 +91,4 @@ private:
     Runtime* runtime_ = nullptr;
 };
 
-/// Adds the physics component types to the type registry.
-void RegisterPhysicsTypes();
-
 }  // namespace Engine

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/tween/tween.h"
 #include "physics_test_support.h"
 
 namespace Engine::Testing {
@@ -123,6 +124,11 @@ TEST_F(Triggers, TriggersMeetTriggersUnlessTheLayerMatrixSaysNot) {
     EXPECT_EQ(Take(), "coinA+player player+coinA coinB+player player+coinB zone+player player+zone");
     EXPECT_TRUE(Physics::GetIgnoreLayerCollision(kMoney, kZones));
     EXPECT_FALSE(Physics::GetIgnoreLayerCollision(kPlayer, kZones));
+
+    // Moved by a tween, as a flying coin is.
+    Tween::Move(coinA.GetTransform(), {30, 0, 0}, 0.1f);
+    for (int i = 0; i < 10; ++i) Step();
+    EXPECT_NE(Take().find("coinA-player player-coinA"), std::string::npos);
 }
 
 TEST_F(Triggers, VolumesFollowTheFullPoseScaleIncluded) {
