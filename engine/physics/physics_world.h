@@ -7,11 +7,10 @@
 // in casts and in capsule moves. Everything that orders results (events,
 // multiple hits) sorts by body creation order, never by address.
 //
-// Contacts are forgotten at once when a body is disabled, re-shaped into a
-// solid pair or destroyed: no stop event, and a fresh begin event if it comes
-// back. Events queued by a step are checked with IsCurrent() before each is
-// handed on, so a handler that switches a body off drops what is still queued
-// for it.
+// Contacts are forgotten at once when a body is disabled, destroyed or has
+// its trigger flag changed: no stop event, and a fresh begin event if the
+// pair still touches. A layer change that parts a pair does raise a stop. Events queued by a step are checked with
+// IsCurrent() before each is handed on, so a handler that switches a body off drops what is still queued for it.
 
 #include <array>
 #include <cstdint>
