@@ -714,6 +714,7 @@ CapsuleMoveResult PhysicsWorld::MoveCapsule(BodyId id, const Vector3& motion, co
     const btVector3 up(0, 1, 0);
     // Down by `distance`. A capsule resting a skin above the ground must
     // still find it, so the sweep looks a little further than it moves.
+    bool steepLanding = false;
     auto drop = [&](btScalar distance) {
         const btScalar reach = distance + 2 * skin;
         btTransform to = t;
@@ -722,6 +723,7 @@ CapsuleMoveResult PhysicsWorld::MoveCapsule(BodyId id, const Vector3& motion, co
         cb.filter = filter;
         cb.direction = -up;
         backend_->world.convexSweepTest(shape, t, to, cb);
+        if (cb.hit && cb.best.normal.y() < minGroundY) steepLanding = true;
         if (!cb.hit || cb.best.normal.y() < minGroundY) return slide(-up * distance, true, false);
         // At most a skin further than asked: it settles on the ground.
         const btScalar travel = std::max(btScalar(0), reach * cb.best.fraction - skin);
@@ -731,18 +733,27 @@ CapsuleMoveResult PhysicsWorld::MoveCapsule(BodyId id, const Vector3& motion, co
     const btVector3 m = ToBt(motion);
     const btVector3 horizontal(m.x(), 0, m.z());
     uint32_t flags = kCollidedNone;
-    if (settings.stepOffset > 0 && !horizontal.fuzzyZero()) {
-        // Up by the step offset, across, then down again: ledges lower than
-        // the offset are climbed, and the ground does not brake the walk.
-        const btVector3 before = t.getOrigin();
-        flags |= slide(up * (settings.stepOffset + std::max(btScalar(0), m.y())), true, false) & kCollidedAbove;
-        const btScalar lifted = t.getOrigin().y() - before.y() - std::max(btScalar(0), m.y());
-        flags |= slide(horizontal, false, true);
-        flags |= drop(std::max(btScalar(0), lifted) - std::min(btScalar(0), m.y()));
-    } else {
+    auto walk = [&] {
         flags |= slide(horizontal, false, false);
         if (m.y() > 0) flags |= slide(up * m.y(), true, false);
         if (m.y() < 0) flags |= drop(-m.y());
+    };
+    if (settings.stepOffset > 0 && !horizontal.fuzzyZero()) {
+        // Up by the step offset, across, then down again: ledges lower than
+        // the offset are climbed, and the ground does not brake the walk.
+        const btTransform before = t;
+        flags |= slide(up * (settings.stepOffset + std::max(btScalar(0), m.y())), true, false) & kCollidedAbove;
+        const btScalar lifted = t.getOrigin().y() - before.getOrigin().y() - std::max(btScalar(0), m.y());
+        flags |= slide(horizontal, false, true);
+        flags |= drop(std::max(btScalar(0), lifted) - std::min(btScalar(0), m.y()));
+        if (steepLanding && t.getOrigin().y() > before.getOrigin().y() + skin) {
+            // Small steps must not carry it up a slope steeper than the limit.
+            t = before;
+            flags = kCollidedNone;
+            walk();
+        }
+    } else {
+        walk();
     }
 
     const btVector3 moved = t.getOrigin() - start.getOrigin();

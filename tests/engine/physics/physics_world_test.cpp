@@ -316,6 +316,24 @@ TEST_F(CapsuleMove, ClimbsLowStepsOnlyAndLeavesWalls) {
     EXPECT_NEAR(Position().x, 0.995f, 0.02f);
 }
 
+TEST_F(CapsuleMove, WalksUpGentleSlopesButNotSteepOnes) {
+    for (float degrees : {20.0f, 60.0f}) {
+        // A long ramp rising toward -X from x = -1.
+        const BodyId ramp =
+            w.CreateBody(Box({20, 1, 4}), {{-1, 0, 0}, Maths::FromEuler({0, 0, -degrees}), Vector3(1)}, false, 0);
+        w.SetPose(capsule, At({0.5f, 1.01f, 0}));
+        for (int i = 0; i < 40; ++i) w.MoveCapsule(capsule, {-0.05f, -0.05f, 0}, settings);
+        if (degrees < settings.slopeLimit) {
+            EXPECT_LT(Position().x, -1.2f) << degrees;
+            EXPECT_GT(Position().y, 1.5f) << degrees;
+        } else {
+            EXPECT_GT(Position().x, -0.4f) << degrees;
+            EXPECT_LT(Position().y, 1.6f) << degrees;
+        }
+        w.DestroyBody(ramp);
+    }
+}
+
 TEST_F(CapsuleMove, IsPushedOutOfASolidPutOnIt) {
     w.SetPose(capsule, At({2.2f, 1, 5}));  // written 0.3 into the wall
     w.MoveCapsule(capsule, {0, 0, 0.1f}, settings);
