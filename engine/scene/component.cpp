@@ -43,6 +43,23 @@ void Component::StopAllRoutines() {
     Runtime::Current().Routines().StopAll(*this);
 }
 
+void Component::Invoke(std::string_view method, float delay) {
+    Runtime::Current().Routines().Invoke(*this, method, delay, 0);
+}
+void Component::InvokeRepeating(std::string_view method, float delay, float repeatRate) {
+    if (repeatRate <= 0) {
+        Log::Error("{}: InvokeRepeating needs a repeat rate above 0", object_->Name());
+        return;
+    }
+    Runtime::Current().Routines().Invoke(*this, method, delay, repeatRate);
+}
+void Component::CancelInvoke(std::string_view method) {
+    Runtime::Current().Routines().CancelInvoke(*this, method);
+}
+bool Component::IsInvoking(std::string_view method) const {
+    return Runtime::Current().Routines().IsInvoking(*this, method);
+}
+
 // Default hooks: reaching one tells the runtime that this type has no such
 // hook, so it stops calling it for every component of the type.
 void Component::Start() {

@@ -6,6 +6,7 @@
 // scheduled, so a component with none costs nothing per frame.
 
 #include <cstdint>
+#include <string_view>
 #include <type_traits>
 #include <vector>
 
@@ -74,6 +75,14 @@ public:
     RoutineHandle StartRoutine(Routine routine);
     void StopRoutine(RoutineHandle& handle);
     void StopAllRoutines();
+
+    /// Calls a described method of this component by name after a delay of
+    /// game time, then every repeatRate seconds when that is above 0. Invokes
+    /// go on while the component is disabled or inactive.
+    void Invoke(std::string_view method, float delay);
+    void InvokeRepeating(std::string_view method, float delay, float repeatRate);
+    void CancelInvoke(std::string_view method = {});
+    bool IsInvoking(std::string_view method = {}) const;
 
     // Searches that start at this component's object.
     template <class T>

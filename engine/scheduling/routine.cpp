@@ -146,8 +146,64 @@ bool RoutineScheduler::IsRunning(RoutineHandle handle) const {
     return false;
 }
 
+void RoutineScheduler::Invoke(Component& owner, std::string_view method, float delay, float repeatRate) {
+    const MethodInfo* m = owner.Type().FindMethod(method);
+    if (!m || m->argCount != 0) {
+        Log::Error("{}: {} has no method {} to invoke", owner.GetObject().Name(), owner.Type().fullName, method);
+        return;
+    }
+    const Clock& clock = Runtime::Current().GetClock();
+    Invocation inv;
+    inv.owner = Ref<Component>(owner);
+    inv.method = method;
+    inv.due = clock.TimeExact() + std::max(0.0f, delay);
+    inv.repeat = std::max(0.0f, repeatRate);
+    inv.madeInFrame = clock.FrameCount();
+    invokes_.push_back(std::move(inv));
+}
+
+void RoutineScheduler::CancelInvoke(Component& owner, std::string_view method) {
+    Ref<Component> o(owner);
+    for (auto& inv : invokes_)
+        if (inv.owner == o && (method.empty() || inv.method == method)) inv.cancelled = true;
+}
+
+bool RoutineScheduler::IsInvoking(const Component& owner, std::string_view method) const {
+    Ref<Component> o(const_cast<Component&>(owner));
+    for (auto& inv : invokes_)
+        if (!inv.cancelled && inv.owner == o && (method.empty() || inv.method == method)) return true;
+    return false;
+}
+
+void RoutineScheduler::RunInvokes() {
+    if (invokes_.empty()) return;
+    const Clock& clock = Runtime::Current().GetClock();
+    const size_t count = invokes_.size();
+    for (size_t i = 0; i < count; ++i) {
+        // Re-read each time: a call may ask for more invokes.
+        if (invokes_[i].cancelled || clock.FrameCount() <= invokes_[i].madeInFrame ||
+            clock.TimeExact() < invokes_[i].due)
+            continue;
+        Component* c = invokes_[i].owner.Get();
+        if (!c) {
+            invokes_[i].cancelled = true;
+            continue;
+        }
+        if (invokes_[i].repeat > 0) {
+            invokes_[i].due += invokes_[i].repeat;
+        } else {
+            invokes_[i].cancelled = true;
+        }
+        std::string method = invokes_[i].method;
+        if (const MethodInfo* m = c->Type().FindMethod(method))
+            m->invoke(static_cast<void*>(static_cast<Entity*>(c)), nullptr);
+    }
+    std::erase_if(invokes_, [](const Invocation& inv) { return inv.cancelled || !inv.owner; });
+}
+
 void RoutineScheduler::Run(Pass pass) {
     Runtime& rt = Runtime::Current();
+    if (pass == Pass::Frame) RunInvokes();
     const Clock& clock = rt.GetClock();
     const int64_t frame = clock.FrameCount();
     if (pass == Pass::FixedStep) ++fixedSteps_;

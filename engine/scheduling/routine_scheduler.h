@@ -3,6 +3,8 @@
 // it resumes.
 
 #include <memory>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/scene/component.h"
@@ -38,6 +40,12 @@ public:
     bool IsRunning(RoutineHandle handle) const;
     size_t Count() const { return states_.size(); }
 
+    /// Timed invokes by method name, on game time. They keep running while
+    /// the component is disabled or its object inactive, and die with it.
+    void Invoke(Component& owner, std::string_view method, float delay, float repeatRate);
+    void CancelInvoke(Component& owner, std::string_view method);  // empty method: all of owner's
+    bool IsInvoking(const Component& owner, std::string_view method) const;
+
     enum class Pass { Frame, EndOfFrame, FixedStep };
     void Run(Pass pass);
 
@@ -49,6 +57,16 @@ private:
     void Finish(RoutineState& s);
     void Sweep();
 
+    void RunInvokes();
+    struct Invocation {
+        Ref<Component> owner;
+        std::string method;
+        double due = 0;
+        float repeat = 0;  // 0: once
+        int64_t madeInFrame = 0;
+        bool cancelled = false;
+    };
+    std::vector<Invocation> invokes_;                    // by the order they were asked for
     std::vector<std::unique_ptr<RoutineState>> states_;  // by start order
     uint64_t nextId_ = 1;
     int64_t fixedSteps_ = 0;

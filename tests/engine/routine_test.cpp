@@ -180,3 +180,41 @@ TEST_F(RoutineTest, ListenersRaiseOverASnapshotInOrderAndRemoveOneOccurrence) {
     nested.Invoke(4);
     EXPECT_EQ(r.log, (std::vector<std::string>{"lambda3", "ping3"}));
 }
+
+namespace {
+class Bell : public Component {
+public:
+    static void Describe(TypeBuilder<Bell>& type) {
+        type.Name("Test.Bell").Base<Component>();
+        type.Method("Ring", &Bell::Ring);
+    }
+    int rings = 0;
+    void Ring() { ++rings; }
+};
+}  // namespace
+
+TEST(Invoke, RunsByNameOnGameTimeRepeatsAndCancels) {
+    Runtime rt({});
+    SceneObject& o = SceneObject::Create("bell");
+    Bell& b = o.AddComponent<Bell>();
+    b.Invoke("Ring", 0);
+    EXPECT_EQ(b.rings, 0) << "never inside the call";
+    rt.Frame(0.1);
+    EXPECT_EQ(b.rings, 1);
+
+    b.InvokeRepeating("Ring", 0.5f, 0.5f);
+    o.SetActive(false);  // invokes go on for an inactive object
+    for (int i = 0; i < 10; ++i) rt.Frame(0.1);
+    EXPECT_EQ(b.rings, 3);
+    EXPECT_TRUE(b.IsInvoking("Ring"));
+    b.CancelInvoke("Ring");
+    for (int i = 0; i < 10; ++i) rt.Frame(0.1);
+    EXPECT_EQ(b.rings, 3);
+    EXPECT_FALSE(b.IsInvoking());
+
+    Log::SetEcho(false, false);
+    size_t errors = Log::ErrorCount();
+    b.Invoke("Missing", 0);
+    EXPECT_EQ(Log::ErrorCount(), errors + 1);
+    Log::SetEcho(true, false);
+}
