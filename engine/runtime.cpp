@@ -3,12 +3,16 @@
 #include <algorithm>
 #include <cassert>
 
+#include "engine/content/content.h"
+#include "engine/engine_types.h"
 #include "engine/scheduling/routine_scheduler.h"
 
 namespace Engine {
 
 namespace {
-int PriorityOf(const Component& c) { return c.Type().Priority(); }
+int PriorityOf(const Component& c) {
+    return c.Type().Priority();
+}
 }  // namespace
 
 bool Runtime::ByPriority(const Component* a, const Component* b) {
@@ -85,6 +89,8 @@ Runtime::Runtime(Options options) : options_(std::move(options)), random_(option
     fixedUpdates_ = std::make_unique<FrameList>(FrameList{{}, 2, kFixedUpdate});
     routines_ = std::make_unique<RoutineScheduler>();
     scenes_.reset(new SceneManager());
+    scenes_->loader = [](Scene& scene, std::string_view name) { return ContentLibrary::Get().LoadScene(scene, name); };
+    RegisterEngineTypes();
 }
 
 Runtime::~Runtime() {
@@ -126,6 +132,7 @@ void Runtime::Frame(double realDelta) {
     RunSystems(Phase::Layout);
     RunSystems(Phase::Draw);
     routines_->Run(RoutineScheduler::Pass::EndOfFrame);
+    RunSystems(Phase::FrameEnd);
     ProcessRemovals();
 }
 
@@ -263,7 +270,9 @@ void Runtime::ActivateRoots(const std::vector<SceneObject*>& roots) {
     }
 }
 
-void Runtime::ActivateTree(SceneObject& root) { ActivateRoots({&root}); }
+void Runtime::ActivateTree(SceneObject& root) {
+    ActivateRoots({&root});
+}
 
 void Runtime::ActivateComponent(Component& c) {
     if (!c.created_) {

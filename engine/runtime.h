@@ -33,6 +33,7 @@ enum class Phase {
     Camera,  // after late updates
     Layout,
     Draw,
+    FrameEnd,  // after the end-of-frame routines, before removals
     Count
 };
 

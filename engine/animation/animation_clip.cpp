@@ -26,7 +26,7 @@ void AnimationClip::Describe(TypeBuilder<AnimationClip>& type) {
 float AnimationClip::Length() const {
     if (length > 0) return length;
     float last = 0;
-    for (const ClipCurve& c : curves) last = std::max({last, c.x.Duration(), c.y.Duration(), c.z.Duration()});
+    for (const ClipCurve& c : curves) last = std::max({last, c.x.EndTime(), c.y.EndTime(), c.z.EndTime()});
     return last > 0 ? last : 1.0f;
 }
 

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/animation/keyframe_curve.h"
 #include "engine/reflection/type_info.h"
+#include "engine/tween/animation_curve.h"
 
 namespace Engine {
 
@@ -17,7 +17,7 @@ enum class ClipChannel { Position, Rotation, Scale };
 struct ClipCurve {
     std::string path;
     ClipChannel channel = ClipChannel::Position;
-    KeyframeCurve x, y, z;
+    AnimationCurve x, y, z;
     static void Describe(TypeBuilder<ClipCurve>& type);
 };
 

@@ -9,11 +9,6 @@ AnimationSystem* AnimationSystem::Find() {
     return rt ? rt->GetStorage().Find<AnimationSystem>() : nullptr;
 }
 
-void AnimationSystem::RegisterTypes() {
-    TypeRegistry::Register<Animator>();
-    TypeRegistry::Register<AnimatorController>();
-}
-
 void AnimationSystem::RunPhase(Phase) {
     float scaled = Time::Delta(), unscaled = Time::UnscaledDelta();
     std::vector<Ref<Animator>> list(animators_.begin(), animators_.end());

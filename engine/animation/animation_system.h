@@ -14,7 +14,6 @@ class AnimationSystem final : public System {
 public:
     static AnimationSystem& Get() { return Runtime::Current().GetSystem<AnimationSystem>(); }
     static AnimationSystem* Find();
-    static void RegisterTypes();
 
     void Attach(Runtime& runtime) { runtime.AddSystem(Phase::Animation, *this); }
     void RunPhase(Phase phase) override;

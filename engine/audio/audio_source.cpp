@@ -203,12 +203,6 @@ AudioSystem* AudioSystem::Find() {
     return rt ? rt->GetStorage().Find<AudioSystem>() : nullptr;
 }
 
-void AudioSystem::RegisterTypes() {
-    TypeRegistry::Register<AudioClip>();
-    TypeRegistry::Register<AudioSource>();
-    TypeRegistry::Register<AudioListener>();
-}
-
 void AudioSystem::Attach(Runtime& runtime) {
     runtime.AddSystem(Phase::Input, *this);
     runtime.AddSystem(Phase::Draw, *this);

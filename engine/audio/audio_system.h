@@ -18,7 +18,6 @@ class AudioSystem final : public System {
 public:
     static AudioSystem& Get() { return Runtime::Current().GetSystem<AudioSystem>(); }
     static AudioSystem* Find();
-    static void RegisterTypes();
 
     void Attach(Runtime& runtime);
     void RunPhase(Phase phase) override;

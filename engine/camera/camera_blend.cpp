@@ -1,6 +1,7 @@
 #include "engine/camera/camera_blend.h"
 
 #include "engine/maths/maths.h"
+#include "engine/tween/ease.h"
 
 namespace Engine {
 
@@ -27,14 +28,13 @@ void CustomBlend::Describe(TypeBuilder<CustomBlend>& type) {
 float CameraBlend::Weight(float t) const {
     if (IsCut()) return 1;
     t = Maths::Clamp01(t);
-    float u = 1 - t;
     switch (style) {
         case BlendStyle::Cut: return 1;
-        case BlendStyle::EaseInOut: return t * t * (3 - 2 * t);
-        case BlendStyle::EaseIn: return t * t;
-        case BlendStyle::EaseOut: return 1 - u * u;
-        case BlendStyle::HardIn: return t * t * t;
-        case BlendStyle::HardOut: return 1 - u * u * u;
+        case BlendStyle::EaseInOut: return t * t * (3 - 2 * t);  // smooth step: flat at both ends
+        case BlendStyle::EaseIn: return Eases::Evaluate(Ease::InQuad, t);
+        case BlendStyle::EaseOut: return Eases::Evaluate(Ease::OutQuad, t);
+        case BlendStyle::HardIn: return Eases::Evaluate(Ease::InCubic, t);
+        case BlendStyle::HardOut: return Eases::Evaluate(Ease::OutCubic, t);
         case BlendStyle::Linear: return t;
         case BlendStyle::Custom: return curve.Empty() ? t : Maths::Clamp01(curve.Evaluate(t));
     }

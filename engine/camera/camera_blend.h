@@ -3,8 +3,8 @@
 
 #include <string>
 
-#include "engine/animation/keyframe_curve.h"
 #include "engine/reflection/type_info.h"
+#include "engine/tween/animation_curve.h"
 
 namespace Engine {
 
@@ -21,8 +21,8 @@ enum class BlendStyle {
 
 struct CameraBlend {
     BlendStyle style = BlendStyle::EaseInOut;
-    float duration = 2;   // seconds
-    KeyframeCurve curve;  // with Custom: weight of the new camera over the blend's fraction
+    float duration = 2;    // seconds
+    AnimationCurve curve;  // with Custom: weight of the new camera over the blend's fraction
 
     /// The new camera's weight in [0, 1] at a fraction t of the blend.
     float Weight(float t) const;

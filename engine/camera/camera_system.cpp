@@ -11,12 +11,6 @@ CameraSystem* CameraSystem::Find() {
     return rt ? rt->GetStorage().Find<CameraSystem>() : nullptr;
 }
 
-void CameraSystem::RegisterTypes() {
-    TypeRegistry::Register<Camera>();
-    TypeRegistry::Register<VirtualCamera>();
-    TypeRegistry::Register<CameraBrain>();
-}
-
 VirtualCamera* CameraSystem::HighestPriority() const {
     VirtualCamera* best = nullptr;
     for (VirtualCamera* c : virtualCameras_) {

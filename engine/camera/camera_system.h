@@ -20,8 +20,6 @@ public:
     static CameraSystem& Get() { return Runtime::Current().GetSystem<CameraSystem>(); }
     /// The run's system if it exists; teardown uses this to create nothing.
     static CameraSystem* Find();
-    /// Names the module's types for data.
-    static void RegisterTypes();
 
     void Attach(Runtime& runtime) { runtime.AddSystem(Phase::Camera, *this); }
     void RunPhase(Phase phase) override;

@@ -27,13 +27,29 @@ int Clock::TakeFixedSteps() {
     return steps;
 }
 
-float Time::Now() { return Runtime::Current().GetClock().Time(); }
-float Time::Delta() { return Runtime::Current().GetClock().DeltaTime(); }
-float Time::Unscaled() { return Runtime::Current().GetClock().UnscaledTime(); }
-float Time::UnscaledDelta() { return Runtime::Current().GetClock().UnscaledDeltaTime(); }
-double Time::Wall() { return Runtime::Current().GetClock().WallTime(); }
-float Time::Scale() { return Runtime::Current().GetClock().TimeScale(); }
-void Time::SetScale(float scale) { Runtime::Current().GetClock().SetTimeScale(scale); }
-int64_t Time::Frame() { return Runtime::Current().GetClock().FrameCount(); }
+float Time::Now() {
+    return Runtime::Current().GetClock().Time();
+}
+float Time::Delta() {
+    return Runtime::Current().GetClock().DeltaTime();
+}
+float Time::Unscaled() {
+    return Runtime::Current().GetClock().UnscaledTime();
+}
+float Time::UnscaledDelta() {
+    return Runtime::Current().GetClock().UnscaledDeltaTime();
+}
+double Time::Wall() {
+    return Runtime::Current().GetClock().WallTime();
+}
+float Time::Scale() {
+    return Runtime::Current().GetClock().TimeScale();
+}
+void Time::SetScale(float scale) {
+    Runtime::Current().GetClock().SetTimeScale(scale);
+}
+int64_t Time::Frame() {
+    return Runtime::Current().GetClock().FrameCount();
+}
 
 }  // namespace Engine

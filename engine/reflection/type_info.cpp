@@ -17,7 +17,9 @@ static bool HasMarkIn(const std::vector<std::string>& marks, std::string_view ma
     return false;
 }
 
-bool FieldInfo::HasMark(std::string_view mark) const { return HasMarkIn(marks, mark); }
+bool FieldInfo::HasMark(std::string_view mark) const {
+    return HasMarkIn(marks, mark);
+}
 
 std::string FieldInfo::MarkValue(std::string_view mark) const {
     for (auto& m : marks)
@@ -26,7 +28,9 @@ std::string FieldInfo::MarkValue(std::string_view mark) const {
     return {};
 }
 
-bool MethodInfo::HasMark(std::string_view mark) const { return HasMarkIn(marks, mark); }
+bool MethodInfo::HasMark(std::string_view mark) const {
+    return HasMarkIn(marks, mark);
+}
 bool TypeInfo::HasMark(std::string_view mark) const {
     for (const TypeInfo* t = this; t; t = t->base)
         if (HasMarkIn(t->marks, mark)) return true;
@@ -101,7 +105,9 @@ const TypeInfo* TypeRegistry::Find(std::string_view name) {
     return shortCount == 1 ? byShort : nullptr;
 }
 
-const std::vector<const TypeInfo*>& TypeRegistry::All() { return Types().all; }
+const std::vector<const TypeInfo*>& TypeRegistry::All() {
+    return Types().all;
+}
 
 namespace Detail {
 

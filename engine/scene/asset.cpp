@@ -6,4 +6,18 @@ void Asset::Describe(TypeBuilder<Asset>& type) {
     type.Name("Engine.Asset");
 }
 
+Asset* Asset::Copy() const {
+    if (!type_ || !type_->createEntity) return nullptr;
+    auto* copy = dynamic_cast<Asset*>(type_->createEntity());
+    if (!copy) return nullptr;
+    copy->name_ = name_;
+    copy->type_ = type_;
+    WriteContext w;
+    ReadContext r;
+    r.strict = false;
+    Json fields = WriteFields(*type_, static_cast<const void*>(static_cast<const Entity*>(this)), w);
+    ReadFields(*type_, static_cast<void*>(static_cast<Entity*>(copy)), fields, r);
+    return copy;
+}
+
 }  // namespace Engine

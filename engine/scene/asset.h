@@ -25,7 +25,7 @@ public:
     virtual void OnLoaded() {}
 
 private:
-    friend class AssetLibrary;
+    friend class ContentLibrary;
     std::string name_;
     const TypeInfo* type_ = nullptr;
 };

@@ -12,9 +12,13 @@ void Component::Describe(TypeBuilder<Component>& type) {
 
 Component::~Component() = default;
 
-Transform& Component::GetTransform() const { return object_->GetTransform(); }
+Transform& Component::GetTransform() const {
+    return object_->GetTransform();
+}
 
-bool Component::IsActiveAndEnabled() const { return enabled_ && live_; }
+bool Component::IsActiveAndEnabled() const {
+    return enabled_ && live_;
+}
 
 void Component::SetEnabled(bool enabled) {
     if (enabled_ == enabled) return;
@@ -22,7 +26,9 @@ void Component::SetEnabled(bool enabled) {
     if (object_ && !object_->IsTemplate()) Runtime::Current().OnComponentEnabledChanged(*this);
 }
 
-void Component::Destroy() { Runtime::Current().ScheduleDestroy(*this); }
+void Component::Destroy() {
+    Runtime::Current().ScheduleDestroy(*this);
+}
 
 RoutineHandle Component::StartRoutine(Routine routine) {
     return Runtime::Current().Routines().Start(*this, std::move(routine));
@@ -33,19 +39,41 @@ void Component::StopRoutine(RoutineHandle& handle) {
     handle = {};
 }
 
-void Component::StopAllRoutines() { Runtime::Current().Routines().StopAll(*this); }
+void Component::StopAllRoutines() {
+    Runtime::Current().Routines().StopAll(*this);
+}
 
 // Default hooks: reaching one tells the runtime that this type has no such
 // hook, so it stops calling it for every component of the type.
-void Component::Start() { Runtime::Current().NoteDefaultHook(*this, kStart); }
-void Component::Update() { Runtime::Current().NoteDefaultHook(*this, kUpdate); }
-void Component::LateUpdate() { Runtime::Current().NoteDefaultHook(*this, kLateUpdate); }
-void Component::FixedUpdate() { Runtime::Current().NoteDefaultHook(*this, kFixedUpdate); }
-void Component::OnTriggerEnter(Collider&) { Runtime::Current().NoteDefaultHook(*this, kTriggerEnter); }
-void Component::OnTriggerStay(Collider&) { Runtime::Current().NoteDefaultHook(*this, kTriggerStay); }
-void Component::OnTriggerExit(Collider&) { Runtime::Current().NoteDefaultHook(*this, kTriggerExit); }
-void Component::OnApplicationPause(bool) { Runtime::Current().NoteDefaultHook(*this, kApplicationPause); }
-void Component::OnApplicationFocus(bool) { Runtime::Current().NoteDefaultHook(*this, kApplicationFocus); }
-void Component::OnApplicationQuit() { Runtime::Current().NoteDefaultHook(*this, kApplicationQuit); }
+void Component::Start() {
+    Runtime::Current().NoteDefaultHook(*this, kStart);
+}
+void Component::Update() {
+    Runtime::Current().NoteDefaultHook(*this, kUpdate);
+}
+void Component::LateUpdate() {
+    Runtime::Current().NoteDefaultHook(*this, kLateUpdate);
+}
+void Component::FixedUpdate() {
+    Runtime::Current().NoteDefaultHook(*this, kFixedUpdate);
+}
+void Component::OnTriggerEnter(Collider&) {
+    Runtime::Current().NoteDefaultHook(*this, kTriggerEnter);
+}
+void Component::OnTriggerStay(Collider&) {
+    Runtime::Current().NoteDefaultHook(*this, kTriggerStay);
+}
+void Component::OnTriggerExit(Collider&) {
+    Runtime::Current().NoteDefaultHook(*this, kTriggerExit);
+}
+void Component::OnApplicationPause(bool) {
+    Runtime::Current().NoteDefaultHook(*this, kApplicationPause);
+}
+void Component::OnApplicationFocus(bool) {
+    Runtime::Current().NoteDefaultHook(*this, kApplicationFocus);
+}
+void Component::OnApplicationQuit() {
+    Runtime::Current().NoteDefaultHook(*this, kApplicationQuit);
+}
 
 }  // namespace Engine

@@ -32,6 +32,7 @@ private:
     friend class Transform;
     friend class Runtime;
     friend class SceneLoader;
+    friend class ContentLibrary;
     void AddRoot(SceneObject& o, int index = -1);
     void RemoveRoot(SceneObject& o);
 

@@ -28,6 +28,24 @@ SceneObject& SceneObject::Create(std::string_view name, Transform* parent) {
     return *o;
 }
 
+SceneObject& SceneObject::CreateIn(std::string_view name, Scene& scene, bool isTemplate) {
+    Runtime& rt = Runtime::Current();
+    auto* o = new SceneObject();
+    o->name_ = name;
+    auto t = std::make_unique<Transform>();
+    t->object_ = o;
+    t->type_ = &TypeOf<Transform>();
+    t->order_ = rt.NextOrder();
+    o->transform_ = t.get();
+    o->components_.push_back(std::move(t));
+    ++rt.objectCount_;
+    o->scene_ = &scene;
+    o->template_ = isTemplate;
+    scene.AddRoot(*o);
+    o->RefreshActive(false);
+    return *o;
+}
+
 SceneObject::~SceneObject() {
     // Children first, then components last added first; the transform goes last.
     for (auto it = transform_->children_.rbegin(); it != transform_->children_.rend(); ++it) {
@@ -40,7 +58,9 @@ SceneObject::~SceneObject() {
     if (Runtime* rt = Runtime::TryCurrent()) --rt->objectCount_;
 }
 
-Scene* SceneObject::DefaultScene() { return &Runtime::Current().Scenes().ActiveScene(); }
+Scene* SceneObject::DefaultScene() {
+    return &Runtime::Current().Scenes().ActiveScene();
+}
 
 bool SceneObject::ParentActive() const {
     if (template_) return false;
@@ -100,6 +120,8 @@ Component* SceneObject::GetComponent(const TypeInfo& type) const {
     return nullptr;
 }
 
-void SceneObject::Destroy() { Runtime::Current().ScheduleDestroy(*this); }
+void SceneObject::Destroy() {
+    Runtime::Current().ScheduleDestroy(*this);
+}
 
 }  // namespace Engine

@@ -18,6 +18,9 @@ class SceneObject final : public Entity {
 public:
     /// A new active object. A parentless one joins the active scene.
     static SceneObject& Create(std::string_view name, Transform* parent = nullptr);
+    /// A new root of a given scene; for loaders. Nothing wakes while that
+    /// scene is not loaded, nor ever in a template.
+    static SceneObject& CreateIn(std::string_view name, Scene& scene, bool isTemplate = false);
     ~SceneObject() override;
 
     const std::string& Name() const { return name_; }

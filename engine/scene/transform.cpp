@@ -49,9 +49,13 @@ const Matrix4& Transform::LocalToWorld() const {
     return world_;
 }
 
-Matrix4 Transform::WorldToLocal() const { return glm::inverse(LocalToWorld()); }
+Matrix4 Transform::WorldToLocal() const {
+    return glm::inverse(LocalToWorld());
+}
 
-Vector3 Transform::Position() const { return Vector3(LocalToWorld()[3]); }
+Vector3 Transform::Position() const {
+    return Vector3(LocalToWorld()[3]);
+}
 
 Quaternion Transform::Rotation() const {
     return parent_ ? glm::normalize(parent_->Rotation() * localRotation_) : localRotation_;
@@ -82,14 +86,18 @@ void Transform::SetPositionAndRotation(const Vector3& p, const Quaternion& q) {
     SetPosition(p);
 }
 
-Vector3 Transform::TransformPoint(const Vector3& p) const { return Vector3(LocalToWorld() * Vector4(p, 1)); }
+Vector3 Transform::TransformPoint(const Vector3& p) const {
+    return Vector3(LocalToWorld() * Vector4(p, 1));
+}
 
 Vector3 Transform::InverseTransformPoint(const Vector3& p) const {
     Vector3 rel = glm::inverse(Rotation()) * (p - Position());
     return SafeDivide(rel, LossyScale());
 }
 
-Vector3 Transform::TransformVector(const Vector3& v) const { return Rotation() * (LossyScale() * v); }
+Vector3 Transform::TransformVector(const Vector3& v) const {
+    return Rotation() * (LossyScale() * v);
+}
 
 void Transform::Translate(const Vector3& delta, bool world) {
     SetPosition(Position() + (world ? delta : TransformDirection(delta)));
@@ -135,7 +143,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
         scene = obj.scene_ && obj.scene_->IsLoaded() ? obj.scene_ : obj.DefaultScene();
         scene->AddRoot(obj);
     }
-    obj.SetSceneRecursive(scene, parent ? parent->GetObject().template_ : obj.template_);
+    obj.SetSceneRecursive(scene, parent ? parent->GetObject().template_ : false);
 
     if (worldPositionStays) {
         if (parent) {
@@ -177,7 +185,9 @@ void Transform::SetSiblingIndex(int index) {
     }
 }
 
-void Transform::SetAsLastSibling() { SetSiblingIndex(1 << 30); }
+void Transform::SetAsLastSibling() {
+    SetSiblingIndex(1 << 30);
+}
 
 bool Transform::IsChildOf(const Transform& ancestor) const {
     for (const Transform* t = this; t; t = t->parent_)

@@ -72,10 +72,13 @@ public:
     /// through an ancestor; colliders and renderers compare it.
     uint64_t PoseVersion() const { return poseVersion_; }
 
+    /// Marks the world pose stale after the local pose was written directly
+    /// (by a loader or a copy).
+    void Touch();
+
 private:
     friend class SceneObject;
     friend class Runtime;
-    void Touch();  // the local pose changed
     void UpdateWorld() const;
 
     Vector3 localPosition_{0};

@@ -79,8 +79,8 @@ TEST_F(LifecycleTest, ActivationRunsCreatedAndEnabledByPriorityOverTheSubtree) {
     EXPECT_TRUE(log.empty()) << "nothing wakes under an inactive parent";
 
     root.SetActive(true);
-    std::vector<std::string> want{"early.created", "early.enabled", "plain.created", "plain.enabled",
-                                  "late.created",  "late.enabled"};
+    std::vector<std::string> want{"early.created", "early.enabled", "plain.created",
+                                  "plain.enabled", "late.created",  "late.enabled"};
     EXPECT_EQ(log, want);
 
     log.clear();

@@ -1,0 +1,6 @@
+// The first scene of every run.
+local s = import 'scene.libsonnet';
+
+s.scene([
+  s.object('Boot'),
+])

@@ -1,0 +1,38 @@
+#include "engine/engine_types.h"
+
+#include "engine/animation/animator.h"
+#include "engine/audio/audio_listener.h"
+#include "engine/audio/audio_source.h"
+#include "engine/camera/camera.h"
+#include "engine/camera/camera_brain.h"
+#include "engine/camera/virtual_camera.h"
+#include "engine/navigation/nav_mesh_agent.h"
+#include "engine/navigation/nav_mesh_surface.h"
+#include "engine/reflection/type_info.h"
+#include "engine/scene/asset.h"
+#include "engine/scene/transform.h"
+#include "engine/spline/spline.h"
+#include "engine/spline/spline_follower.h"
+
+namespace Engine {
+
+void RegisterEngineTypes() {
+    TypeRegistry::Register<Component>();
+    TypeRegistry::Register<Transform>();
+    TypeRegistry::Register<Asset>();
+    TypeRegistry::Register<NavMeshAgent>();
+    TypeRegistry::Register<NavMeshSource>();
+    TypeRegistry::Register<NavMeshSurface>();
+    TypeRegistry::Register<Spline>();
+    TypeRegistry::Register<SplineFollower>();
+    TypeRegistry::Register<Camera>();
+    TypeRegistry::Register<VirtualCamera>();
+    TypeRegistry::Register<CameraBrain>();
+    TypeRegistry::Register<Animator>();
+    TypeRegistry::Register<AnimatorController>();
+    TypeRegistry::Register<AudioClip>();
+    TypeRegistry::Register<AudioSource>();
+    TypeRegistry::Register<AudioListener>();
+}
+
+}  // namespace Engine

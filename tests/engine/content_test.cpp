@@ -1,0 +1,189 @@
+// Scenes, templates and copies from data, and what bad data says.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "engine/content/content.h"
+#include "engine/runtime.h"
+
+using namespace Engine;
+
+namespace {
+
+std::vector<std::string> events;
+
+class Node : public Component {
+public:
+    static void Describe(TypeBuilder<Node>& type) {
+        type.Name("Test.Node").Base<Component>();
+        type.Field("label", &Node::label)
+            .Field("other", &Node::other)
+            .Field("target", &Node::target)
+            .Field("speeds", &Node::speeds)
+            .Field("hideOnCreated", &Node::hideOnCreated)
+            .Field("prefab", &Node::prefab)
+            .Field("clicked", &Node::clicked);
+        type.Method("Hide", &Node::Hide).Method("Say", &Node::Say);
+    }
+    std::string label;
+    Ref<Node> other;
+    Ref<SceneObject> target;
+    std::vector<float> speeds;
+    Ref<SceneObject> hideOnCreated;
+    Ref<SceneObject> prefab;
+    Event<int> clicked;
+    void Hide() { GetObject().SetActive(false); }
+    void Say(int v) { events.push_back(label + " says " + std::to_string(v)); }
+
+protected:
+    void OnCreated() override {
+        events.push_back(label + ".created");
+        if (hideOnCreated) hideOnCreated->SetActive(false);
+    }
+    void OnEnabled() override { events.push_back(label + ".enabled"); }
+    void Start() override { events.push_back(label + ".start"); }
+};
+
+class Early : public Node {
+public:
+    static void Describe(TypeBuilder<Early>& type) { type.Name("Test.EarlyNode").Base<Node>().Priority(-50); }
+};
+
+struct ContentTest : ::testing::Test {
+    std::filesystem::path dir = std::filesystem::temp_directory_path() /
+                                ("garage-content-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+                                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::unique_ptr<Runtime> rt;
+
+    ContentTest() {
+        TypeRegistry::Register<Node>();
+        TypeRegistry::Register<Early>();
+        std::filesystem::create_directories(dir / "scenes");
+        std::filesystem::create_directories(dir / "templates");
+        events.clear();
+    }
+    ~ContentTest() override {
+        rt.reset();
+        std::filesystem::remove_all(dir);
+    }
+    void Write(const std::string& rel, const std::string& text) { std::ofstream(dir / rel) << text; }
+    void Start() {
+        Runtime::Options o;
+        o.contentDir = dir;
+        rt = std::make_unique<Runtime>(o);
+    }
+    Scene* Load(const std::string& name) {
+        auto op = rt->Scenes().LoadAdditive(name);
+        EXPECT_FALSE(op->done) << "a load never completes inside its request";
+        for (int i = 0; i < 3 && !op->done; ++i) rt->Frame(1 / 60.0);
+        return op->failed ? nullptr : op->scene;
+    }
+};
+
+}  // namespace
+
+TEST_F(ContentTest, ReferencesResolveBeforeCallbacksWhichRunByPriorityThenStarts) {
+    Write("scenes/world.json", R"({"objects": [
+        {"name": "a", "id": "a", "components": [{"type": "Node", "fields": {"label": "a", "other": {"$ref": "b"},
+                                                  "hideOnCreated": {"$ref": "c"}}}]},
+        {"name": "b", "id": "b", "components": [{"type": "Test.EarlyNode", "fields": {"label": "b"}}]},
+        {"name": "c", "id": "c", "components": [{"type": "Node", "fields": {"label": "c"}}]}
+    ]})");
+    Start();
+    bool loadedNoticeSeen = false;
+    SceneObject& watcher = SceneObject::Create("watcher");
+    Node& w = watcher.AddComponent<Node>();
+    rt->Scenes().SceneLoaded.Add(&w, [&](Scene&) {
+        loadedNoticeSeen = true;
+        events.push_back("loaded");
+    });
+    rt->Frame(1 / 60.0);  // the watcher's own start
+    events.clear();
+    Scene* s = Load("world");
+    ASSERT_NE(s, nullptr);
+    // "c" was deactivated by "a" during the load: it wakes at its own activation.
+    std::vector<std::string> want{"b.created", "b.enabled", "a.created", "a.enabled", "loaded", "b.start", "a.start"};
+    EXPECT_EQ(std::vector<std::string>(events.begin(), events.begin() + static_cast<long>(want.size())), want);
+    EXPECT_TRUE(loadedNoticeSeen);
+    Node* a = s->Roots()[0]->GetComponent<Node>();
+    ASSERT_TRUE(a->other);
+    EXPECT_EQ(a->other->label, "b");
+    events.clear();
+    s->Roots()[2]->SetActive(true);
+    EXPECT_EQ(events, (std::vector<std::string>{"c.created", "c.enabled"}));
+}
+
+TEST_F(ContentTest, CopiesRemapInnerReferencesShareOuterOnesAndWakeBeforeReturning) {
+    Write("templates/Car.json", R"({"name": "Car", "id": "car", "components": [
+            {"type": "Node", "fields": {"label": "body", "target": {"$ref": "wheel"}, "speeds": [1, 2.5],
+             "clicked": [{"target": {"$ref": "wheel"}, "method": "Say", "argument": 7}]}}],
+        "children": [{"name": "Wheel", "id": "wheel", "components": [{"type": "Node", "fields": {"label": "wheel",
+                      "other": {"$ref": "car"}}}]}]})");
+    Start();
+    SceneObject* tpl = ContentLibrary::Get().Template("Car");
+    ASSERT_NE(tpl, nullptr);
+    EXPECT_TRUE(tpl->IsTemplate());
+    EXPECT_TRUE(events.empty()) << "templates are inert";
+    EXPECT_NE(tpl->GetComponentInChildren<Node>(), nullptr) << "but can be queried";
+
+    SceneObject& outside = SceneObject::Create("outside");
+    tpl->GetComponent<Node>()->hideOnCreated = Ref<SceneObject>();  // keep it simple
+    SceneObject& copy = Instantiate(*tpl);
+    EXPECT_EQ(copy.Name(), "Car(Clone)");
+    EXPECT_EQ(events.size(), 4u) << "created and enabled ran before Instantiate returned";
+    Node* body = copy.GetComponent<Node>();
+    Node* wheel = copy.GetTransform().GetChild(0)->GetObject().GetComponent<Node>();
+    EXPECT_EQ(body->target.Get(), &wheel->GetObject()) << "inner references point into the copy";
+    EXPECT_EQ(wheel->other.Get(), body);
+    EXPECT_EQ(body->speeds, (std::vector<float>{1, 2.5f}));
+    body->clicked.Invoke(0);
+    EXPECT_EQ(events.back(), "wheel says 7") << "bound calls are remapped too";
+
+    // A copy of a live object shares what lies outside it.
+    body->target = Ref<SceneObject>(outside);
+    SceneObject& second = Instantiate(copy);
+    EXPECT_EQ(second.GetComponent<Node>()->target.Get(), &outside);
+    EXPECT_EQ(second.Name(), "Car(Clone)(Clone)");
+}
+
+TEST_F(ContentTest, BadDataNamesTheFileObjectAndField) {
+    struct Case {
+        const char* json;
+        const char* message;
+    };
+    const Case cases[] = {
+        {R"({"objects": [{"name": "gate", "components": [{"type": "Nope"}]}]})", "unknown component type 'Nope'"},
+        {R"({"objects": [{"name": "gate", "components": [{"type": "Node", "fields": {"lable": "x"}}]}]})",
+         "field 'Node': Test.Node has no field 'lable'"},
+        {R"({"objects": [{"name": "gate", "components": [{"type": "Node", "fields": {"other": {"$ref": "x"}}}]}]})",
+         "field 'Node.other': dangling reference to 'x'"},
+        {R"({"objects": [{"name": "gate", "components": [{"type": "Node", "fields": {"speeds": [1, "fast"]}}]}]})",
+         "field 'Node.speeds[1]': expected a number"},
+        {R"({"objects": [{"name": "a", "id": "x"}, {"name": "b", "id": "x"}]})", "the id 'x' is used twice"},
+    };
+    Start();
+    for (const Case& c : cases) {
+        Write("scenes/bad.json", c.json);
+        std::vector<std::string> errors;
+        ContentLibrary::Get().CheckAll(errors);
+        ASSERT_FALSE(errors.empty()) << c.json;
+        EXPECT_NE(errors.front().find("bad.json"), std::string::npos) << errors.front();
+        EXPECT_NE(errors.front().find(c.message), std::string::npos) << errors.front();
+    }
+    Write("scenes/bad.json", R"({"objects": [{"name": "x", "components": [{"type": "Nope"}]}]})");
+    EXPECT_EQ(Load("bad"), nullptr);
+}
+
+TEST_F(ContentTest, JsonOverwriteKeepsAbsentFieldsReplacesListsAndRoundTripsFloats) {
+    Start();
+    SceneObject& o = SceneObject::Create("o");
+    Node& n = o.AddComponent<Node>();
+    n.label = "keep";
+    n.speeds = {1, 2, 3};
+    ASSERT_TRUE(OverwriteFromJson(n, Json::parse(R"({"speeds": [0.1], "unknown": 5})")));
+    EXPECT_EQ(n.label, "keep");
+    EXPECT_EQ(n.speeds, std::vector<float>{0.1f});
+    EXPECT_EQ(ToJson(n)["speeds"].dump(), "[0.1]");
+    EXPECT_FALSE(OverwriteFromJson(n, Json::parse(R"({"label": 3})")));
+}
