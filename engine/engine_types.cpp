@@ -1,5 +1,11 @@
 #include "engine/engine_types.h"
 
+#include "engine/animation/animator.h"
+#include "engine/audio/audio_listener.h"
+#include "engine/audio/audio_source.h"
+#include "engine/camera/camera.h"
+#include "engine/camera/camera_brain.h"
+#include "engine/camera/virtual_camera.h"
 #include "engine/navigation/nav_mesh_agent.h"
 #include "engine/navigation/nav_mesh_surface.h"
 #include "engine/physics/character_mover.h"
@@ -26,6 +32,14 @@ void RegisterEngineTypes() {
     TypeRegistry::Register<CharacterMover>();
     TypeRegistry::Register<Spline>();
     TypeRegistry::Register<SplineFollower>();
+    TypeRegistry::Register<Camera>();
+    TypeRegistry::Register<VirtualCamera>();
+    TypeRegistry::Register<CameraBrain>();
+    TypeRegistry::Register<Animator>();
+    TypeRegistry::Register<AnimatorController>();
+    TypeRegistry::Register<AudioClip>();
+    TypeRegistry::Register<AudioSource>();
+    TypeRegistry::Register<AudioListener>();
 }
 
 }  // namespace Engine

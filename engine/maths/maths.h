@@ -28,6 +28,13 @@ struct Color {
     static constexpr Color Clear() { return {0, 0, 0, 0}; }
 };
 
+/// A half-line, for picking and ray casts; the direction is normalised.
+struct Ray {
+    Vector3 origin{0};
+    Vector3 direction{0, 0, 1};
+    Vector3 GetPoint(float distance) const { return origin + direction * distance; }
+};
+
 namespace Maths {
 
 inline constexpr float Pi = 3.14159265358979323846f;

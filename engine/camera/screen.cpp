@@ -1,0 +1,35 @@
+#include "engine/camera/screen.h"
+
+#include "engine/runtime.h"
+
+namespace Engine {
+
+namespace {
+struct ScreenState {
+    int width = Screen::DefaultWidth;
+    int height = Screen::DefaultHeight;
+    float dpi = Screen::DefaultDpi;
+};
+ScreenState& State() {
+    return Runtime::Current().GetStorage().Get<ScreenState>();
+}
+}  // namespace
+
+int Screen::Width() {
+    return State().width;
+}
+int Screen::Height() {
+    return State().height;
+}
+float Screen::Dpi() {
+    return State().dpi;
+}
+void Screen::SetSize(int width, int height) {
+    State().width = width > 1 ? width : 1;
+    State().height = height > 1 ? height : 1;
+}
+void Screen::SetDpi(float dpi) {
+    State().dpi = dpi;
+}
+
+}  // namespace Engine
