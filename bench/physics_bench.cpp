@@ -12,6 +12,7 @@
 #include <memory>
 #include <vector>
 
+#include "bench/busy_layout.h"
 #include "engine/physics/character_mover.h"
 #include "engine/physics/physics.h"
 #include "engine/physics/physics_world.h"
@@ -21,65 +22,13 @@
 namespace {
 
 using namespace Engine;
-
-constexpr int kBoxes = 1000;
-constexpr int kColumns = 40;
-constexpr float kSpacing = 6.0f;  // a capsule walking a row is in a zone half the time
-constexpr float kBoxSize = 2.0f;
-constexpr int kCapsules = 25;
-constexpr float kWalkSpeed = 4.0f;  // units per second
-
-Vector3 BoxPosition(int i) {
-    return {(i % kColumns) * kSpacing, 0.0f, (i / kColumns) * kSpacing};
-}
-
-/// Capsule i at step n: each walks its own straight line through the grid,
-/// back and forth.
-Vector3 CapsulePosition(int i, int64_t n) {
-    const float span = (kColumns - 1) * kSpacing;
-    const float along = std::fmod(i * 7.3f + n * Clock::FixedStep * kWalkSpeed, 2 * span);
-    const float x = along < span ? along : 2 * span - along;
-    return {x, 0.5f, (i % 25) * kSpacing + 0.8f * static_cast<float>(i % 2)};
-}
+using namespace BusyLayout;
 
 void BareCollision(benchmark::State& state) {
-    btDefaultCollisionConfiguration config;
-    btCollisionDispatcher dispatcher(&config);
-    btDbvtBroadphase broadphase;
-    btCollisionWorld world(&dispatcher, &broadphase, &config);
-    btBoxShape box(btVector3(kBoxSize / 2, kBoxSize / 2, kBoxSize / 2));
-    btCapsuleShape capsule(0.5f, 1.0f);
-    std::vector<std::unique_ptr<btCollisionObject>> objects;
-    for (int i = 0; i < kBoxes; ++i) {
-        auto o = std::make_unique<btCollisionObject>();
-        o->setCollisionShape(&box);
-        o->setCollisionFlags(btCollisionObject::CF_NO_CONTACT_RESPONSE);
-        const Vector3 p = BoxPosition(i);
-        o->getWorldTransform().setOrigin({p.x, p.y, p.z});
-        world.addCollisionObject(o.get());
-        objects.push_back(std::move(o));
-    }
-    std::vector<btCollisionObject*> capsules;
-    for (int i = 0; i < kCapsules; ++i) {
-        auto o = std::make_unique<btCollisionObject>();
-        o->setCollisionShape(&capsule);
-        world.addCollisionObject(o.get());
-        capsules.push_back(o.get());
-        objects.push_back(std::move(o));
-    }
+    BareWorld world;
     int64_t n = 0;
-    size_t touching = 0;
-    for (auto _ : state) {
-        ++n;
-        for (int i = 0; i < kCapsules; ++i) {
-            const Vector3 p = CapsulePosition(i, n);
-            capsules[i]->getWorldTransform().setOrigin({p.x, p.y, p.z});
-        }
-        world.performDiscreteCollisionDetection();
-        touching = static_cast<size_t>(dispatcher.getNumManifolds());
-    }
-    state.counters["manifolds"] = static_cast<double>(touching);
-    for (auto& o : objects) world.removeCollisionObject(o.get());
+    for (auto _ : state) world.Step(++n);
+    state.counters["manifolds"] = static_cast<double>(world.Manifolds());
 }
 BENCHMARK(BareCollision);
 

@@ -4,6 +4,8 @@
 
 #include "engine/navigation/nav_mesh_agent.h"
 #include "engine/navigation/nav_mesh_surface.h"
+#include "engine/physics/character_mover.h"
+#include "engine/physics/collider.h"
 #include "engine/scene/scene.h"
 
 namespace Engine {
@@ -30,6 +32,19 @@ void NavigationSystem::GatherSources(NavGeometry& geometry) {
     Runtime::Current().Scenes().FindObjectsOfType(sources);
     for (const NavMeshSource* s : sources)
         if (s->IsActiveAndEnabled()) s->AddTo(geometry);
+    // The scene's solids: boxes keep their shape, and their tops are ground
+    // where they are flat enough; round shapes block by their bounds.
+    std::vector<Collider*> colliders;
+    Runtime::Current().Scenes().FindObjectsOfType(colliders);
+    for (const Collider* c : colliders) {
+        if (!c->IsActiveAndEnabled() || c->IsTrigger() || dynamic_cast<const CharacterMover*>(c)) continue;
+        if (auto* box = dynamic_cast<const BoxCollider*>(c)) {
+            geometry.AddBox(box->GetTransform().LocalToWorld(), box->Center(), box->Size(), true);
+        } else {
+            Bounds b = c->GetBounds();
+            geometry.AddBox(b.Center(), b.Size(), Quaternion(1, 0, 0, 0), false);
+        }
+    }
 }
 
 bool NavigationSystem::BuildFromScene(const NavMeshSettings& settings) {
