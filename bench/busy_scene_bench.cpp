@@ -80,8 +80,7 @@ void BuildBusyScene(int idle) {
         o.AddComponent<CharacterMover>();
         o.AddComponent<Walker>().index = i;
     }
-    for (int i = 0; i < kUpdaters - kCapsules; ++i, ++made)
-        SceneObject::Create("Spinner").AddComponent<Spinner>();
+    for (int i = 0; i < kUpdaters - kCapsules; ++i, ++made) SceneObject::Create("Spinner").AddComponent<Spinner>();
     for (int i = 0; i < kTweens; ++i, ++made) {
         SceneObject& o = SceneObject::Create("Bobber");
         Tween::LocalMove(o.GetTransform(), {0, 1, 0}, 1.0f + i * 0.01f).SetLoops(-1, LoopType::Yoyo);
@@ -129,8 +128,12 @@ void RunBusy(benchmark::State& state, int idle) {
     state.counters["objects"] = static_cast<double>(rt.ObjectCount());
 }
 
-void BusyScene(benchmark::State& state) { RunBusy(state, 0); }
-void BusySceneWithIdle(benchmark::State& state) { RunBusy(state, kIdle); }
+void BusyScene(benchmark::State& state) {
+    RunBusy(state, 0);
+}
+void BusySceneWithIdle(benchmark::State& state) {
+    RunBusy(state, kIdle);
+}
 BENCHMARK(BusyScene)->UseManualTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(BusySceneWithIdle)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
