@@ -13,6 +13,12 @@ add_library(garage_recast INTERFACE)
 target_include_directories(garage_recast SYSTEM INTERFACE ${RECAST_INCLUDE_DIR})
 target_link_libraries(garage_recast INTERFACE ${DETOUR_LIBRARY} ${RECAST_LIBRARY})
 
+find_path(STB_INCLUDE_DIR stb_image.h PATH_SUFFIXES stb REQUIRED)
+find_library(STB_LIBRARY stb REQUIRED)
+add_library(garage_stb INTERFACE)
+target_include_directories(garage_stb SYSTEM INTERFACE ${STB_INCLUDE_DIR})
+target_link_libraries(garage_stb INTERFACE ${STB_LIBRARY})
+
 find_program(JSONNET_PROGRAM jsonnet REQUIRED)
 
 if(GARAGE_TESTS)

@@ -11,6 +11,10 @@
 #include "engine/physics/character_mover.h"
 #include "engine/physics/collider.h"
 #include "engine/reflection/type_info.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh.h"
+#include "engine/render/renderer.h"
+#include "engine/render/texture.h"
 #include "engine/scene/asset.h"
 #include "engine/scene/transform.h"
 #include "engine/spline/spline.h"
@@ -22,6 +26,13 @@ void RegisterEngineTypes() {
     TypeRegistry::Register<Component>();
     TypeRegistry::Register<Transform>();
     TypeRegistry::Register<Asset>();
+    TypeRegistry::Register<Texture>();
+    TypeRegistry::Register<Sprite>();
+    TypeRegistry::Register<Mesh>();
+    TypeRegistry::Register<Material>();
+    TypeRegistry::Register<Renderer>();
+    TypeRegistry::Register<MeshRenderer>();
+    TypeRegistry::Register<Light>();
     TypeRegistry::Register<NavMeshAgent>();
     TypeRegistry::Register<NavMeshSource>();
     TypeRegistry::Register<NavMeshSurface>();

@@ -9,7 +9,7 @@ GARAGE_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 GARAGE_PACKAGES=(
     build-essential cmake ninja-build ccache pkg-config
     clang-format clang-tidy jsonnet
-    libbullet-dev librecast-dev libglm-dev nlohmann-json3-dev libfmt-dev libcli11-dev
+    libbullet-dev librecast-dev libglm-dev nlohmann-json3-dev libfmt-dev libcli11-dev libstb-dev
     libgtest-dev libgmock-dev libbenchmark-dev
 )
 

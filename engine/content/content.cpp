@@ -162,7 +162,17 @@ private:
     std::vector<PendingFields> pending_;
 };
 
+void ContentLibrary::Adopt(Asset* asset) {
+    made_.emplace_back(asset);
+}
+
+void ContentLibrary::Discard(Asset* asset) {
+    auto it = std::find_if(made_.begin(), made_.end(), [&](auto& p) { return p.get() == asset; });
+    if (it != made_.end()) made_.erase(it);
+}
+
 ContentLibrary::~ContentLibrary() {
+    made_.clear();
     templates_.clear();
     delete holder_;  // inert: nothing to call on the way out
     holder_ = nullptr;

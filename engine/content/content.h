@@ -59,6 +59,10 @@ public:
     /// Errors of the last load, for the caller that must exit on them.
     const std::vector<std::string>& LastErrors() const { return lastErrors_; }
 
+    /// Takes ownership of an asset made in code, and ends one.
+    void Adopt(Asset* asset);
+    void Discard(Asset* asset);
+
     /// The inert parent of every template.
     SceneObject* TemplateHolder();
 
@@ -71,6 +75,7 @@ private:
     SceneObject* holder_ = nullptr;       // parent of every template and of copies being made
     std::map<std::string, Ref<SceneObject>, std::less<>> templates_;
     std::map<std::string, std::unique_ptr<Asset>, std::less<>> assets_;
+    std::vector<std::unique_ptr<Asset>> made_;  // in the order they were made
     std::vector<std::string> lastErrors_;
 };
 

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 #include <limits>
+#include <map>
 #include <optional>
 #include <string>
 #include <type_traits>
@@ -234,6 +235,29 @@ struct Codec<std::vector<V>> {
         Json a = Json::array();
         for (const V& x : v) a.push_back(Codec<V>::Write(x, ctx));
         return a;
+    }
+};
+
+/// Maps keyed by text read from and write to JSON objects.
+template <class V, class Less>
+struct Codec<std::map<std::string, V, Less>> {
+    static bool Read(const Json& j, std::map<std::string, V, Less>& m, ReadContext& ctx) {
+        if (j.is_null()) return m.clear(), true;
+        if (!j.is_object()) return ctx.Fail("expected an object");
+        std::map<std::string, V, Less> out;
+        for (auto& [k, v] : j.items()) {
+            ctx.fieldPath.push_back(k);
+            bool ok = Codec<V>::Read(v, out[k], ctx);
+            ctx.fieldPath.pop_back();
+            if (!ok) return false;
+        }
+        m = std::move(out);
+        return true;
+    }
+    static Json Write(const std::map<std::string, V, Less>& m, WriteContext& ctx) {
+        Json o = Json::object();
+        for (auto& [k, v] : m) o[k] = Codec<V>::Write(v, ctx);
+        return o;
     }
 };
 

@@ -1,9 +1,18 @@
 #include "engine/scene/asset.h"
 
+#include "engine/content/content.h"
+
 namespace Engine {
 
 void Asset::Describe(TypeBuilder<Asset>& type) {
     type.Name("Engine.Asset");
+}
+
+void Asset::Adopt(Asset* asset) {
+    ContentLibrary::Get().Adopt(asset);
+}
+void Asset::Discard(Asset* asset) {
+    if (asset) ContentLibrary::Get().Discard(asset);
 }
 
 Asset* Asset::Copy() const {
@@ -17,6 +26,7 @@ Asset* Asset::Copy() const {
     r.strict = false;
     Json fields = WriteFields(*type_, static_cast<const void*>(static_cast<const Entity*>(this)), w);
     ReadFields(*type_, static_cast<void*>(static_cast<Entity*>(copy)), fields, r);
+    Adopt(copy);
     return copy;
 }
 

@@ -21,11 +21,24 @@ public:
     /// A shallow copy of the same type: fields copied, references shared.
     Asset* Copy() const;
 
+    /// An asset made in code. The run keeps it until Discard or the run's end.
+    template <class T>
+    static T& Make(std::string name) {
+        auto* t = new T();
+        t->name_ = std::move(name);
+        t->type_ = &TypeOf<T>();
+        Adopt(t);
+        return *t;
+    }
+    /// Ends an asset made in code; Refs to it read as empty.
+    static void Discard(Asset* asset);
+
     /// Runs once after the asset's fields are read.
     virtual void OnLoaded() {}
 
 private:
     friend class ContentLibrary;
+    static void Adopt(Asset* asset);
     std::string name_;
     const TypeInfo* type_ = nullptr;
 };

@@ -1,0 +1,60 @@
+#pragma once
+// Fingers. A host reports raw pointer events; the input system turns them
+// into touches once a frame, in the Input phase. A touch's id is the lowest
+// free integer, and its began and ended come in separate frames however
+// quick the click. A mouse is finger 0's pointer.
+
+#include <vector>
+
+#include "engine/maths/maths.h"
+#include "engine/runtime.h"
+
+namespace Engine {
+
+enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
+
+struct Touch {
+    int fingerId = 0;
+    Vector2 position{0};  // pixels from the lower left
+    Vector2 deltaPosition{0};
+    TouchPhase phase = TouchPhase::Began;
+};
+
+class InputSystem final : public System {
+public:
+    static InputSystem& Get();
+    void Attach(Runtime& rt);
+    void RunPhase(Phase phase) override;
+
+    // From the host, at any time between frames; pointer is the host's own id.
+    void PointerDown(int pointer, Vector2 position);
+    void PointerMove(int pointer, Vector2 position);
+    void PointerUp(int pointer, Vector2 position);
+    void PointerCancel(int pointer);
+
+    // For the game, during a frame.
+    const std::vector<Touch>& Touches() const { return touches_; }
+    int TouchCount() const { return static_cast<int>(touches_.size()); }
+    const Touch* FindTouch(int fingerId) const;
+
+private:
+    struct Raw {
+        enum Kind { Down, Move, Up, Cancel } kind;
+        int pointer;
+        Vector2 position;
+    };
+    struct Finger {
+        int pointer = -1;
+        int id = 0;
+        Vector2 position{0};
+        Vector2 previous{0};
+        bool beganThisFrame = false;
+        bool ending = false;  // up seen; ends in the next frame if it began in this one
+        bool canceled = false;
+    };
+    std::vector<Raw> pending_;
+    std::vector<Finger> fingers_;
+    std::vector<Touch> touches_;
+};
+
+}  // namespace Engine
