@@ -212,3 +212,36 @@ TEST(Transform, ReparentingKeepsTheWorldPoseAndZeroScaleGivesNoNaN) {
     Vector3 l = b.GetTransform().LocalPosition();
     EXPECT_FALSE(std::isnan(l.x) || std::isnan(l.y) || std::isnan(l.z));
 }
+
+namespace {
+struct Washable {
+    virtual ~Washable() = default;
+    virtual int Dirt() const = 0;
+};
+class Van : public Probe, public Washable {
+public:
+    static void Describe(TypeBuilder<Van>& type) { type.Name("Test.Van").Base<Probe>(); }
+    int Dirt() const override { return 3; }
+};
+}  // namespace
+
+TEST_F(LifecycleTest, ComponentsAreFoundByBaseOrInterfaceUpDownAndAcrossScenes) {
+    SceneObject& lot = SceneObject::Create("lot");
+    rt.Scenes().MarkPersistent(lot);
+    SceneObject& bay = SceneObject::Create("bay", &lot.GetTransform());
+    SceneObject& wheel = SceneObject::Create("wheel", &bay.GetTransform());
+    Van& van = Add<Van>(bay, "van");
+    EXPECT_EQ(bay.GetComponent<Probe>(), &van);
+    EXPECT_EQ(bay.GetComponent<Washable>()->Dirt(), 3);
+    EXPECT_EQ(wheel.GetComponentInParent<Washable>(), &van);
+    EXPECT_EQ(lot.GetComponentInChildren<Probe>(), &van);
+    EXPECT_EQ(rt.Scenes().FindObjectOfType<Washable>(), &van) << "found in another scene than the active one";
+    std::vector<Probe*> all;
+    rt.Scenes().FindObjectsOfType<Probe>(all);
+    EXPECT_EQ(all, std::vector<Probe*>{&van});
+    bay.SetActive(false);
+    EXPECT_EQ(rt.Scenes().FindObjectOfType<Washable>(), nullptr);
+    EXPECT_EQ(rt.Scenes().FindObjectOfType<Washable>(true), &van);
+    EXPECT_EQ(wheel.GetComponentInParent<Probe>(), nullptr);
+    EXPECT_EQ(wheel.GetComponentInParent<Probe>(true), &van);
+}
