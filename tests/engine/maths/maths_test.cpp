@@ -47,7 +47,7 @@ TEST(Maths, EulerAnglesAreDegreesAppliedZXYAndReadBackInOneRange) {
     ExpectNear(Maths::FromEuler({90, 0, 0}) * Maths::Forward, {0, -1, 0});
     // Z first, then X, then Y: roll leaves forward alone.
     ExpectNear(Maths::FromEuler({0, 90, 30}) * Maths::Forward, {1, 0, 0});
-    const Vector3 angles[] = {{10, 20, 30}, {350, 180, 5}, {-30, -45, 0}};
+    const Vector3 angles[] = {{10, 20, 30}, {350, 180, 5}, {-30, -45, 0}, {90, 30, 0}, {-90, 200, 0}};
     for (const Vector3& a : angles) {
         Vector3 back = Maths::ToEuler(Maths::FromEuler(a));
         for (int i = 0; i < 3; ++i) EXPECT_TRUE(back[i] >= 0 && back[i] < 360) << back[i];
