@@ -2,9 +2,12 @@
 
 #include <AL/al.h>
 #include <AL/alc.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 #include "engine/content/content.h"
 #include "engine/core/log.h"
@@ -15,9 +18,40 @@ namespace Host {
 using Engine::Log;
 using Engine::Vector3;
 
+namespace {
+
+/// Holds back what the sound library and the system's sound layers print
+/// while looking for a device: a machine with no sound card gets one line.
+class QuietStandardError {
+public:
+    QuietStandardError() {
+        std::fflush(stderr);
+        saved_ = dup(STDERR_FILENO);
+        int null = open("/dev/null", O_WRONLY);
+        if (saved_ >= 0 && null >= 0) dup2(null, STDERR_FILENO);
+        if (null >= 0) close(null);
+    }
+    ~QuietStandardError() {
+        std::fflush(stderr);
+        if (saved_ < 0) return;
+        dup2(saved_, STDERR_FILENO);
+        close(saved_);
+    }
+    QuietStandardError(const QuietStandardError&) = delete;
+    QuietStandardError& operator=(const QuietStandardError&) = delete;
+
+private:
+    int saved_ = -1;
+};
+
+}  // namespace
+
 OpenAlOutput::OpenAlOutput(const char* device, int maxVoices) {
-    device_ = alcOpenDevice(device);
-    if (device_) context_ = alcCreateContext(device_, nullptr);
+    {
+        QuietStandardError quiet;
+        device_ = alcOpenDevice(device);
+        if (device_) context_ = alcCreateContext(device_, nullptr);
+    }
     if (!context_ || !alcMakeContextCurrent(context_)) {
         Log::Warning("sound: no audio device could be opened, so the game plays silently");
         if (context_) alcDestroyContext(context_);
