@@ -173,3 +173,25 @@ TEST(OpenAlOutput, WithNoDeviceSaysSoOnceAndStaysSilent) {
     EXPECT_EQ(output.ActiveVoices(), 0u);
     EXPECT_EQ(warnings, 1);
 }
+
+TEST(OpenAlOutput, ReusesItsSourcesAndDropsVoicesPastThePool) {
+    Writer();
+    Runtime rt({});
+    Host::OpenAlOutput output(nullptr, 2);
+    if (!output.IsOpen()) GTEST_SKIP() << "the sound library cannot write a file here";
+    AudioClip clip;
+    clip.SetSamples(Tone(0.5f), kRate, 1);
+    VoiceSettings loud;
+    for (uint64_t voice = 1; voice <= 20; ++voice) {
+        output.Start(voice, clip, 0, loud);
+        output.SetPaused(voice, true);
+        output.Stop(voice);
+    }
+    EXPECT_EQ(output.ActiveVoices(), 0u) << "stopped voices give their sources back";
+    for (uint64_t voice = 21; voice <= 23; ++voice) output.Start(voice, clip, 0.1f, loud);
+    EXPECT_EQ(output.ActiveVoices(), 2u) << "a voice past the pool goes unheard";
+    output.Stop(23);  // never had a source
+    output.Stop(21);
+    output.Start(24, clip, 0, loud);
+    EXPECT_EQ(output.ActiveVoices(), 2u);
+}

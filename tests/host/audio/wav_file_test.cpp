@@ -97,7 +97,8 @@ TEST(WavFile, RefusesWhatItCannotRead) {
     PutTag(noFormat, "RIFF"), Put32(noFormat, 0), PutTag(noFormat, "WAVE");
     PutTag(noFormat, "data"), Put32(noFormat, 2), Put16(noFormat, 0);
     std::vector<unsigned char> noSamples = Wav(1, 1, 16, {});
-    noSamples.resize(noSamples.size() - 8);  // without its data chunk
+    ASSERT_EQ(noSamples.size(), 56u);
+    std::memcpy(noSamples.data() + 48, "junk", 4);  // its data chunk becomes one to skip
     struct Case {
         const char* name;
         std::vector<unsigned char> file;
