@@ -1,5 +1,6 @@
 // garage_content_check FOLDER: loads every baked scene, template and asset
 // and prints one line for each problem, naming the file, object and field.
+#include <algorithm>
 #include <cstdio>
 
 #include "engine/content/content.h"
@@ -14,8 +15,15 @@ int main(int argc, char** argv) {
     Engine::Runtime::Options options;
     options.contentDir = argv[1];
     Engine::Runtime rt(options);
+    // Assets report files they cannot read to the log, not to the check.
+    std::vector<std::string> logged;
+    Engine::Log::AddListener([&](Engine::LogLevel level, std::string_view line) {
+        if (level == Engine::LogLevel::Error) logged.emplace_back(line);
+    });
     std::vector<std::string> errors;
     Engine::ContentLibrary::Get().CheckAll(errors);
+    for (auto& line : logged)
+        if (std::find(errors.begin(), errors.end(), line) == errors.end()) errors.push_back(line);
     for (auto& e : errors) std::fprintf(stderr, "%s\n", e.c_str());
     if (!errors.empty()) {
         std::fprintf(stderr, "%zu content error(s)\n", errors.size());

@@ -5,6 +5,7 @@ find_package(nlohmann_json 3.10 REQUIRED)
 find_package(fmt REQUIRED)
 find_package(CLI11 REQUIRED)
 pkg_check_modules(BULLET REQUIRED IMPORTED_TARGET bullet)
+pkg_check_modules(OPENAL REQUIRED IMPORTED_TARGET openal)
 
 find_path(RECAST_INCLUDE_DIR Recast.h PATH_SUFFIXES recastnavigation REQUIRED)
 find_library(RECAST_LIBRARY Recast REQUIRED)
@@ -20,6 +21,9 @@ target_include_directories(garage_stb SYSTEM INTERFACE ${STB_INCLUDE_DIR})
 target_link_libraries(garage_stb INTERFACE ${STB_LIBRARY})
 
 find_program(JSONNET_PROGRAM jsonnet REQUIRED)
+find_program(SOX_PROGRAM sox REQUIRED)
+find_program(SOXI_PROGRAM soxi REQUIRED)
+find_program(RSVG_CONVERT_PROGRAM rsvg-convert REQUIRED)
 
 if(GARAGE_TESTS)
     find_package(GTest REQUIRED)

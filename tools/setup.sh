@@ -8,8 +8,9 @@ GARAGE_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 # One package a line; the build needs every one of them.
 GARAGE_PACKAGES=(
     build-essential cmake ninja-build ccache pkg-config
-    clang-format clang-tidy jsonnet
+    clang-format clang-tidy jsonnet sox librsvg2-bin
     libbullet-dev librecast-dev libglm-dev nlohmann-json3-dev libfmt-dev libcli11-dev libstb-dev
+    libopenal-dev
     libgtest-dev libgmock-dev libbenchmark-dev
 )
 

@@ -26,6 +26,9 @@ public:
     const std::vector<float>& Samples() const { return samples_; }
     void SetSamples(std::vector<float> samples, int frequency, int channels);
 
+    /// Reports a file that is not in the content folder.
+    void OnLoaded() override;
+
 private:
     float length_ = 0;
     int frequency_ = 44100;

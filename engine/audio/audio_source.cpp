@@ -4,6 +4,7 @@
 #include "engine/audio/audio_listener.h"
 #include "engine/audio/audio_source.h"
 #include "engine/audio/audio_system.h"
+#include "engine/content/content.h"
 #include "engine/core/log.h"
 #include "engine/scene/scene_object.h"
 
@@ -24,6 +25,13 @@ void AudioClip::SetSamples(std::vector<float> samples, int frequency, int channe
     frequency_ = frequency > 0 ? frequency : 44100;
     channels_ = channels > 0 ? channels : 1;
     length_ = static_cast<float>(samples_.size() / channels_) / static_cast<float>(frequency_);
+}
+
+void AudioClip::OnLoaded() {
+    if (file_.empty()) return;
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(ContentLibrary::Get().Folder() / file_, error))
+        Log::Error("{}: the sound {} is not in the content folder", Name(), file_);
 }
 
 // ---- listener -------------------------------------------------------------------
