@@ -106,6 +106,7 @@ void ParticleSystem::ForEachEmission(double from, double to, F&& emit) const {
 }
 
 void ParticleSystem::Play() {
+    autoPlayed_ = false;
     if (IsEmitting()) return;
     if (!playing_) {
         elapsed_ = simulated_ = 0;
@@ -132,6 +133,7 @@ void ParticleSystem::Clear() {
 }
 
 void ParticleSystem::Update() {
+    autoPlayed_ = false;
     if (!playing_) return;
     double prev = elapsed_;
     elapsed_ += static_cast<double>(Runtime::Current().GetClock().DeltaTime()) * std::max(simulationSpeed_, 0.0f);
@@ -142,7 +144,14 @@ void ParticleSystem::Update() {
 }
 
 void ParticleSystem::OnEnabled() {
-    if (playOnAwake_) Play();
+    if (!playOnAwake_ || playing_) return;
+    Play();
+    autoPlayed_ = true;
+}
+
+void ParticleSystem::SetPlayOnAwake(bool p) {
+    playOnAwake_ = p;
+    if (!p && autoPlayed_) playing_ = autoPlayed_ = false;
 }
 
 void ParticleSystem::OnDisabled() {

@@ -51,7 +51,9 @@ public:
     float SimulationSpeed() const { return simulationSpeed_; }
     void SetSimulationSpeed(float s) { simulationSpeed_ = s; }
     bool PlayOnAwake() const { return playOnAwake_; }
-    void SetPlayOnAwake(bool p) { playOnAwake_ = p; }
+    /// Turning it off before the first frame undoes the play that enabling
+    /// started, so code that adds a system and then sets it up works.
+    void SetPlayOnAwake(bool p);
     float EmissionRate() const { return rate_; }
     void SetEmissionRate(float r) { rate_ = r; }
     const std::vector<ParticleBurst>& Bursts() const { return bursts_; }
@@ -105,9 +107,10 @@ private:
 
     static constexpr double kNever = std::numeric_limits<double>::infinity();
     bool playing_ = false;
-    double elapsed_ = 0;     // simulation seconds since Play
-    double cycleStart_ = 0;  // when the current run of cycles began
-    double emitEnd_ = 0;     // when emission ends (kNever while looping)
+    bool autoPlayed_ = false;  // playing from enabling, with no frame run yet
+    double elapsed_ = 0;       // simulation seconds since Play
+    double cycleStart_ = 0;    // when the current run of cycles began
+    double emitEnd_ = 0;       // when emission ends (kNever while looping)
     double lastEmission_ = -kNever;
     double clearedAt_ = -kNever;
     double simulated_ = 0;  // how far the particles have been moved
