@@ -21,6 +21,37 @@ Color Multiply(const Color& a, const Color& b) {
     return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a};
 }
 
+Vector3 ClosestOnTriangle(const Vector3& p, const Vector3& a, const Vector3& b, const Vector3& c) {
+    Vector3 ab = b - a, ac = c - a, ap = p - a;
+    float d1 = glm::dot(ab, ap), d2 = glm::dot(ac, ap);
+    if (d1 <= 0 && d2 <= 0) return a;
+    Vector3 bp = p - b;
+    float d3 = glm::dot(ab, bp), d4 = glm::dot(ac, bp);
+    if (d3 >= 0 && d4 <= d3) return b;
+    float vc = d1 * d4 - d3 * d2;
+    if (vc <= 0 && d1 >= 0 && d3 <= 0) return a + ab * (d1 / (d1 - d3));
+    Vector3 cp = p - c;
+    float d5 = glm::dot(ab, cp), d6 = glm::dot(ac, cp);
+    if (d6 >= 0 && d5 <= d6) return c;
+    float vb = d5 * d2 - d1 * d6;
+    if (vb <= 0 && d2 >= 0 && d6 <= 0) return a + ac * (d2 / (d2 - d6));
+    float va = d3 * d6 - d5 * d4;
+    if (va <= 0 && d4 - d3 >= 0 && d5 - d6 >= 0) return b + (c - b) * ((d4 - d3) / ((d4 - d3) + (d5 - d6)));
+    float denom = va + vb + vc;
+    if (std::abs(denom) < 1e-12f) return a;
+    return a + ab * (vb / denom) + ac * (vc / denom);
+}
+
+Vector3 Barycentric(const Vector3& p, const Vector3& a, const Vector3& b, const Vector3& c) {
+    Vector3 v0 = b - a, v1 = c - a, v2 = p - a;
+    float d00 = glm::dot(v0, v0), d01 = glm::dot(v0, v1), d11 = glm::dot(v1, v1);
+    float d20 = glm::dot(v2, v0), d21 = glm::dot(v2, v1);
+    float denom = d00 * d11 - d01 * d01;
+    if (std::abs(denom) < 1e-12f) return {1, 0, 0};
+    float v = (d11 * d20 - d01 * d21) / denom, w = (d00 * d21 - d01 * d20) / denom;
+    return {1 - v - w, v, w};
+}
+
 }  // namespace
 
 void PaintableTexture::Describe(TypeBuilder<PaintableTexture>& type) {
@@ -118,16 +149,23 @@ float PaintableTexture::UvPerUnit() const {
 Vector2 PaintableTexture::WorldToUv(const Vector3& world) const {
     const auto* mr = GetComponent<MeshRenderer>();
     const Mesh* mesh = mr ? mr->SharedMesh() : nullptr;
-    if (mesh && mesh->uvs.size() == mesh->positions.size() && !mesh->positions.empty()) {
+    if (mesh && mesh->uvs.size() == mesh->positions.size() && !mesh->submeshes.empty()) {
+        // The UV of the nearest point on the surface.
         Vector3 local = mr->GetTransform().InverseTransformPoint(world);
-        size_t best = 0;
         float bestDistance = INFINITY;
-        for (size_t i = 0; i < mesh->positions.size(); ++i) {
-            Vector3 d = mesh->positions[i] - local;
-            float dd = glm::dot(d, d);
-            if (dd < bestDistance) bestDistance = dd, best = i;
-        }
-        return mesh->uvs[best];
+        Vector2 best{0.5f, 0.5f};
+        for (const auto& tris : mesh->submeshes)
+            for (size_t i = 0; i + 2 < tris.size(); i += 3) {
+                const Vector3 &a = mesh->positions[tris[i]], &b = mesh->positions[tris[i + 1]],
+                              &c = mesh->positions[tris[i + 2]];
+                Vector3 w = ClosestOnTriangle(local, a, b, c);
+                float d = glm::dot(w - local, w - local);
+                if (d >= bestDistance) continue;
+                bestDistance = d;
+                Vector3 bary = Barycentric(w, a, b, c);
+                best = mesh->uvs[tris[i]] * bary.x + mesh->uvs[tris[i + 1]] * bary.y + mesh->uvs[tris[i + 2]] * bary.z;
+            }
+        if (bestDistance < INFINITY) return best;
     }
     auto* r = GetComponent<Renderer>();
     if (!r) return {0.5f, 0.5f};

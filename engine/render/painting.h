@@ -5,7 +5,7 @@
 // and hands it to that renderer's material under `property`, for the
 // shader to mix by. A Painter is a brush: each frame it stamps its colour
 // into every paintable texture whose renderer's world bounds come within
-// its radius, at the mesh UV of the vertex nearest to the brush (or, for a
+// its radius, at the mesh UV of the surface point nearest to the brush (or, for a
 // renderer without UVs, at the brush's place over the bounds seen from
 // above). Painting only shows, so it runs only in drawn runs: headless no
 // mask is made and no pixel is touched, unless a test forces it on.
