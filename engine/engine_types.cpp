@@ -11,9 +11,15 @@
 #include "engine/physics/character_mover.h"
 #include "engine/physics/collider.h"
 #include "engine/reflection/type_info.h"
+#include "engine/render/dynamic_renderer.h"
+#include "engine/render/line_renderers.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
+#include "engine/render/mesh_builder.h"
+#include "engine/render/painting.h"
+#include "engine/render/particles.h"
 #include "engine/render/renderer.h"
+#include "engine/render/shapes.h"
 #include "engine/render/texture.h"
 #include "engine/scene/asset.h"
 #include "engine/scene/transform.h"
@@ -33,6 +39,21 @@ void RegisterEngineTypes() {
     TypeRegistry::Register<Renderer>();
     TypeRegistry::Register<MeshRenderer>();
     TypeRegistry::Register<Light>();
+    TypeRegistry::Register<ProceduralMesh>();
+    TypeRegistry::Register<SplineTube>();
+    TypeRegistry::Register<DynamicRenderer>();
+    TypeRegistry::Register<Shape>();
+    TypeRegistry::Register<Disc>();
+    TypeRegistry::Register<Line>();
+    TypeRegistry::Register<Rectangle>();
+    TypeRegistry::Register<Polyline>();
+    TypeRegistry::Register<Polygon>();
+    TypeRegistry::Register<ParticleSystem>();
+    TypeRegistry::Register<LineRenderer>();
+    TypeRegistry::Register<TrailRenderer>();
+    TypeRegistry::Register<SpriteRenderer>();
+    TypeRegistry::Register<PaintableTexture>();
+    TypeRegistry::Register<Painter>();
     TypeRegistry::Register<NavMeshAgent>();
     TypeRegistry::Register<NavMeshSource>();
     TypeRegistry::Register<NavMeshSurface>();
