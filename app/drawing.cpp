@@ -30,8 +30,8 @@ std::unique_ptr<Engine::RenderBackend> MakeRenderBackend(std::string&) {
     return std::make_unique<Host::ClearBackend>();
 }
 
-void ConnectRenderBackend(Engine::Runtime& rt, Engine::RenderBackend& backend) {
-    rt.GetSystem<SkyFrames>().backend = &backend;
+void ConnectRenderBackend(Engine::Runtime& rt, Engine::RenderBackend* backend) {
+    rt.GetSystem<SkyFrames>().backend = backend;
 }
 
 }  // namespace Garage::App

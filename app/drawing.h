@@ -13,7 +13,7 @@ namespace Garage::App {
 /// The drawing backend for the current GL context, or null with error set.
 std::unique_ptr<Engine::RenderBackend> MakeRenderBackend(std::string& error);
 
-/// From now on the run's drawn frames go to backend, which must outlive it.
-void ConnectRenderBackend(Engine::Runtime& rt, Engine::RenderBackend& backend);
+/// From now on the run's drawn frames go to backend; null draws nothing.
+void ConnectRenderBackend(Engine::Runtime& rt, Engine::RenderBackend* backend);
 
 }  // namespace Garage::App

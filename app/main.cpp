@@ -2,6 +2,7 @@
 #include <unistd.h>
 
 #include <CLI/CLI.hpp>
+#include <algorithm>
 #include <csignal>
 #include <cstdio>
 #include <filesystem>
@@ -46,7 +47,6 @@ void LogTouches() {
 /// loaded; taking it ends the run.
 int RunWindowed(Engine::Runtime& rt, Host::Window& window, const Engine::SceneOperation& boot, long frames, int fps,
                 const std::string& screenshot, bool logTouches) {
-    window.SyncScreen();
     std::string error;
     std::unique_ptr<Engine::RenderBackend> backend = Garage::App::MakeRenderBackend(error);
     if (!backend) {
@@ -54,7 +54,11 @@ int RunWindowed(Engine::Runtime& rt, Host::Window& window, const Engine::SceneOp
                      error.c_str());
         return 2;
     }
-    Garage::App::ConnectRenderBackend(rt, *backend);
+    Garage::App::ConnectRenderBackend(rt, backend.get());
+    struct Disconnect {
+        Engine::Runtime& rt;
+        ~Disconnect() { Garage::App::ConnectRenderBackend(rt, nullptr); }
+    } disconnect{rt};
 
     Host::FramePacer pacer(fps);
     for (long i = 0; frames < 0 || i < frames; ++i) {
@@ -63,7 +67,7 @@ int RunWindowed(Engine::Runtime& rt, Host::Window& window, const Engine::SceneOp
         if (window.Minimised()) {
             // Nothing shows: wait for the window to come back, then take up
             // the pace afresh.
-            window.WaitForEvents(1000 / fps);
+            window.WaitForEvents(std::max(1, 1000 / fps));
             pacer.Reset();
             --i;
             continue;
@@ -119,9 +123,11 @@ int main(int argc, char** argv) {
                        ? std::string()
                        : std::string("expected WIDTHxHEIGHT, such as 540x960");
         });
+    auto* headlessFlag = cli.get_option("--headless");
     cli.add_option("--screenshot", screenshot,
                    "Write the frame to this PNG and stop: the last of --frames, else the first after loading; "
-                   "works with no display too");
+                   "works with no display too")
+        ->excludes(headlessFlag);
     cli.add_option("--fps", fps, "Target frame rate of the window (default: 60)")->check(CLI::PositiveNumber);
     cli.add_flag("--log-touches", logTouches, "Print where touches begin and end")->group("");
     cli.set_version_flag("--version", std::string("garage ") + GARAGE_VERSION);
@@ -154,6 +160,7 @@ int main(int argc, char** argv) {
     options.contentDir = ExecutableFolder() / "content";
     options.headless = headless;
     Engine::Runtime rt(options);
+    if (!headless) window.SyncScreen();
     auto boot = rt.Scenes().LoadBoot(scene);
     if (!headless) {
         int status = RunWindowed(rt, window, *boot, frames, fps, screenshot, logTouches);
