@@ -73,7 +73,10 @@ int RunWindowed(Engine::Runtime& rt, Host::Window& window, const Engine::SceneOp
             continue;
         }
         bool loadedBefore = boot.done;
-        rt.Frame(pacer.Wait());
+        // A screenshot run steps the game by exactly one frame's time, as
+        // fast as drawing allows, so its picture shows the state a headless
+        // run of the same seed has after as many frames.
+        rt.Frame(screenshot.empty() ? pacer.Wait() : 1.0 / fps);
         if (boot.failed) {
             std::fprintf(stderr, "garage: the scene %s could not be started\n", boot.sceneName.c_str());
             return 1;
