@@ -70,6 +70,14 @@ bool Window::Open(const WindowOptions& options, std::string& error) {
     }
     sdlStarted_ = true;
     offscreen_ = std::string(SDL_GetCurrentVideoDriver()) == "offscreen";
+    // SDL falls back to drawing off screen when the display cannot be
+    // reached; a window no one can see is only wanted when asked for.
+    const char* driver = std::getenv("SDL_VIDEODRIVER");
+    if (offscreen_ && !options.allowOffscreen && !(driver && std::string(driver) == "offscreen")) {
+        const char* display = std::getenv("DISPLAY");
+        error = std::string("no display could be opened (") + (display ? display : "") + ")" + advice;
+        return false;
+    }
 
     int width = options.width, height = options.height;
     if (width <= 0 || height <= 0) {

@@ -66,11 +66,15 @@ struct WindowTest : ::testing::Test {
 
 }  // namespace
 
-TEST_F(WindowTest, TheScreenIsTheDrawableSize) {
+TEST_F(WindowTest, TheScreenIsTheDrawableSizeAndFollowsResizes) {
     EXPECT_EQ(Screen::Width(), window.DrawableWidth());
     EXPECT_EQ(Screen::Height(), window.DrawableHeight());
     EXPECT_EQ(window.DrawableWidth(), 200);  // no high-DPI scaling off screen
     EXPECT_EQ(window.DrawableHeight(), 400);
+    SDL_SetWindowSize(SDL_GL_GetCurrentWindow(), 500, 300);
+    Frame();
+    EXPECT_EQ(Screen::Width(), 500);
+    EXPECT_EQ(Screen::Height(), 300);
 }
 
 TEST_F(WindowTest, TheMouseAndTouchesAreFingersCountedFromTheLowerLeft) {
