@@ -10,8 +10,8 @@ GARAGE_PACKAGES=(
     build-essential cmake ninja-build ccache pkg-config
     clang-format clang-tidy jsonnet
     libbullet-dev librecast-dev libglm-dev nlohmann-json3-dev libfmt-dev libcli11-dev libstb-dev
-    libsdl2-dev libgles-dev libegl-dev
     libgtest-dev libgmock-dev libbenchmark-dev
+    libsdl2-dev libgles-dev libegl-dev
     xvfb xauth xdotool
 )
 

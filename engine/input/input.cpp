@@ -94,6 +94,8 @@ void InputSystem::RunPhase(Phase) {
             t.phase = t.deltaPosition == Vector2{0} ? TouchPhase::Stationary : TouchPhase::Moved;
         touches_.push_back(t);
     }
+    // By id, so a reused low id comes first as it would on a phone.
+    std::sort(touches_.begin(), touches_.end(), [](const Touch& a, const Touch& b) { return a.fingerId < b.fingerId; });
 }
 
 }  // namespace Engine

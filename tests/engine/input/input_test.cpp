@@ -11,7 +11,7 @@ using namespace Engine;
 
 namespace {
 
-/// Writes each frame's touches as "id:Phase", in the order reported.
+/// Writes each frame's touches as "id:Phase", in the order reported (by id).
 std::string Phases(const InputSystem& input) {
     static const char* names[] = {"Began", "Moved", "Stationary", "Ended", "Canceled"};
     std::string out;
@@ -89,7 +89,7 @@ TEST_F(InputTest, IdsAreTheLowestFreeIntegerWhateverThePointer) {
     input.PointerDown(9, {4, 4});  // 0 is still reported as ending this frame
     EXPECT_EQ(Frame(), "0:Ended 1:Stationary 2:Stationary 3:Began");
     input.PointerDown(5, {5, 5});
-    EXPECT_EQ(Frame(), "1:Stationary 2:Stationary 3:Stationary 0:Began");
+    EXPECT_EQ(Frame(), "0:Began 1:Stationary 2:Stationary 3:Stationary");
     EXPECT_EQ(input.FindTouch(0)->position, Vector2(5, 5));
 }
 
@@ -113,8 +113,8 @@ TEST_F(InputTest, CancelEndsATouchAsCanceled) {
     // A touch canceled in the frame it began still begins first.
     input.PointerDown(2, {3, 3});
     input.PointerCancel(2);
-    EXPECT_EQ(Frame(), "1:Stationary 0:Began");
-    EXPECT_EQ(Frame(), "1:Stationary 0:Canceled");
+    EXPECT_EQ(Frame(), "0:Began 1:Stationary");
+    EXPECT_EQ(Frame(), "0:Canceled 1:Stationary");
     EXPECT_EQ(Frame(), "1:Stationary");
 }
 
