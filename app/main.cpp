@@ -110,7 +110,11 @@ int main(int argc, char** argv) {
     std::string scene = "Boot";
     std::string dataDir;
     cli.add_flag("--headless", headless, "Run with no window or sound, as fast as frames allow");
-    cli.add_option("--frames", frames, "Stop after this many frames")->check(CLI::NonNegativeNumber);
+    // A custom check: the stock one prints the whole range of a double.
+    cli.add_option("--frames", frames, "Stop after this many frames")
+        ->check(CLI::Validator(
+            [](std::string& text) { return text.empty() || text[0] == '-' ? "must be 0 or more" : std::string(); },
+            "N"));
     cli.add_option("--seed", seed, "Seed of the run's random numbers");
     cli.add_option("--scene", scene, "Start this scene instead of the boot scene");
     cli.add_option("--data-dir", dataDir,

@@ -2,12 +2,14 @@
 //
 // BusyScene: 5,000 objects, of which 500 update every frame (25 of them walk
 // a capsule through the zones), 1,000 box triggers, 100 looping tweens.
-// BusySceneWithIdle adds 50,000 objects that are hidden or have no hooks.
+// BusySceneWithIdle adds 50,000 objects that are hidden or have no hooks, and
+// reports the share of frame time they add (idle_added).
 // Each reports frame_us, bare_us (the plain pass, timed in the same run) and
 // their ratio; the frame must stay within twice the plain pass.
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 
 #include "bench/busy_layout.h"
@@ -64,7 +66,20 @@ public:
     static void Describe(TypeBuilder<Idle>& type) { type.Name("Bench.Idle").Base<Component>(); }
 };
 
-void BuildBusyScene(int idle) {
+/// Objects that are hidden, or that have no hooks: they must cost nothing.
+void AddIdle(int idle) {
+    for (int i = 0; i < idle; ++i) {
+        if (i % 2 == 0) {
+            SceneObject& hidden = SceneObject::Create("Hidden");
+            hidden.SetActive(false);
+            hidden.AddComponent<Spinner>();
+        } else {
+            SceneObject::Create("Still").AddComponent<Idle>();
+        }
+    }
+}
+
+void BuildBusyScene() {
     int made = 0;
     for (int i = 0; i < kBoxes; ++i, ++made) {
         SceneObject& o = SceneObject::Create("Zone");
@@ -91,23 +106,35 @@ void BuildBusyScene(int idle) {
         ++made;
         for (int k = 0; k < 4 && made < kObjects; ++k, ++made) SceneObject::Create("Prop", &group.GetTransform());
     }
-    for (int i = 0; i < idle; ++i) {
-        if (i % 2 == 0) {
-            SceneObject& hidden = SceneObject::Create("Hidden");
-            hidden.SetActive(false);
-            hidden.AddComponent<Spinner>();
-        } else {
-            SceneObject::Create("Still").AddComponent<Idle>();
-        }
+}
+
+/// Seconds of a frame: the quickest mean of 20 runs of 30 frames, which
+/// load on the machine can only make slower.
+double TimeFrames(Runtime& rt) {
+    double best = 1e9;
+    for (int run = 0; run < 20; ++run) {
+        auto t0 = std::chrono::steady_clock::now();
+        for (int i = 0; i < 30; ++i) rt.Frame(1.0 / 60.0);
+        best = std::min(best, std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count() / 30);
     }
+    return best;
 }
 
 void RunBusy(benchmark::State& state, int idle) {
     using Clock = std::chrono::steady_clock;
     BareWorld bare;
     Runtime rt({});
-    BuildBusyScene(idle);
+    BuildBusyScene();
     for (int i = 0; i < 10; ++i) rt.Frame(1.0 / 60.0);  // starts, first steps and default hooks settle
+    double withoutIdle = 0;
+    if (idle > 0) {
+        // The same scene timed before and after the idle objects join, so
+        // that the share they add does not depend on the machine's load.
+        withoutIdle = TimeFrames(rt);
+        AddIdle(idle);
+        for (int i = 0; i < 10; ++i) rt.Frame(1.0 / 60.0);
+        state.counters["idle_added"] = TimeFrames(rt) / withoutIdle - 1.0;
+    }
 
     double frameSeconds = 0, bareSeconds = 0;
     int64_t frames = 0, n = 0;

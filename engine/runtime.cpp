@@ -172,6 +172,17 @@ void Runtime::RunStarts() {
     }
 }
 
+void Runtime::EnsureStarted(Component& c) {
+    if (c.started_ || !c.live_) return;
+    if (c.startSlot_ >= 0 && static_cast<size_t>(c.startSlot_) < pendingStarts_.size() &&
+        pendingStarts_[c.startSlot_] == &c)
+        pendingStarts_[c.startSlot_] = nullptr;
+    c.startSlot_ = -1;
+    c.started_ = true;
+    if (c.Type().callbacks & kStart) c.Start();
+    if (c.live_) Schedule(c);
+}
+
 void Runtime::RunFixedSteps() {
     int steps = clock_.TakeFixedSteps();
     for (int i = 0; i < steps; ++i) {

@@ -104,6 +104,9 @@ public:
     void ScheduleDestroy(SceneObject& o);
     void ScheduleDestroy(Component& c);
     uint32_t NextOrder() { return ++orderCounter_; }
+    /// Runs a live component's pending start now, for a system about to
+    /// call it before the frame's own starts would have.
+    void EnsureStarted(Component& c);
     /// A default hook was reached: the type does not override it.
     void NoteDefaultHook(Component& c, uint32_t bit);
     size_t ObjectCount() const { return objectCount_; }

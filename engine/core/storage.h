@@ -36,9 +36,15 @@ public:
         return it == index_.end() ? nullptr : static_cast<T*>(items_[it->second]->Value());
     }
 
-    /// Ends every value, last made first.
+    /// Ends every value, last made first. A value's destructor may Find the
+    /// others: those already ended read as absent.
     void Clear() {
-        while (!items_.empty()) items_.pop_back();
+        while (!items_.empty()) {
+            std::unique_ptr<HolderBase> last = std::move(items_.back());
+            items_.pop_back();
+            std::erase_if(index_, [&](const auto& entry) { return entry.second == items_.size(); });
+            last.reset();
+        }
         index_.clear();
     }
 

@@ -126,9 +126,10 @@ Quaternion FromToRotation(const Vector3& from, const Vector3& to) {
     if (a == Vector3(0) || b == Vector3(0)) return Quaternion(1, 0, 0, 0);
     float d = glm::dot(a, b);
     if (d < -0.99999f) {
-        // Exact opposites: half a turn about the vertical, or about X when
-        // the vectors are themselves vertical.
-        Vector3 axis = std::fabs(a.y) < 0.999f ? Up : Right;
+        // Exact opposites: half a turn about the vertical, or about the axis
+        // square to a that is nearest it; about X for vertical vectors.
+        Vector3 axis = Normalized(Up - a * a.y);
+        if (axis == Vector3(0)) axis = Right;
         return AngleAxis(180.0f, axis);
     }
     return glm::rotation(a, b);

@@ -111,8 +111,10 @@ void PhysicsSystem::Raise(ContactPhase phase, Collider& self, Collider& other, c
     // By index: a handler may add components to the object.
     for (size_t i = 0; i < o.Components().size(); ++i) {
         Component* c = o.Components()[i].get();
-        if (!(c->Type().callbacks & bit) || !c->IsActiveAndEnabled() || !c->HasStarted()) continue;
-        if (!world_.IsCurrent(e)) return;
+        if (!(c->Type().callbacks & bit) || !c->IsActiveAndEnabled()) continue;
+        // One woken inside this step starts now, before its first contact.
+        if (!c->HasStarted()) Runtime::Current().EnsureStarted(*c);
+        if (!c->IsActiveAndEnabled() || !world_.IsCurrent(e)) continue;
         switch (phase) {
             case ContactPhase::Enter: c->OnTriggerEnter(other); break;
             case ContactPhase::Stay: c->OnTriggerStay(other); break;

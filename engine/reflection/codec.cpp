@@ -1,7 +1,6 @@
 #include "engine/reflection/codec.h"
 
 #include <charconv>
-#include <cstdlib>
 
 #include "engine/reflection/type_info.h"
 #include "engine/scene/scene_object.h"
@@ -66,10 +65,12 @@ Json WriteContext::WriteRef(const Entity* e) {
 
 Json FloatToJson(float f) {
     if (!std::isfinite(f)) return static_cast<double>(f);  // nlohmann writes these as null
+    // The float's shortest text read as a double prints as that text again.
     char buf[32];
     auto r = std::to_chars(buf, buf + sizeof buf, f);
-    *r.ptr = 0;
-    return std::strtod(buf, nullptr);
+    double d = 0;
+    std::from_chars(buf, r.ptr, d);  // unlike strtod, never reads the locale's decimal point
+    return d;
 }
 
 bool JsonToFloat(const Json& j, float& out) {
@@ -140,7 +141,10 @@ bool Codec<Color>::Read(const Json& j, Color& v, ReadContext& c) {
         std::string s = j.get<std::string>();
         if (s.size() == 7 || s.size() == 9) {
             if (s[0] != '#') return c.Fail("a colour text starts with #");
-            unsigned long x = std::strtoul(s.c_str() + 1, nullptr, 16);
+            uint32_t x = 0;
+            const char* end = s.data() + s.size();
+            auto r = std::from_chars(s.data() + 1, end, x, 16);
+            if (r.ec != std::errc() || r.ptr != end) return c.Fail("'" + s + "' is not a colour in hexadecimal");
             if (s.size() == 7) x = (x << 8) | 0xff;
             v = {((x >> 24) & 0xff) / 255.0f, ((x >> 16) & 0xff) / 255.0f, ((x >> 8) & 0xff) / 255.0f,
                  (x & 0xff) / 255.0f};

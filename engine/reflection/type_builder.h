@@ -110,6 +110,11 @@ void NoteBuiltType(TypeInfo* info);
 
 template <class T>
 TypeInfo* BuildType() {
+    // Searches by base class, priorities and loading all follow the
+    // description's chain, so an engine object without one would be missed.
+    static_assert(
+        Describable<T> || !std::is_base_of_v<Entity, T> || std::is_same_v<T, Component> || std::is_same_v<T, Entity>,
+        "every component and asset type needs its own static Describe(TypeBuilder<T>&)");
     auto* info = new TypeInfo();  // lives for the process, like the code it describes
     info->fullName = Demangle(typeid(T).name());
     info->name = info->fullName;

@@ -4,6 +4,10 @@
 
 namespace Engine {
 
+void SceneObject::Describe(TypeBuilder<SceneObject>& type) {
+    type.Name("Engine.SceneObject");
+}
+
 SceneObject& SceneObject::Create(std::string_view name, Transform* parent) {
     Runtime& rt = Runtime::Current();
     auto* o = new SceneObject();

@@ -17,6 +17,7 @@ class Scene;
 class SceneObject final : public Entity {
 public:
     /// A new active object. A parentless one joins the active scene.
+    static void Describe(TypeBuilder<SceneObject>& type);
     static SceneObject& Create(std::string_view name, Transform* parent = nullptr);
     /// A new root of a given scene; for loaders. Nothing wakes while that
     /// scene is not loaded, nor ever in a template.

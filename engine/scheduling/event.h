@@ -7,7 +7,8 @@
 //
 // Raising goes over a snapshot, in subscription order, data-bound calls
 // first; raises may nest. A listener whose owner is gone is skipped and
-// dropped. Removal is by owner and method and takes one occurrence.
+// dropped. Removal is by owner and method and takes one occurrence, the
+// latest.
 
 #include <array>
 #include <cstring>
@@ -69,10 +70,11 @@ public:
     }
     template <class C, class... P>
     void Remove(C* owner, void (C::*method)(P...)) {
+        // The latest of duplicates goes, so the first keeps its place in the order.
         Key k = KeyOf(owner, method);
-        for (auto it = listeners_.begin(); it != listeners_.end(); ++it)
+        for (auto it = listeners_.rbegin(); it != listeners_.rend(); ++it)
             if (it->key == k) {
-                listeners_.erase(it);
+                listeners_.erase(std::next(it).base());
                 return;
             }
     }

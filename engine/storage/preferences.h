@@ -16,6 +16,8 @@ class Preferences final : public System {
 public:
     /// The run's store, read from its data folder on first use.
     static Preferences& Get();
+    /// A change made after the last frame, by a quit handler say, is not lost.
+    ~Preferences() override { WriteIfChanged(); }
 
     void SetInt(std::string_view key, int32_t value) { Set(key, Value(value)); }
     void SetFloat(std::string_view key, float value) { Set(key, Value(value)); }

@@ -23,7 +23,8 @@ public:
             .Field("speeds", &Node::speeds)
             .Field("hideOnCreated", &Node::hideOnCreated)
             .Field("prefab", &Node::prefab)
-            .Field("clicked", &Node::clicked);
+            .Field("clicked", &Node::clicked)
+            .Field("tint", &Node::tint);
         type.Method("Hide", &Node::Hide).Method("Say", &Node::Say);
     }
     std::string label;
@@ -33,6 +34,7 @@ public:
     Ref<SceneObject> hideOnCreated;
     Ref<SceneObject> prefab;
     Event<int> clicked;
+    Color tint;
     void Hide() { GetObject().SetActive(false); }
     void Say(int v) { events.push_back(label + " says " + std::to_string(v)); }
 
@@ -161,6 +163,8 @@ TEST_F(ContentTest, BadDataNamesTheFileObjectAndField) {
         {R"({"objects": [{"name": "gate", "components": [{"type": "Node", "fields": {"speeds": [1, "fast"]}}]}]})",
          "field 'Node.speeds[1]': expected a number"},
         {R"({"objects": [{"name": "a", "id": "x"}, {"name": "b", "id": "x"}]})", "the id 'x' is used twice"},
+        {R"({"objects": [{"name": "gate", "components": [{"type": "Node", "fields": {"tint": "#12zz56"}}]}]})",
+         "field 'Node.tint': '#12zz56' is not a colour in hexadecimal"},
     };
     Start();
     for (const Case& c : cases) {
@@ -186,4 +190,16 @@ TEST_F(ContentTest, JsonOverwriteKeepsAbsentFieldsReplacesListsAndRoundTripsFloa
     EXPECT_EQ(n.speeds, std::vector<float>{0.1f});
     EXPECT_EQ(ToJson(n)["speeds"].dump(), "[0.1]");
     EXPECT_FALSE(OverwriteFromJson(n, Json::parse(R"({"label": 3})")));
+    ASSERT_TRUE(OverwriteFromJson(n, Json::parse(R"({"Label": "other case"})")));
+    EXPECT_EQ(n.label, "keep") << "keys match by case";
+    ASSERT_TRUE(OverwriteFromJson(n, Json::parse(R"({"tint": "#ff000080"})")));
+    EXPECT_EQ(n.tint, (Color{1, 0, 0, 128 / 255.0f}));
+    const float awkward[] = {16777217.0f, 3.4028235e38f, 1.17549435e-38f, -0.3f, 1.0f / 3.0f};
+    for (float f : awkward) {
+        n.speeds = {f};
+        Json j = Json::parse(ToJson(n).dump());
+        n.speeds.clear();
+        ASSERT_TRUE(OverwriteFromJson(n, j));
+        EXPECT_EQ(n.speeds, std::vector<float>{f});
+    }
 }

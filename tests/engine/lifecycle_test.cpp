@@ -212,3 +212,98 @@ TEST(Transform, ReparentingKeepsTheWorldPoseAndZeroScaleGivesNoNaN) {
     Vector3 l = b.GetTransform().LocalPosition();
     EXPECT_FALSE(std::isnan(l.x) || std::isnan(l.y) || std::isnan(l.z));
 }
+
+namespace {
+struct Washable {
+    virtual ~Washable() = default;
+    virtual int Dirt() const = 0;
+};
+class Van : public Probe, public Washable {
+public:
+    static void Describe(TypeBuilder<Van>& type) { type.Name("Test.Van").Base<Probe>(); }
+    int Dirt() const override { return 3; }
+};
+}  // namespace
+
+TEST_F(LifecycleTest, ComponentsAreFoundByBaseOrInterfaceUpDownAndAcrossScenes) {
+    SceneObject& lot = SceneObject::Create("lot");
+    rt.Scenes().MarkPersistent(lot);
+    SceneObject& bay = SceneObject::Create("bay", &lot.GetTransform());
+    SceneObject& wheel = SceneObject::Create("wheel", &bay.GetTransform());
+    Van& van = Add<Van>(bay, "van");
+    EXPECT_EQ(bay.GetComponent<Probe>(), &van);
+    EXPECT_EQ(bay.GetComponent<Washable>()->Dirt(), 3);
+    EXPECT_EQ(wheel.GetComponentInParent<Washable>(), &van);
+    EXPECT_EQ(lot.GetComponentInChildren<Probe>(), &van);
+    EXPECT_EQ(rt.Scenes().FindObjectOfType<Washable>(), &van) << "found in another scene than the active one";
+    std::vector<Probe*> all;
+    rt.Scenes().FindObjectsOfType<Probe>(all);
+    EXPECT_EQ(all, std::vector<Probe*>{&van});
+    bay.SetActive(false);
+    EXPECT_EQ(rt.Scenes().FindObjectOfType<Washable>(), nullptr);
+    EXPECT_EQ(rt.Scenes().FindObjectOfType<Washable>(true), &van);
+    EXPECT_EQ(wheel.GetComponentInParent<Probe>(), nullptr);
+    EXPECT_EQ(wheel.GetComponentInParent<Probe>(true), &van);
+}
+
+namespace {
+class Spawner : public Probe {
+public:
+    static void Describe(TypeBuilder<Spawner>& type) { type.Name("Test.Spawner").Base<Probe>(); }
+    bool spawn = false;
+
+protected:
+    void Update() override {
+        Probe::Update();
+        if (!spawn) return;
+        spawn = false;
+        auto& late = GetObject().AddComponent<Stepper>();
+        late.tag = "spawned";
+    }
+
+public:
+    class Stepper : public Probe {
+    public:
+        static void Describe(TypeBuilder<Stepper>& type) { type.Name("Test.Stepper").Base<Probe>(); }
+
+    protected:
+        void FixedUpdate() override { Note(tag + ".fixed"); }
+    };
+};
+}  // namespace
+
+TEST_F(LifecycleTest, ComponentAddedMidFrameStartsBeforeItsFirstFixedStep) {
+    SceneObject& o = SceneObject::Create("o");
+    Add<Spawner>(o, "spawner").spawn = true;
+    rt.Frame(Clock::FixedStep);
+    log.clear();
+    rt.Frame(Clock::FixedStep);
+    EXPECT_EQ(std::vector<std::string>(log.begin(), log.begin() + 2),
+              (std::vector<std::string>{"spawned.start", "spawned.fixed"}));
+}
+
+TEST_F(LifecycleTest, RemovingOneComponentLeavesTheRestAndListenersReachUnwokenOnes) {
+    SceneObject& o = SceneObject::Create("o");
+    Probe& keep = Add<Probe>(o, "keep");
+    Probe& gone = Add<Probe>(o, "gone");
+    Ref<Probe> goneRef(gone);
+    Step();
+    log.clear();
+    gone.Destroy();
+    gone.Destroy();
+    Step();
+    EXPECT_EQ(log, (std::vector<std::string>{"keep.update", "gone.update", "keep.late", "gone.late", "gone.disabled",
+                                             "gone.destroyed"}));
+    EXPECT_FALSE(goneRef);
+    EXPECT_EQ(o.GetComponent<Probe>(), &keep);
+
+    // A component that has never woken still hears its listeners.
+    SceneObject& asleep = SceneObject::Create("asleep");
+    asleep.SetActive(false);
+    Probe& unwoken = Add<Probe>(asleep, "unwoken");
+    Event<> bell;
+    bell.Add(&unwoken, [&] { Note("heard"); });
+    log.clear();
+    bell.Invoke();
+    EXPECT_EQ(log, std::vector<std::string>{"heard"});
+}

@@ -168,6 +168,16 @@ TEST_F(RoutineTest, ListenersRaiseOverASnapshotInOrderAndRemoveOneOccurrence) {
     ev.Invoke(2);
     EXPECT_EQ(r.log, std::vector<std::string>{"pong2"});
 
+    // Of duplicates the latest goes, so the first keeps its place.
+    Event<int> twice;
+    twice.Add(&r, &Runner::OnPing);
+    twice.Add(&r, &Runner::OnPong);
+    twice.Add(&r, &Runner::OnPing);
+    twice.Remove(&r, &Runner::OnPing);
+    r.log.clear();
+    twice.Invoke(5);
+    EXPECT_EQ(r.log, (std::vector<std::string>{"ping5", "pong5"}));
+
     // A listener removed during a raise still hears that raise.
     Event<int> nested;
     nested.Add(&r, [&](int v) {

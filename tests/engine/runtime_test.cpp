@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "engine/runtime.h"
+#include "engine/scheduling/routine.h"
 
 using namespace Engine;
 
@@ -95,4 +96,95 @@ TEST(Runtime, EqualSeedsGiveEqualNumbersAndTheGameStepIsCapped) {
     rt.Frame(0.1);
     EXPECT_EQ(Time::Delta(), 0.0f);
     EXPECT_FLOAT_EQ(Time::Now(), Clock::MaximumStep);
+}
+
+namespace {
+std::vector<std::string> phases;
+
+struct PhaseProbe final : System {
+    void RunPhase(Phase phase) override {
+        static const char* const names[] = {"input",  "fixed",  "navigation", "tweens",   "animation",
+                                            "camera", "layout", "draw",       "frame end"};
+        phases.push_back(names[static_cast<int>(phase)]);
+        times.push_back(Time::Now());
+    }
+    std::vector<float> times;
+};
+
+class PhaseWatcher : public Component {
+public:
+    static void Describe(TypeBuilder<PhaseWatcher>& type) { type.Name("Test.PhaseWatcher").Base<Component>(); }
+    std::string name;
+    Routine Waits() {
+        co_await NextFrame();
+        phases.push_back("routine");
+        co_await EndOfFrame();
+        phases.push_back("end-of-frame routine");
+    }
+
+protected:
+    void Start() override { phases.push_back(name + ".start"); }
+    void FixedUpdate() override { phases.push_back(name + ".fixed"); }
+    void Update() override { phases.push_back(name + ".update"); }
+    void LateUpdate() override { phases.push_back(name + ".late"); }
+    void OnDestroyed() override { phases.push_back(name + ".destroyed"); }
+};
+class EarlyWatcher : public PhaseWatcher {
+public:
+    static void Describe(TypeBuilder<EarlyWatcher>& type) {
+        type.Name("Test.EarlyWatcher").Base<PhaseWatcher>().Priority(-10);
+    }
+};
+class LateWatcher : public PhaseWatcher {
+public:
+    static void Describe(TypeBuilder<LateWatcher>& type) {
+        type.Name("Test.LateWatcher").Base<PhaseWatcher>().Priority(10);
+    }
+};
+}  // namespace
+
+TEST(Runtime, AFramePlaysItsPhasesInOrderOnOneGameTime) {
+    PhaseProbe probe;
+    Runtime rt({});
+    EXPECT_EQ(Time::Now(), 0.0f) << "game time starts at 0";
+    for (int p = 0; p < static_cast<int>(Phase::Count); ++p) rt.AddSystem(static_cast<Phase>(p), probe);
+    SceneObject& o = SceneObject::Create("o");
+    o.AddComponent<LateWatcher>().name = "late";
+    auto& early = o.AddComponent<EarlyWatcher>();
+    early.name = "early";
+    early.StartRoutine(early.Waits());
+    phases.clear();
+    early.Destroy();
+    rt.Frame(Clock::FixedStep);
+    const std::vector<std::string> want{
+        "input",   "early.start", "late.start",           "early.fixed", "late.fixed",
+        "fixed",   "navigation",  "early.update",         "tweens",      "late.update",
+        "routine", "animation",   "early.late",           "late.late",   "camera",
+        "layout",  "draw",        "end-of-frame routine", "frame end",   "early.destroyed"};
+    EXPECT_EQ(phases, want);
+    for (float t : probe.times) EXPECT_EQ(t, probe.times.front()) << "game time is constant within a frame";
+    rt.RemoveSystem(probe);
+}
+
+namespace {
+struct First {
+    Storage* storage = nullptr;
+    ~First();
+};
+struct Second {
+    int value = 0;
+};
+bool firstSawSecond = true;
+First::~First() {
+    if (storage) firstSawSecond = storage->Find<Second>() != nullptr;
+}
+}  // namespace
+
+TEST(Runtime, TeardownFindsWhatIsLeftInStorageAndMakesNothing) {
+    Storage storage;
+    storage.Get<First>().storage = &storage;
+    storage.Get<Second>().value = 1;
+    storage.Clear();  // the second goes first: the first must not find it
+    EXPECT_FALSE(firstSawSecond);
+    EXPECT_EQ(storage.Find<First>(), nullptr);
 }

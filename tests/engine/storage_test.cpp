@@ -45,6 +45,16 @@ TEST_F(StorageTest, PreferencesWriteThemselvesByTheEndOfTheFrameAndSurviveAResta
     EXPECT_EQ(p.GetInt("volume", -1), -1) << "a value of another kind reads as the fallback";
 }
 
+TEST_F(StorageTest, AChangeAfterTheLastFrameIsWrittenWhenTheRunEnds) {
+    {
+        auto rt = Run();
+        rt->Frame(1 / 60.0);
+        Preferences::Get().SetInt("quitting", 1);  // as a quit handler would
+    }
+    auto rt = Run();
+    EXPECT_EQ(Preferences::Get().GetInt("quitting"), 1);
+}
+
 TEST_F(StorageTest, DamagedPreferenceFileIsKeptAsideAndTheStoreStartsEmpty) {
     std::ofstream(dir / "preferences.json") << "{\"music\": 1, ";
     auto rt = Run();

@@ -151,3 +151,36 @@ TEST_F(Triggers, VolumesFollowTheFullPoseScaleIncluded) {
 
 }  // namespace
 }  // namespace Engine::Testing
+
+namespace Engine::Testing {
+
+class StartNoter : public TriggerJournal {
+public:
+    static void Describe(TypeBuilder<StartNoter>& type) { type.Name("Test.StartNoter").Base<TriggerJournal>(); }
+
+protected:
+    void Start() override {
+        if (log) log->push_back(GetObject().Name() + ".start");
+    }
+};
+
+TEST_F(Triggers, OneWokenInsideAStepStartsBeforeItsFirstContactInTheNextStep) {
+    BoxCollider& zone = Make<BoxCollider>("zone", {0, 0, 0}, true);
+    SphereCollider& ball = Make<SphereCollider>("ball", {0, 0, 10}, false);
+    SceneObject& late = SceneObject::Create("late");
+    late.SetActive(false);
+    late.GetTransform().SetPosition({0, 0, 0});  // where the ball is going
+    late.AddComponent<BoxCollider>().SetIsTrigger(true);
+    late.AddComponent<StartNoter>().log = &log;
+    zone.GetObject().GetComponent<TriggerJournal>()->onEnter = [&](Collider&) { late.SetActive(true); };
+    Step();
+    Take();
+    ball.GetTransform().SetPosition({0, 0, 0});
+    rt.Frame(2 * Clock::FixedStep);  // two steps in one frame: the second sees "late" and the ball
+    std::string heard = Take();
+    size_t started = heard.find("late.start"), firstContact = heard.find("late+");
+    ASSERT_NE(firstContact, std::string::npos) << heard;
+    EXPECT_LT(started, firstContact) << heard;
+}
+
+}  // namespace Engine::Testing

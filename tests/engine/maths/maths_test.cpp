@@ -1,0 +1,104 @@
+// The shared maths conventions, and texts of numbers.
+#include <gtest/gtest.h>
+
+#include <clocale>
+#include <limits>
+#include <locale>
+
+#include "engine/core/text.h"
+#include "engine/maths/maths.h"
+
+using namespace Engine;
+
+namespace {
+void ExpectNear(const Vector3& a, const Vector3& b, float eps = 1e-4f) {
+    EXPECT_NEAR(a.x, b.x, eps);
+    EXPECT_NEAR(a.y, b.y, eps);
+    EXPECT_NEAR(a.z, b.z, eps);
+}
+}  // namespace
+
+TEST(Maths, NormalisingZeroGivesZeroAndLerpsClamp) {
+    EXPECT_EQ(Maths::Normalized(Vector3(0)), Vector3(0));
+    EXPECT_EQ(Maths::Normalized(Vector3(1e-7f, 0, 0)), Vector3(0));
+    ExpectNear(Maths::Normalized({3, 0, 4}), {0.6f, 0, 0.8f});
+    EXPECT_EQ(Maths::Lerp(2.0f, 4.0f, 1.5f), 4.0f);
+    EXPECT_EQ(Maths::Lerp(2.0f, 4.0f, -1.0f), 2.0f);
+    EXPECT_EQ(Maths::Lerp(Vector3(0), Vector3(2), 3.0f), Vector3(2));
+    EXPECT_EQ(Maths::Lerp(Color::Black(), Color::White(), 2.0f), Color::White());
+    EXPECT_EQ(Maths::LerpUnclamped(2.0f, 4.0f, 1.5f), 5.0f);
+}
+
+TEST(Maths, RoundingIsHalfToEvenAndConversionSaturates) {
+    const std::pair<float, int32_t> rounds[] = {{0.5f, 0},   {1.5f, 2}, {2.5f, 2},   {-0.5f, 0},
+                                                {-1.5f, -2}, {2.6f, 3}, {-2.4f, -2}, {1e12f, INT32_MAX}};
+    for (auto [v, want] : rounds) EXPECT_EQ(Maths::RoundToInt(v), want) << v;
+    EXPECT_EQ(Maths::RoundHalfEven(2.5f), 2.0f);
+    EXPECT_EQ(Maths::SaturateToInt(1e20), INT32_MAX);
+    EXPECT_EQ(Maths::SaturateToInt(-1e20), INT32_MIN);
+    EXPECT_EQ(Maths::SaturateToInt(std::numeric_limits<double>::infinity()), INT32_MAX);
+    EXPECT_EQ(Maths::SaturateToInt(std::numeric_limits<double>::quiet_NaN()), 0);
+    EXPECT_EQ(Maths::SaturateToInt(-7.9), -7) << "conversion truncates toward zero";
+    EXPECT_EQ(Maths::SaturateToInt64(1e30), INT64_MAX);
+}
+
+TEST(Maths, EulerAnglesAreDegreesAppliedZXYAndReadBackInOneRange) {
+    ExpectNear(Maths::FromEuler({0, 90, 0}) * Maths::Forward, {1, 0, 0});
+    ExpectNear(Maths::FromEuler({90, 0, 0}) * Maths::Forward, {0, -1, 0});
+    // Z first, then X, then Y: roll leaves forward alone.
+    ExpectNear(Maths::FromEuler({0, 90, 30}) * Maths::Forward, {1, 0, 0});
+    const Vector3 angles[] = {{10, 20, 30}, {350, 180, 5}, {-30, -45, 0}, {90, 30, 0}, {-90, 200, 0}};
+    for (const Vector3& a : angles) {
+        Vector3 back = Maths::ToEuler(Maths::FromEuler(a));
+        for (int i = 0; i < 3; ++i) EXPECT_TRUE(back[i] >= 0 && back[i] < 360) << back[i];
+        EXPECT_NEAR(Maths::Angle(Maths::FromEuler(back), Maths::FromEuler(a)), 0, 0.01f);
+    }
+}
+
+TEST(Maths, TurningToTheExactOppositeGoesAboutTheVertical) {
+    Quaternion half = Maths::FromToRotation(Maths::Forward, -Maths::Forward);
+    ExpectNear(half * Maths::Up, Maths::Up);
+    ExpectNear(half * Maths::Forward, -Maths::Forward);
+    // A tilted direction still reaches its opposite, turning about the
+    // axis nearest the vertical.
+    const Vector3 tilted = Maths::Normalized({0, 0.6f, 0.8f});
+    Quaternion q = Maths::FromToRotation(tilted, -tilted);
+    ExpectNear(q * tilted, -tilted);
+    ExpectNear(q * Maths::Right, -Maths::Right);
+    Quaternion flip = Maths::FromToRotation(Maths::Up, -Maths::Up);
+    ExpectNear(flip * Maths::Up, -Maths::Up);
+    EXPECT_EQ(Maths::LookRotation(Vector3(0)), Quaternion(1, 0, 0, 0));
+}
+
+namespace {
+struct CommaDecimals : std::numpunct<char> {
+    char do_decimal_point() const override { return ','; }
+    char do_thousands_sep() const override { return '.'; }
+    std::string do_grouping() const override { return "\3"; }
+};
+}  // namespace
+
+TEST(Text, NumbersIgnoreTheLocaleAndBooleansPrintCapitalised) {
+    std::locale previous = std::locale::global(std::locale(std::locale::classic(), new CommaDecimals));
+    EXPECT_EQ(Text::Of(0.5f), "0.5");
+    EXPECT_EQ(Text::Of(0.1f), "0.1") << "the shortest text that reads back";
+    EXPECT_EQ(Text::Of(1234567), "1234567");
+    EXPECT_EQ(Text::Of(-2.0), "-2");
+    EXPECT_EQ(Text::Of(true), "True");
+    EXPECT_EQ(Text::Of(false), "False");
+    float f = 0;
+    EXPECT_TRUE(Text::Parse("2.25", f));
+    EXPECT_EQ(f, 2.25f);
+    EXPECT_FALSE(Text::Parse("2,25", f));
+    int i = 0;
+    EXPECT_TRUE(Text::Parse("-42", i));
+    EXPECT_EQ(i, -42);
+    EXPECT_FALSE(Text::Parse("4x", i));
+    EXPECT_FALSE(Text::Parse("99999999999", i));
+    bool b = false;
+    EXPECT_TRUE(Text::Parse("True", b));
+    EXPECT_TRUE(b);
+    EXPECT_TRUE(Text::Parse("false", b));
+    EXPECT_FALSE(b);
+    std::locale::global(previous);
+}
