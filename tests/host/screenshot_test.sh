@@ -11,9 +11,9 @@ fi
 rm -rf "$dir" && mkdir -p "$dir" || exit 1
 if [ "${4:-}" = --offscreen ]; then
     env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER \
-        "$garage" --frames 30 --size 270x480 --screenshot "$dir/out.png" --data-dir "$dir/data" || exit 1
+        "$garage" --scene EmptyView --frames 30 --size 270x480 --screenshot "$dir/out.png" --data-dir "$dir/data" || exit 1
 else
-    xvfb-run -a "$garage" --frames 30 --size 270x480 --screenshot "$dir/out.png" --data-dir "$dir/data" || exit 1
+    xvfb-run -a "$garage" --scene EmptyView --frames 30 --size 270x480 --screenshot "$dir/out.png" --data-dir "$dir/data" || exit 1
 fi
-# The sky of the default lighting.
+# The sky colour that the scene's camera clears to.
 "$check" "$dir/out.png" 270 480 158,191,235
