@@ -58,9 +58,9 @@ bool Window::Open(const WindowOptions& options, std::string& error) {
         }
         setenv("SDL_VIDEODRIVER", "offscreen", 0);
     }
-    // The run handles SIGINT and SIGTERM itself; SDL's mouse and touch
-    // imitations of each other would report one press twice.
+    // The run handles SIGINT and SIGTERM itself.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    // SDL's mouse and touch imitations of each other would report one press twice.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
@@ -104,11 +104,15 @@ bool Window::Open(const WindowOptions& options, std::string& error) {
     SDL_GL_MakeCurrent(window_, context_);
     vsync_ = SDL_GL_SetSwapInterval(1) == 0;
 
-    float ddpi = 0;
-    if (SDL_GetDisplayDPI(SDL_GetWindowDisplayIndex(window_), &ddpi, nullptr, nullptr) == 0 && ddpi > 0) dpi_ = ddpi;
     UpdateSizes();
-    // A high-DPI display's pixels are denser than its window units.
-    if (dpi_ == kFallbackDpi) dpi_ *= static_cast<float>(drawableWidth_) / static_cast<float>(windowWidth_);
+    float ddpi = 0;
+    if (SDL_GetDisplayDPI(SDL_GetWindowDisplayIndex(window_), &ddpi, nullptr, nullptr) == 0 && ddpi > 0) {
+        dpi_ = ddpi;
+    } else {
+        // Unknown: a common desktop density, scaled by how much denser the
+        // drawable's pixels are than the window's units on a high-DPI screen.
+        dpi_ = kFallbackDpi * static_cast<float>(drawableWidth_) / static_cast<float>(windowWidth_);
+    }
     return true;
 }
 
