@@ -2,13 +2,20 @@
 #include <unistd.h>
 
 #include <CLI/CLI.hpp>
+#include <algorithm>
 #include <csignal>
 #include <cstdio>
 #include <filesystem>
+#include <memory>
 #include <string>
 
 #include "app/data_folder.h"
+#include "app/drawing.h"
+#include "engine/input/input.h"
 #include "engine/runtime.h"
+#include "host/frame_pacer.h"
+#include "host/screenshot.h"
+#include "host/window.h"
 
 namespace {
 
@@ -21,6 +28,76 @@ std::filesystem::path ExecutableFolder() {
     std::error_code ec;
     auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
     return ec ? std::filesystem::current_path() : exe.parent_path();
+}
+
+/// Prints each touch's start and end, for tests that drive a real window.
+void LogTouches() {
+    for (const Engine::Touch& t : Engine::InputSystem::Get().Touches()) {
+        const char* what = t.phase == Engine::TouchPhase::Began   ? "began"
+                           : t.phase == Engine::TouchPhase::Ended ? "ended"
+                                                                  : nullptr;
+        if (what) std::printf("touch %d %s at %.0f %.0f\n", t.fingerId, what, t.position.x, t.position.y);
+    }
+    std::fflush(stdout);
+}
+
+/// Plays frames at real time in the window until it closes, the run asks to
+/// quit, a signal comes or the frame count is reached. The screenshot is the
+/// last of --frames, or else the first frame that starts with the boot scene
+/// loaded; taking it ends the run.
+int RunWindowed(Engine::Runtime& rt, Host::Window& window, const Engine::SceneOperation& boot, long frames, int fps,
+                const std::string& screenshot, bool logTouches) {
+    std::string error;
+    std::unique_ptr<Engine::RenderBackend> backend = Garage::App::MakeRenderBackend(error);
+    if (!backend) {
+        std::fprintf(stderr, "garage: the drawing could not start (%s); run with --headless to play without a window\n",
+                     error.c_str());
+        return 2;
+    }
+    Garage::App::ConnectRenderBackend(rt, backend.get());
+    struct Disconnect {
+        Engine::Runtime& rt;
+        ~Disconnect() { Garage::App::ConnectRenderBackend(rt, nullptr); }
+    } disconnect{rt};
+
+    Host::FramePacer pacer(fps);
+    for (long i = 0; frames < 0 || i < frames; ++i) {
+        window.PumpEvents(rt);
+        if (quitSignal || window.CloseRequested()) break;
+        if (window.Minimised()) {
+            // Nothing shows: wait for the window to come back, then take up
+            // the pace afresh.
+            window.WaitForEvents(std::max(1, 1000 / fps));
+            pacer.Reset();
+            --i;
+            continue;
+        }
+        bool loadedBefore = boot.done;
+        // A screenshot run steps the game by exactly one frame's time, as
+        // fast as drawing allows, so its picture shows the state a headless
+        // run of the same seed has after as many frames.
+        rt.Frame(screenshot.empty() ? pacer.Wait() : 1.0 / fps);
+        if (boot.failed) {
+            std::fprintf(stderr, "garage: the scene %s could not be started\n", boot.sceneName.c_str());
+            return 1;
+        }
+        if (logTouches) LogTouches();
+        bool last = frames >= 0 ? i + 1 == frames : loadedBefore;
+        if (!screenshot.empty() && last) {
+            if (!Host::SaveScreenshot(screenshot, window.DrawableWidth(), window.DrawableHeight(), error)) {
+                std::fprintf(stderr, "garage: %s\n", error.c_str());
+                return 1;
+            }
+            return 0;
+        }
+        window.SwapBuffers();
+        if (rt.QuitRequested()) break;
+    }
+    if (!screenshot.empty()) {
+        std::fprintf(stderr, "garage: no frame was drawn, so no screenshot was written\n");
+        return 1;
+    }
+    return 0;
 }
 
 }  // namespace
@@ -42,12 +119,39 @@ int main(int argc, char** argv) {
     cli.add_option("--scene", scene, "Start this scene instead of the boot scene");
     cli.add_option("--data-dir", dataDir,
                    "Folder for saves and preferences (default: " + Garage::App::DefaultDataFolder().string() + ")");
+    std::string size, screenshot;
+    int fps = 60;
+    bool logTouches = false;
+    cli.add_option("--size", size, "Window size as WIDTHxHEIGHT (default: portrait, fitted to the display)")
+        ->check([](const std::string& s) {
+            int w = 0, h = 0;
+            char x = 0, extra = 0;
+            return std::sscanf(s.c_str(), "%d%c%d%c", &w, &x, &h, &extra) == 3 && x == 'x' && w > 0 && h > 0
+                       ? std::string()
+                       : std::string("expected WIDTHxHEIGHT, such as 540x960");
+        });
+    auto* headlessFlag = cli.get_option("--headless");
+    cli.add_option("--screenshot", screenshot,
+                   "Write the frame to this PNG and stop: the last of --frames, else the first after loading; "
+                   "works with no display too")
+        ->excludes(headlessFlag);
+    cli.add_option("--fps", fps, "Target frame rate of the window (default: 60)")->check(CLI::PositiveNumber);
+    cli.add_flag("--log-touches", logTouches, "Print where touches begin and end")->group("");
     cli.set_version_flag("--version", std::string("garage ") + GARAGE_VERSION);
     CLI11_PARSE(cli, argc, argv);
 
+    std::signal(SIGINT, OnQuitSignal);
+    std::signal(SIGTERM, OnQuitSignal);
+
+    Host::Window window;
     if (!headless) {
-        std::fprintf(stderr, "garage: no display could be opened; run with --headless to play without a window\n");
-        return 2;
+        Host::WindowOptions windowOptions;
+        std::sscanf(size.c_str(), "%dx%d", &windowOptions.width, &windowOptions.height);
+        windowOptions.allowOffscreen = !screenshot.empty();
+        if (std::string error; !window.Open(windowOptions, error)) {
+            std::fprintf(stderr, "garage: %s\n", error.c_str());
+            return 2;
+        }
     }
 
     Garage::App::DataFolderLock lock;
@@ -57,16 +161,19 @@ int main(int argc, char** argv) {
         return 1;
     }
 
-    std::signal(SIGINT, OnQuitSignal);
-    std::signal(SIGTERM, OnQuitSignal);
-
     Engine::Runtime::Options options;
     options.seed = seed;
     options.dataDir = data;
     options.contentDir = ExecutableFolder() / "content";
     options.headless = headless;
     Engine::Runtime rt(options);
+    if (!headless) window.SyncScreen();
     auto boot = rt.Scenes().LoadBoot(scene);
+    if (!headless) {
+        int status = RunWindowed(rt, window, *boot, frames, fps, screenshot, logTouches);
+        rt.Quit();
+        return status;
+    }
 
     constexpr double kHeadlessFrame = 1.0 / 60.0;
     for (long i = 0; frames < 0 || i < frames; ++i) {

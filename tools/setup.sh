@@ -12,6 +12,8 @@ GARAGE_PACKAGES=(
     libbullet-dev librecast-dev libglm-dev nlohmann-json3-dev libfmt-dev libcli11-dev libstb-dev
     libopenal-dev
     libgtest-dev libgmock-dev libbenchmark-dev
+    libsdl2-dev libgles-dev libegl-dev
+    xvfb xauth xdotool
 )
 
 garage_install_packages() {

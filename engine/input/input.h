@@ -32,7 +32,7 @@ public:
     void PointerUp(int pointer, Vector2 position);
     void PointerCancel(int pointer);
 
-    // For the game, during a frame.
+    // For the game, during a frame; touches come in id order.
     const std::vector<Touch>& Touches() const { return touches_; }
     int TouchCount() const { return static_cast<int>(touches_.size()); }
     const Touch* FindTouch(int fingerId) const;
