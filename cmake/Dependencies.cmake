@@ -19,6 +19,10 @@ add_library(garage_stb INTERFACE)
 target_include_directories(garage_stb SYSTEM INTERFACE ${STB_INCLUDE_DIR})
 target_link_libraries(garage_stb INTERFACE ${STB_LIBRARY})
 
+# The desktop host: a window and an OpenGL ES 3 context.
+pkg_check_modules(SDL2 REQUIRED IMPORTED_TARGET sdl2)
+pkg_check_modules(GLES REQUIRED IMPORTED_TARGET glesv2 egl)
+
 find_program(JSONNET_PROGRAM jsonnet REQUIRED)
 
 if(GARAGE_TESTS)

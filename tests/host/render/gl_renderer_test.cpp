@@ -1,0 +1,263 @@
+// The renderer's pixels: a lit scene drawn into an offscreen context and read
+// back, checked where a fault would not show in any value the engine keeps.
+// Every test skips, saying why, where no GL ES 3 context can be made.
+#include <SDL2/SDL.h>
+#include <gtest/gtest.h>
+#include <stb_image_write.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/camera/camera.h"
+#include "engine/camera/screen.h"
+#include "engine/render/render_system.h"
+#include "engine/render/renderer.h"
+#include "engine/runtime.h"
+#include "engine/scene/scene_object.h"
+#include "host/render/gl_renderer.h"
+
+using namespace Engine;
+
+namespace {
+
+constexpr int W = 270, H = 480;
+
+// A hidden window on SDL's offscreen driver: a real context with no display.
+class OffscreenContext {
+public:
+    bool Make(int w, int h, std::string& error) {
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+        if (SDL_Init(SDL_INIT_VIDEO) != 0) return Fail(error);
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+        SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+        window_ = SDL_CreateWindow("test", 0, 0, w, h, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
+        if (!window_) return Fail(error);
+        context_ = SDL_GL_CreateContext(window_);
+        if (!context_) return Fail(error);
+        return true;
+    }
+    ~OffscreenContext() {
+        if (context_) SDL_GL_DeleteContext(context_);
+        if (window_) SDL_DestroyWindow(window_);
+        SDL_Quit();
+    }
+
+private:
+    static bool Fail(std::string& error) {
+        error = SDL_GetError();
+        return false;
+    }
+    SDL_Window* window_ = nullptr;
+    SDL_GLContext context_ = nullptr;
+};
+
+Mesh& MakeBox(Vector3 half) {
+    Mesh& m = Mesh::Create("Box");
+    m.submeshes.resize(1);
+    // Six faces of four corners each, with the face's normal.
+    for (int axis = 0; axis < 3; ++axis)
+        for (float sign : {-1.0f, 1.0f}) {
+            Vector3 n(0);
+            n[axis] = sign;
+            Vector3 u(0), v(0);
+            u[(axis + 1) % 3] = 1;
+            v[(axis + 2) % 3] = 1;
+            auto base = static_cast<uint32_t>(m.positions.size());
+            for (auto [a, b] : {std::pair{-1, -1}, {1, -1}, {1, 1}, {-1, 1}}) {
+                m.positions.push_back((n + u * float(a) + v * float(b)) * half);
+                m.normals.push_back(n);
+                m.uvs.push_back({a * 0.5f + 0.5f, b * 0.5f + 0.5f});
+            }
+            m.submeshes[0].insert(m.submeshes[0].end(), {base, base + 1, base + 2, base, base + 2, base + 3});
+        }
+    m.MarkChanged();
+    return m;
+}
+
+// A unit quad in the XY plane, centred, facing -Z.
+Mesh& MakeQuad() {
+    Mesh& m = Mesh::Create("Quad");
+    m.positions = {{-0.5f, -0.5f, 0}, {0.5f, -0.5f, 0}, {0.5f, 0.5f, 0}, {-0.5f, 0.5f, 0}};
+    m.normals.assign(4, {0, 0, -1});
+    m.uvs = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+    m.submeshes = {{0, 1, 2, 0, 2, 3}};
+    m.MarkChanged();
+    return m;
+}
+
+struct Pixel {
+    int r, g, b;
+    int Brightness() const { return r + g + b; }
+};
+
+struct ScreenQuads : OverlaySource {
+    std::vector<DrawItem> items;
+    void CollectOverlay(std::vector<DrawItem>& out) override { out.insert(out.end(), items.begin(), items.end()); }
+};
+
+class GlRendererTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string error;
+        if (!context_.Make(W, H, error)) GTEST_SKIP() << "no GL ES 3 context: " << error;
+        if (!renderer_.Init(error)) GTEST_SKIP() << "the renderer cannot start: " << error;
+        Screen::SetSize(W, H);
+        RenderSystem::Get().SetBackend(&renderer_);
+    }
+    void TearDown() override {
+        if (RenderSystem* s = RenderSystem::Find()) s->SetBackend(nullptr);
+    }
+
+    Camera& MakeCamera() {
+        SceneObject& o = SceneObject::Create("Camera");
+        o.GetTransform().SetPosition({0, 5, -10});
+        o.GetTransform().SetEulerAngles({20, 0, 0});
+        return o.AddComponent<Camera>();
+    }
+    MeshRenderer& Place(const std::string& name, Mesh& mesh, Material& material, Vector3 position,
+                        Vector3 scale = Vector3(1)) {
+        SceneObject& o = SceneObject::Create(name);
+        o.GetTransform().SetPosition(position);
+        o.GetTransform().SetLocalScale(scale);
+        auto& r = o.AddComponent<MeshRenderer>();
+        r.SetSharedMesh(&mesh);
+        r.SetSharedMaterial(&material);
+        return r;
+    }
+    Material& Paint(ShaderKind kind, Color c) {
+        Material& m = Material::Create(kind);
+        m.SetColor(c);
+        return m;
+    }
+    void Frame() {
+        rt_.Frame(0.1);
+        renderer_.ReadPixels(W, H, pixels_);
+    }
+    // x and y in pixels from the lower left, as the engine counts them.
+    Pixel At(float x, float y) const {
+        int ix = std::clamp(static_cast<int>(x), 0, W - 1), iy = std::clamp(static_cast<int>(y), 0, H - 1);
+        const uint8_t* p = &pixels_[(static_cast<size_t>(iy) * W + ix) * 4];
+        return {p[0], p[1], p[2]};
+    }
+    Pixel At(const Camera& cam, Vector3 world) const {
+        Vector3 s = cam.WorldToScreenPoint(world);
+        return At(s.x, s.y);
+    }
+    void Save(const std::string& file) const {
+        stbi_flip_vertically_on_write(1);  // image files start at the top row
+        stbi_write_png(file.c_str(), W, H, 4, pixels_.data(), W * 4);
+    }
+
+    OffscreenContext context_;
+    Runtime rt_{{}};
+    Host::GlRenderer renderer_;
+    std::vector<uint8_t> pixels_;
+};
+
+}  // namespace
+
+TEST_F(GlRendererTest, ALitSceneHasItsShadowFogSkyAndOrientation) {
+    Camera& cam = MakeCamera();
+    SceneObject& sun = SceneObject::Create("Sun");
+    sun.GetTransform().SetForward(glm::normalize(Vector3(1, -1, -0.2f)));
+    Light& light = sun.AddComponent<Light>();
+    light.SetIntensity(1.0f);
+    RenderSettings& settings = RenderSettings::Current();
+    settings.fog = true;
+    settings.fogStartDistance = 20;
+    settings.fogEndDistance = 80;
+    Material& sky = Material::Create(ShaderKind::Sky, "Sky");
+    sky.SetColor("_SkyTop", {0.2f, 0.45f, 0.9f, 1});
+    sky.SetColor("_SkyHorizon", {0.85f, 0.9f, 1, 1});
+    sky.SetColor("_SkyBottom", {0.5f, 0.5f, 0.5f, 1});
+    settings.skybox = Ref<Material>(&sky);
+    settings.fogColor = {0.85f, 0.9f, 1, 1};
+
+    Mesh& box = MakeBox({1, 1, 1});
+    Mesh& quad = MakeQuad();
+    Place("Ground", box, Paint(ShaderKind::Lit, {0.45f, 0.75f, 0.35f, 1}), {0, -0.05f, 20}, {40, 0.05f, 40});
+    Place("Cube", box, Paint(ShaderKind::Lit, {0.95f, 0.55f, 0.2f, 1}), {0, 1, 0});
+    // A red mark at the view's top left, facing the camera.
+    Vector3 corner = cam.ViewportToWorldPoint({0.12f, 0.9f, 6});
+    MeshRenderer& mark = Place("Mark", quad, Paint(ShaderKind::Unlit, {1, 0, 0, 1}), corner, Vector3(0.5f));
+    mark.GetTransform().SetRotation(cam.GetTransform().Rotation());
+
+    Frame();
+    Save("render_scene.png");
+
+    Pixel m = At(0.12f * W, 0.9f * H);
+    EXPECT_GT(m.r, 200);
+    EXPECT_LT(m.g + m.b, 60) << "the mark drawn at the top left is at the top left of the picture";
+    Pixel mirrored = At(0.12f * W, 0.1f * H);
+    EXPECT_LT(mirrored.r - mirrored.g, 100) << "and not at the bottom left";
+
+    Pixel shade = At(cam, {2.2f, 0, -0.2f}), lit = At(cam, {-2.2f, 0, -0.2f});
+    EXPECT_LT(shade.Brightness(), lit.Brightness() * 0.85f) << "the cube shades the ground away from the sun";
+    Pixel skyTop = At(W * 0.5f, H - 2);
+    EXPECT_GT(skyTop.b, skyTop.r + 40) << "the sky is blue overhead";
+    Pixel far = At(cam, {0, 0, 58}), nearGround = At(cam, {0, 0, -4});
+    EXPECT_GT(far.b, nearGround.b + 30) << "far ground fades into the fog's colour";
+}
+
+TEST_F(GlRendererTest, TheNearerBlendedQuadWinsAndTheOverlayDrawsOnTop) {
+    Camera& cam = MakeCamera();
+    cam.SetClearMode(ClearMode::SolidColor);
+    cam.SetBackgroundColor({0, 0, 0, 1});
+    Mesh& quad = MakeQuad();
+    Mesh& box = MakeBox({1, 1, 1});
+    Place("Cube", box, Paint(ShaderKind::Unlit, {0, 1, 0, 1}), {0, 1, 0});
+    // Made nearest first, so that drawing in the order made would show the far one.
+    Vector3 forward = cam.GetTransform().Forward(), at = cam.GetTransform().Position();
+    auto facing = [&](MeshRenderer& r) { r.GetTransform().SetRotation(cam.GetTransform().Rotation()); };
+    facing(Place("Near", quad, Paint(ShaderKind::Transparent, {0, 0, 1, 0.7f}), at + forward * 4.0f, Vector3(3)));
+    facing(Place("Far", quad, Paint(ShaderKind::Transparent, {1, 1, 0, 0.7f}), at + forward * 6.0f, Vector3(3)));
+
+    ScreenQuads overlay;
+    DrawItem item;
+    item.mesh = &quad;
+    item.material = &Paint(ShaderKind::UI, {1, 0, 1, 1});
+    item.world = glm::scale(glm::translate(Matrix4(1), {40, 40, 0}), {40, 40, 1});
+    overlay.items.push_back(item);
+    Vector3 cube = cam.WorldToScreenPoint({0, 1, 0});
+    item.world = glm::scale(glm::translate(Matrix4(1), {cube.x, cube.y, 0}), {20, 20, 1});
+    overlay.items.push_back(item);
+    RenderSystem::Get().Add(overlay);
+
+    Frame();
+    Save("render_order.png");
+    RenderSystem::Get().Remove(overlay);
+
+    Pixel both = At(W * 0.5f, H * 0.5f);
+    EXPECT_GT(both.b, both.r + 60) << "blue, nearer, is blended last";
+    Pixel o = At(40, 40), onCube = At(cube.x, cube.y);
+    EXPECT_GT(o.r, 240);
+    EXPECT_GT(o.b, 240);
+    EXPECT_GT(onCube.r, 240) << "the overlay covers the 3D scene";
+    EXPECT_LT(onCube.g, 20);
+}
+
+TEST_F(GlRendererTest, APictureThatACameraDrawsIntoCanBeShownOnASurface) {
+    Texture& picture = Texture::Create(64, 64);
+    picture.SetRenderTarget(true);
+    RenderSystem::Get().SetPicture("Card", &picture);
+    Camera& cardCamera = MakeCamera();
+    cardCamera.SetTargetPicture("Card");
+    cardCamera.SetClearMode(ClearMode::SolidColor);
+    cardCamera.SetBackgroundColor({1, 0.5f, 0, 1});
+    cardCamera.SetCullingMask(0);
+    cardCamera.SetDepth(-1);
+    Camera& cam = MakeCamera();
+    cam.SetClearMode(ClearMode::SolidColor);
+    Material& shown = Paint(ShaderKind::Unlit, {1, 1, 1, 1});
+    shown.SetTexture("_BaseMap", &picture);
+    MeshRenderer& card = Place("Card", MakeQuad(), shown, cam.ViewportToWorldPoint({0.5f, 0.5f, 5}), Vector3(2));
+    card.GetTransform().SetRotation(cam.GetTransform().Rotation());
+
+    Frame();
+    Pixel p = At(W * 0.5f, H * 0.5f);
+    EXPECT_GT(p.r, 240);
+    EXPECT_NEAR(p.g, 128, 4);
+    EXPECT_LT(p.b, 10);
+}
