@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 #include <stb_image_write.h>
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -246,8 +248,13 @@ TEST_F(GlRendererTest, APictureThatACameraDrawsIntoCanBeShownOnASurface) {
     cardCamera.SetTargetPicture("Card");
     cardCamera.SetClearMode(ClearMode::SolidColor);
     cardCamera.SetBackgroundColor({1, 0.5f, 0, 1});
-    cardCamera.SetCullingMask(0);
+    cardCamera.SetCullingMask(1u << 3);
     cardCamera.SetDepth(-1);
+    // Seen only by the picture's camera: a red band over the top of its view.
+    MeshRenderer& band = Place("Band", MakeQuad(), Paint(ShaderKind::Unlit, {1, 0, 0, 1}),
+                               cardCamera.ViewportToWorldPoint({0.5f, 0.85f, 5}), {20, 1.5f, 1});
+    band.GetTransform().SetRotation(cardCamera.GetTransform().Rotation());
+    band.GetObject().SetLayer(3);
     Camera& cam = MakeCamera();
     cam.SetClearMode(ClearMode::SolidColor);
     Material& shown = Paint(ShaderKind::Unlit, {1, 1, 1, 1});
@@ -255,9 +262,80 @@ TEST_F(GlRendererTest, APictureThatACameraDrawsIntoCanBeShownOnASurface) {
     MeshRenderer& card = Place("Card", MakeQuad(), shown, cam.ViewportToWorldPoint({0.5f, 0.5f, 5}), Vector3(2));
     card.GetTransform().SetRotation(cam.GetTransform().Rotation());
 
+    cam.SetCullingMask(~(1u << 3));
+
     Frame();
-    Pixel p = At(W * 0.5f, H * 0.5f);
+    Vector3 middle = cam.WorldToScreenPoint(card.GetTransform().Position());
+    Vector3 top = cam.WorldToScreenPoint(card.GetTransform().Position() + card.GetTransform().Up() * 0.7f);
+    Pixel p = At(middle.x, middle.y);
     EXPECT_GT(p.r, 240);
     EXPECT_NEAR(p.g, 128, 4);
     EXPECT_LT(p.b, 10);
+    Pixel t = At(top.x, top.y);
+    EXPECT_GT(t.r, 240);
+    EXPECT_LT(t.g, 10) << "the top of the picture shows at the top of the surface";
+}
+
+TEST_F(GlRendererTest, TextEdgesComeFromTheAtlasDistanceAndClippingAndPosingApply) {
+    Camera& cam = MakeCamera();
+    cam.SetClearMode(ClearMode::SolidColor);
+    cam.SetBackgroundColor({0, 0, 0, 1});
+    // A disc as a distance field: 0.5 on its edge, rising inward.
+    constexpr int N = 64;
+    Texture& atlas = Texture::Create(N, N);
+    for (int y = 0; y < N; ++y)
+        for (int x = 0; x < N; ++x) {
+            float r = std::hypot(x + 0.5f - N / 2.0f, y + 0.5f - N / 2.0f) / (N / 2.0f);
+            atlas.SetPixel(x, y, {1, 1, 1, std::clamp(0.5f + (0.5f - r), 0.0f, 1.0f)});
+        }
+    atlas.Apply();
+    Material& text = Paint(ShaderKind::Text, {1, 1, 1, 1});
+    text.SetTexture("_BaseMap", &atlas);
+    text.SetColor("_OutlineColor", {1, 0, 0, 1});
+    text.SetFloat("_OutlineWidth", 0.2f);
+    Mesh& quad = MakeQuad();
+    ScreenQuads overlay;
+    DrawItem glyph;
+    glyph.mesh = &quad;
+    glyph.material = &text;
+    glyph.world = glm::scale(glm::translate(Matrix4(1), {100, 300, 0}), {128, 128, 1});
+    overlay.items.push_back(glyph);
+    // A white square cut to its left half, and one at half alpha.
+    DrawItem clipped = glyph;
+    clipped.material = &Paint(ShaderKind::UI, {1, 1, 1, 1});
+    clipped.world = glm::scale(glm::translate(Matrix4(1), {100, 100, 0}), {80, 80, 1});
+    clipped.clipRect = {60, 60, 40, 80};
+    overlay.items.push_back(clipped);
+    DrawItem faded = clipped;
+    faded.clipRect = Vector4(0);
+    faded.world = glm::scale(glm::translate(Matrix4(1), {210, 100, 0}), {40, 40, 1});
+    faded.alpha = 0.5f;
+    overlay.items.push_back(faded);
+    RenderSystem::Get().Add(overlay);
+
+    // A quad whose only blend shape lifts it by two units.
+    Mesh& lifted = MakeQuad();
+    lifted.blendShapes.push_back({"Lift", std::vector<Vector3>(4, Vector3(0, 2, 0)), {}});
+    lifted.MarkChanged();
+    Vector3 at = cam.ViewportToWorldPoint({0.75f, 0.4f, 8});
+    MeshRenderer& posed = Place("Posed", lifted, Paint(ShaderKind::Unlit, {0, 1, 0, 1}), at);
+    posed.GetTransform().SetRotation(cam.GetTransform().Rotation());
+    posed.SetBlendShapeWeight(0, 100);
+
+    Frame();
+    Save("render_text.png");
+    RenderSystem::Get().Remove(overlay);
+
+    Pixel face = At(100, 300), ring = At(100 + 64 * 0.6f, 300), outside = At(100 + 64 * 0.97f, 300);
+    EXPECT_GT(face.Brightness(), 720) << "white inside the glyph";
+    EXPECT_GT(ring.r, 200);
+    EXPECT_LT(ring.g, 40) << "the outline just outside the glyph's edge";
+    EXPECT_LT(outside.Brightness(), 30);
+    EXPECT_GT(At(80, 100).Brightness(), 720);
+    EXPECT_LT(At(120, 100).Brightness(), 30) << "clipped away";
+    EXPECT_NEAR(At(210, 100).r, 128, 6) << "half alpha over black";
+    Vector3 up = cam.WorldToScreenPoint(at + posed.GetTransform().Up() * 2.0f);
+    Vector3 rest = cam.WorldToScreenPoint(at);
+    EXPECT_GT(At(up.x, up.y).g, 240) << "drawn where the blend shape puts it";
+    EXPECT_LT(At(rest.x, rest.y).g, 10);
 }
