@@ -29,7 +29,11 @@ out float vReceive;
 void main() {
     vec4 world = iModel * vec4(aPosition, 1.0);
     vWorld = world.xyz;
-    vNormal = mat3(iModel) * aNormal;
+    // The inverse transpose for rotation and scale: divide by each axis's
+    // squared scale, so that flattened boxes keep their faces' normals.
+    mat3 m = mat3(iModel);
+    vec3 scale2 = vec3(dot(m[0], m[0]), dot(m[1], m[1]), dot(m[2], m[2]));
+    vNormal = m * (aNormal / max(scale2, vec3(1e-8)));
     vUv = aUv * uBaseMapST.xy + uBaseMapST.zw;
     vColor = vec4(aColor.rgb, aColor.a * iData.x);
     vLight = uLightViewProjection * world;
