@@ -2,7 +2,8 @@
 // gives (Mesa's software renderer in CI): a road with cars, trees, rocks and
 // lamps, a shadowing sun, fog, sky and a screen overlay. The aim is within
 // 150 draw calls and 60,000 triangles, at 25 ms a frame or less in software.
-// Reports frame_ms, draw_calls and triangles; skipped with no context.
+// Reports frame_ms, draw_calls, triangles and shadow_triangles; skipped with
+// no context.
 
 #include <SDL2/SDL.h>
 #include <benchmark/benchmark.h>
@@ -162,6 +163,7 @@ void BM_DrawDressedView(benchmark::State& state) {
             state.counters["frame_ms"] = total / static_cast<double>(state.iterations());
             state.counters["draw_calls"] = renderer.Stats().drawCalls;
             state.counters["triangles"] = static_cast<double>(renderer.Stats().triangles);
+            state.counters["shadow_triangles"] = static_cast<double>(renderer.Stats().shadowTriangles);
             RenderSystem::Get().SetBackend(nullptr);
         }
     }

@@ -519,7 +519,8 @@ void GlRenderer::DrawItems(const std::vector<DrawItem>& items, const Matrix4& vi
                                 reinterpret_cast<void*>(static_cast<size_t>(firstIndex) * sizeof(uint32_t)),
                                 static_cast<GLsizei>(count));
         ++stats_.drawCalls;
-        stats_.triangles += static_cast<int64_t>(indexCount / 3) * static_cast<int64_t>(count);
+        (shadow ? stats_.shadowTriangles : stats_.triangles) +=
+            static_cast<int64_t>(indexCount / 3) * static_cast<int64_t>(count);
     }
     glBindVertexArray(0);
     SetScissor(Vector4(0));

@@ -18,8 +18,9 @@
 namespace Host {
 
 struct RenderStats {
-    int drawCalls = 0;
-    int64_t triangles = 0;
+    int drawCalls = 0;            // shadow map draws included
+    int64_t triangles = 0;        // drawn for cameras and the overlay
+    int64_t shadowTriangles = 0;  // drawn into the shadow map
 };
 
 class GlRenderer final : public Engine::RenderBackend {
