@@ -160,9 +160,12 @@ void RenderSystem::BuildFrame(RenderFrame& frame) {
         pass.opaque.swap(scratch_.opaque);
         pass.transparent.swap(scratch_.transparent);
 
-        // Solids grouped so that one material's draws sit together, then one
-        // mesh's, which lets the host batch them.
+        // Solids grouped by shader, then material, then mesh, so that the
+        // host changes state least and can draw runs of one mesh at once.
         std::stable_sort(pass.opaque.begin(), pass.opaque.end(), [](const DrawItem& a, const DrawItem& b) {
+            int ka = a.material ? static_cast<int>(a.material->Shader()) : 0;
+            int kb = b.material ? static_cast<int>(b.material->Shader()) : 0;
+            if (ka != kb) return ka < kb;
             uint32_t ma = SlotOf(a.material), mb = SlotOf(b.material);
             if (ma != mb) return ma < mb;
             uint32_t ha = SlotOf(a.mesh), hb = SlotOf(b.mesh);

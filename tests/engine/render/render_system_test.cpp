@@ -119,9 +119,11 @@ TEST_F(RenderSystemTest, CamerasSeeOnlyTheirLayersAndWhatIsInTheirView) {
     EXPECT_EQ(Draw().passes.size(), 1u);
 }
 
-TEST_F(RenderSystemTest, SolidsGroupByMaterialAndBlendedOnesDrawBackToFront) {
+TEST_F(RenderSystemTest, SolidsGroupByShaderAndMaterialAndBlendedOnesDrawBackToFront) {
     MakeCamera("cam");
+    Material& flat = Material::Create(ShaderKind::Unlit, "Flat");
     Material& other = Material::Create(ShaderKind::Lit, "Other");
+    MakeQuadAt("u", {0, 0, 4}, flat);
     MakeQuadAt("a", {0, 0, 1}, other);
     MakeQuadAt("b", {0, 0, 2}, solid);
     MakeQuadAt("c", {0, 0, 3}, other);
@@ -131,7 +133,8 @@ TEST_F(RenderSystemTest, SolidsGroupByMaterialAndBlendedOnesDrawBackToFront) {
     MakeQuadAt("raised", {0, 0, 9}, glass).SetSortingOrder(1);
 
     const CameraPass& pass = Draw().passes.at(0);
-    EXPECT_EQ(Names(pass.opaque), (std::vector<std::string>{"Solid@2", "Other@1", "Other@3"}));
+    EXPECT_EQ(Names(pass.opaque), (std::vector<std::string>{"Solid@2", "Other@1", "Other@3", "Flat@4"}))
+        << "by shader, then material";
     EXPECT_EQ(Names(pass.transparent), (std::vector<std::string>{"Glass@6", "Glass@3", "Glass@1", "Glass@9"}))
         << "a raised sorting order draws last, even far away";
     EXPECT_FLOAT_EQ(pass.transparent[0].viewDepth, 16);
