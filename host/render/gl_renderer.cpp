@@ -652,7 +652,10 @@ void GlRenderer::Draw(const RenderFrame& frame) {
 
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glViewport(0, 0, frame.width, frame.height);
-    if (frame.passes.empty()) {
+    // With no camera on the screen it would keep whatever it last showed.
+    bool screenDrawn =
+        std::any_of(frame.passes.begin(), frame.passes.end(), [](const CameraPass& p) { return p.target.empty(); });
+    if (!screenDrawn) {
         SetScissor(Vector4(0));
         glClearColor(0, 0, 0, 1);
         SetDepth(true, true);
