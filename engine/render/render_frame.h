@@ -40,9 +40,10 @@ struct CameraPass {
     Vector3 position{0};
     ClearMode clear = ClearMode::Skybox;
     Color background = Color::Black();
-    Vector4 viewport{0};   // pixels: x, y, width, height
-    std::string target;    // a picture's name, or empty for the screen
-    bool overlay = false;  // drawn over the previous pass without clearing colour
+    Vector4 viewport{0};                     // pixels: x, y, width, height
+    std::string target;                      // a picture's name, or empty for the screen
+    const Texture* targetTexture = nullptr;  // that picture, when it exists
+    bool overlay = false;                    // drawn over the previous pass without clearing colour
     std::vector<DrawItem> opaque;
     std::vector<DrawItem> transparent;  // back to front, then by sorting order
 };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/render/render_system.h"
 #include "engine/scene/scene_object.h"
 
 namespace Engine {
@@ -37,7 +38,16 @@ Material* Renderer::GetMaterial(size_t i) {
     return materials_[i].Get();
 }
 
+void Renderer::OnEnabled() {
+    RenderSystem::Get().Add(*this);
+}
+
+void Renderer::OnDisabled() {
+    if (RenderSystem* s = RenderSystem::Find()) s->Remove(*this);
+}
+
 void Renderer::OnDestroyed() {
+    if (RenderSystem* s = RenderSystem::Find()) s->Remove(*this);
     // Copies made for this renderer alone go with it.
     for (size_t i = 0; i < ownCopy_.size() && i < materials_.size(); ++i)
         if (ownCopy_[i]) Asset::Discard(materials_[i].Get());
@@ -102,6 +112,14 @@ MeshBounds MeshRenderer::WorldBounds() const {
         first = false;
     }
     return out;
+}
+
+void Light::OnEnabled() {
+    RenderSystem::Get().Add(*this);
+}
+
+void Light::OnDisabled() {
+    if (RenderSystem* s = RenderSystem::Find()) s->Remove(*this);
 }
 
 void Light::Describe(TypeBuilder<Light>& type) {

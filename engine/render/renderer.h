@@ -40,6 +40,11 @@ public:
     virtual void Collect(const CameraPass& camera, DrawList& out);
 
 protected:
+    friend class RenderSystem;
+    // Enabled renderers are listed with the render system, so that drawing
+    // never walks the scene. A type that overrides these calls them too.
+    void OnEnabled() override;
+    void OnDisabled() override;
     void OnDestroyed() override;
 
     std::vector<Ref<Material>> materials_;
@@ -47,6 +52,7 @@ protected:
     bool castShadows_ = true;
     bool receiveShadows_ = true;
     int sortingOrder_ = 0;
+    int32_t registrySlot_ = -1;  // in the render system's list; -1: not listed
 };
 
 class MeshRenderer : public Renderer {
@@ -83,6 +89,10 @@ public:
     float ShadowStrength() const { return shadowStrength_; }
     /// Width of the shadow's soft edge, in world units.
     float ShadowSoftness() const { return shadowSoftness_; }
+
+protected:
+    void OnEnabled() override;
+    void OnDisabled() override;
 
 private:
     LightKind kind_ = LightKind::Directional;

@@ -39,6 +39,7 @@ public:
     /// A render target that a camera draws into ("a picture"); its pixels
     /// stay on the graphics side.
     bool IsRenderTarget() const { return renderTarget_; }
+    void SetRenderTarget(bool v) { renderTarget_ = v; }
 
     void OnLoaded() override;
 

@@ -1,0 +1,341 @@
+// The renderer's pixels: a lit scene drawn into an offscreen context and read
+// back, checked where a fault would not show in any value the engine keeps.
+// Every test skips, saying why, where no GL ES 3 context can be made.
+#include <SDL2/SDL.h>
+#include <gtest/gtest.h>
+#include <stb_image_write.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "engine/camera/camera.h"
+#include "engine/camera/screen.h"
+#include "engine/render/render_system.h"
+#include "engine/render/renderer.h"
+#include "engine/runtime.h"
+#include "engine/scene/scene_object.h"
+#include "host/render/gl_renderer.h"
+
+using namespace Engine;
+
+namespace {
+
+constexpr int W = 270, H = 480;
+
+// A hidden window on SDL's offscreen driver: a real context with no display.
+class OffscreenContext {
+public:
+    bool Make(int w, int h, std::string& error) {
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+        if (SDL_Init(SDL_INIT_VIDEO) != 0) return Fail(error);
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+        SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+        window_ = SDL_CreateWindow("test", 0, 0, w, h, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
+        if (!window_) return Fail(error);
+        context_ = SDL_GL_CreateContext(window_);
+        if (!context_) return Fail(error);
+        return true;
+    }
+    ~OffscreenContext() {
+        if (context_) SDL_GL_DeleteContext(context_);
+        if (window_) SDL_DestroyWindow(window_);
+        SDL_Quit();
+    }
+
+private:
+    static bool Fail(std::string& error) {
+        error = SDL_GetError();
+        return false;
+    }
+    SDL_Window* window_ = nullptr;
+    SDL_GLContext context_ = nullptr;
+};
+
+Mesh& MakeBox(Vector3 half) {
+    Mesh& m = Mesh::Create("Box");
+    m.submeshes.resize(1);
+    // Six faces of four corners each, with the face's normal.
+    for (int axis = 0; axis < 3; ++axis)
+        for (float sign : {-1.0f, 1.0f}) {
+            Vector3 n(0);
+            n[axis] = sign;
+            Vector3 u(0), v(0);
+            u[(axis + 1) % 3] = 1;
+            v[(axis + 2) % 3] = 1;
+            auto base = static_cast<uint32_t>(m.positions.size());
+            for (auto [a, b] : {std::pair{-1, -1}, {1, -1}, {1, 1}, {-1, 1}}) {
+                m.positions.push_back((n + u * float(a) + v * float(b)) * half);
+                m.normals.push_back(n);
+                m.uvs.push_back({a * 0.5f + 0.5f, b * 0.5f + 0.5f});
+            }
+            m.submeshes[0].insert(m.submeshes[0].end(), {base, base + 1, base + 2, base, base + 2, base + 3});
+        }
+    m.MarkChanged();
+    return m;
+}
+
+// A unit quad in the XY plane, centred, facing -Z.
+Mesh& MakeQuad() {
+    Mesh& m = Mesh::Create("Quad");
+    m.positions = {{-0.5f, -0.5f, 0}, {0.5f, -0.5f, 0}, {0.5f, 0.5f, 0}, {-0.5f, 0.5f, 0}};
+    m.normals.assign(4, {0, 0, -1});
+    m.uvs = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+    m.submeshes = {{0, 1, 2, 0, 2, 3}};
+    m.MarkChanged();
+    return m;
+}
+
+struct Pixel {
+    int r, g, b;
+    int Brightness() const { return r + g + b; }
+};
+
+struct ScreenQuads : OverlaySource {
+    std::vector<DrawItem> items;
+    void CollectOverlay(std::vector<DrawItem>& out) override { out.insert(out.end(), items.begin(), items.end()); }
+};
+
+class GlRendererTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string error;
+        if (!context_.Make(W, H, error)) GTEST_SKIP() << "no GL ES 3 context: " << error;
+        if (!renderer_.Init(error)) GTEST_SKIP() << "the renderer cannot start: " << error;
+        Screen::SetSize(W, H);
+        RenderSystem::Get().SetBackend(&renderer_);
+    }
+    void TearDown() override {
+        if (RenderSystem* s = RenderSystem::Find()) s->SetBackend(nullptr);
+    }
+
+    Camera& MakeCamera() {
+        SceneObject& o = SceneObject::Create("Camera");
+        o.GetTransform().SetPosition({0, 5, -10});
+        o.GetTransform().SetEulerAngles({20, 0, 0});
+        return o.AddComponent<Camera>();
+    }
+    MeshRenderer& Place(const std::string& name, Mesh& mesh, Material& material, Vector3 position,
+                        Vector3 scale = Vector3(1)) {
+        SceneObject& o = SceneObject::Create(name);
+        o.GetTransform().SetPosition(position);
+        o.GetTransform().SetLocalScale(scale);
+        auto& r = o.AddComponent<MeshRenderer>();
+        r.SetSharedMesh(&mesh);
+        r.SetSharedMaterial(&material);
+        return r;
+    }
+    Material& Paint(ShaderKind kind, Color c) {
+        Material& m = Material::Create(kind);
+        m.SetColor(c);
+        return m;
+    }
+    void Frame() {
+        rt_.Frame(0.1);
+        renderer_.ReadPixels(W, H, pixels_);
+    }
+    // x and y in pixels from the lower left, as the engine counts them.
+    Pixel At(float x, float y) const {
+        int ix = std::clamp(static_cast<int>(x), 0, W - 1), iy = std::clamp(static_cast<int>(y), 0, H - 1);
+        const uint8_t* p = &pixels_[(static_cast<size_t>(iy) * W + ix) * 4];
+        return {p[0], p[1], p[2]};
+    }
+    Pixel At(const Camera& cam, Vector3 world) const {
+        Vector3 s = cam.WorldToScreenPoint(world);
+        return At(s.x, s.y);
+    }
+    void Save(const std::string& file) const {
+        stbi_flip_vertically_on_write(1);  // image files start at the top row
+        stbi_write_png(file.c_str(), W, H, 4, pixels_.data(), W * 4);
+    }
+
+    OffscreenContext context_;
+    Runtime rt_{{}};
+    Host::GlRenderer renderer_;
+    std::vector<uint8_t> pixels_;
+};
+
+}  // namespace
+
+TEST_F(GlRendererTest, ALitSceneHasItsShadowFogSkyAndOrientation) {
+    Camera& cam = MakeCamera();
+    SceneObject& sun = SceneObject::Create("Sun");
+    sun.GetTransform().SetForward(glm::normalize(Vector3(1, -1, -0.2f)));
+    Light& light = sun.AddComponent<Light>();
+    light.SetIntensity(1.0f);
+    RenderSettings& settings = RenderSettings::Current();
+    settings.fog = true;
+    settings.fogStartDistance = 20;
+    settings.fogEndDistance = 80;
+    Material& sky = Material::Create(ShaderKind::Sky, "Sky");
+    sky.SetColor("_SkyTop", {0.2f, 0.45f, 0.9f, 1});
+    sky.SetColor("_SkyHorizon", {0.85f, 0.9f, 1, 1});
+    sky.SetColor("_SkyBottom", {0.5f, 0.5f, 0.5f, 1});
+    settings.skybox = Ref<Material>(&sky);
+    settings.fogColor = {0.85f, 0.9f, 1, 1};
+
+    Mesh& box = MakeBox({1, 1, 1});
+    Mesh& quad = MakeQuad();
+    Place("Ground", box, Paint(ShaderKind::Lit, {0.45f, 0.75f, 0.35f, 1}), {0, -0.05f, 20}, {40, 0.05f, 40});
+    Place("Cube", box, Paint(ShaderKind::Lit, {0.95f, 0.55f, 0.2f, 1}), {0, 1, 0});
+    // A red mark at the view's top left, facing the camera.
+    Vector3 corner = cam.ViewportToWorldPoint({0.12f, 0.9f, 6});
+    MeshRenderer& mark = Place("Mark", quad, Paint(ShaderKind::Unlit, {1, 0, 0, 1}), corner, Vector3(0.5f));
+    mark.GetTransform().SetRotation(cam.GetTransform().Rotation());
+
+    Frame();
+    Save("render_scene.png");
+
+    Pixel m = At(0.12f * W, 0.9f * H);
+    EXPECT_GT(m.r, 200);
+    EXPECT_LT(m.g + m.b, 60) << "the mark drawn at the top left is at the top left of the picture";
+    Pixel mirrored = At(0.12f * W, 0.1f * H);
+    EXPECT_LT(mirrored.r - mirrored.g, 100) << "and not at the bottom left";
+
+    Pixel shade = At(cam, {2.2f, 0, -0.2f}), lit = At(cam, {-2.2f, 0, -0.2f});
+    EXPECT_LT(shade.Brightness(), lit.Brightness() * 0.85f) << "the cube shades the ground away from the sun";
+    Pixel skyTop = At(W * 0.5f, H - 2);
+    EXPECT_GT(skyTop.b, skyTop.r + 40) << "the sky is blue overhead";
+    Pixel far = At(cam, {0, 0, 58}), nearGround = At(cam, {0, 0, -4});
+    EXPECT_GT(far.b, nearGround.b + 30) << "far ground fades into the fog's colour";
+}
+
+TEST_F(GlRendererTest, TheNearerBlendedQuadWinsAndTheOverlayDrawsOnTop) {
+    Camera& cam = MakeCamera();
+    cam.SetClearMode(ClearMode::SolidColor);
+    cam.SetBackgroundColor({0, 0, 0, 1});
+    Mesh& quad = MakeQuad();
+    Mesh& box = MakeBox({1, 1, 1});
+    Place("Cube", box, Paint(ShaderKind::Unlit, {0, 1, 0, 1}), {0, 1, 0});
+    // Made nearest first, so that drawing in the order made would show the far one.
+    Vector3 forward = cam.GetTransform().Forward(), at = cam.GetTransform().Position();
+    auto facing = [&](MeshRenderer& r) { r.GetTransform().SetRotation(cam.GetTransform().Rotation()); };
+    facing(Place("Near", quad, Paint(ShaderKind::Transparent, {0, 0, 1, 0.7f}), at + forward * 4.0f, Vector3(3)));
+    facing(Place("Far", quad, Paint(ShaderKind::Transparent, {1, 1, 0, 0.7f}), at + forward * 6.0f, Vector3(3)));
+
+    ScreenQuads overlay;
+    DrawItem item;
+    item.mesh = &quad;
+    item.material = &Paint(ShaderKind::UI, {1, 0, 1, 1});
+    item.world = glm::scale(glm::translate(Matrix4(1), {40, 40, 0}), {40, 40, 1});
+    overlay.items.push_back(item);
+    Vector3 cube = cam.WorldToScreenPoint({0, 1, 0});
+    item.world = glm::scale(glm::translate(Matrix4(1), {cube.x, cube.y, 0}), {20, 20, 1});
+    overlay.items.push_back(item);
+    RenderSystem::Get().Add(overlay);
+
+    Frame();
+    Save("render_order.png");
+    RenderSystem::Get().Remove(overlay);
+
+    Pixel both = At(W * 0.5f, H * 0.5f);
+    EXPECT_GT(both.b, both.r + 60) << "blue, nearer, is blended last";
+    Pixel o = At(40, 40), onCube = At(cube.x, cube.y);
+    EXPECT_GT(o.r, 240);
+    EXPECT_GT(o.b, 240);
+    EXPECT_GT(onCube.r, 240) << "the overlay covers the 3D scene";
+    EXPECT_LT(onCube.g, 20);
+}
+
+TEST_F(GlRendererTest, APictureThatACameraDrawsIntoCanBeShownOnASurface) {
+    Texture& picture = Texture::Create(64, 64);
+    picture.SetRenderTarget(true);
+    RenderSystem::Get().SetPicture("Card", &picture);
+    Camera& cardCamera = MakeCamera();
+    cardCamera.SetTargetPicture("Card");
+    cardCamera.SetClearMode(ClearMode::SolidColor);
+    cardCamera.SetBackgroundColor({1, 0.5f, 0, 1});
+    cardCamera.SetCullingMask(1u << 3);
+    cardCamera.SetDepth(-1);
+    // Seen only by the picture's camera: a red band over the top of its view.
+    MeshRenderer& band = Place("Band", MakeQuad(), Paint(ShaderKind::Unlit, {1, 0, 0, 1}),
+                               cardCamera.ViewportToWorldPoint({0.5f, 0.85f, 5}), {20, 1.5f, 1});
+    band.GetTransform().SetRotation(cardCamera.GetTransform().Rotation());
+    band.GetObject().SetLayer(3);
+    Camera& cam = MakeCamera();
+    cam.SetClearMode(ClearMode::SolidColor);
+    Material& shown = Paint(ShaderKind::Unlit, {1, 1, 1, 1});
+    shown.SetTexture("_BaseMap", &picture);
+    MeshRenderer& card = Place("Card", MakeQuad(), shown, cam.ViewportToWorldPoint({0.5f, 0.5f, 5}), Vector3(2));
+    card.GetTransform().SetRotation(cam.GetTransform().Rotation());
+
+    cam.SetCullingMask(~(1u << 3));
+
+    Frame();
+    Vector3 middle = cam.WorldToScreenPoint(card.GetTransform().Position());
+    Vector3 top = cam.WorldToScreenPoint(card.GetTransform().Position() + card.GetTransform().Up() * 0.7f);
+    Pixel p = At(middle.x, middle.y);
+    EXPECT_GT(p.r, 240);
+    EXPECT_NEAR(p.g, 128, 4);
+    EXPECT_LT(p.b, 10);
+    Pixel t = At(top.x, top.y);
+    EXPECT_GT(t.r, 240);
+    EXPECT_LT(t.g, 10) << "the top of the picture shows at the top of the surface";
+}
+
+TEST_F(GlRendererTest, TextEdgesComeFromTheAtlasDistanceAndClippingAndPosingApply) {
+    Camera& cam = MakeCamera();
+    cam.SetClearMode(ClearMode::SolidColor);
+    cam.SetBackgroundColor({0, 0, 0, 1});
+    // A disc as a distance field: 0.5 on its edge, rising inward.
+    constexpr int N = 64;
+    Texture& atlas = Texture::Create(N, N);
+    for (int y = 0; y < N; ++y)
+        for (int x = 0; x < N; ++x) {
+            float r = std::hypot(x + 0.5f - N / 2.0f, y + 0.5f - N / 2.0f) / (N / 2.0f);
+            atlas.SetPixel(x, y, {1, 1, 1, std::clamp(0.5f + (0.5f - r), 0.0f, 1.0f)});
+        }
+    atlas.Apply();
+    Material& text = Paint(ShaderKind::Text, {1, 1, 1, 1});
+    text.SetTexture("_BaseMap", &atlas);
+    text.SetColor("_OutlineColor", {1, 0, 0, 1});
+    text.SetFloat("_OutlineWidth", 0.2f);
+    Mesh& quad = MakeQuad();
+    ScreenQuads overlay;
+    DrawItem glyph;
+    glyph.mesh = &quad;
+    glyph.material = &text;
+    glyph.world = glm::scale(glm::translate(Matrix4(1), {100, 300, 0}), {128, 128, 1});
+    overlay.items.push_back(glyph);
+    // A white square cut to its left half, and one at half alpha.
+    DrawItem clipped = glyph;
+    clipped.material = &Paint(ShaderKind::UI, {1, 1, 1, 1});
+    clipped.world = glm::scale(glm::translate(Matrix4(1), {100, 100, 0}), {80, 80, 1});
+    clipped.clipRect = {60, 60, 40, 80};
+    overlay.items.push_back(clipped);
+    DrawItem faded = clipped;
+    faded.clipRect = Vector4(0);
+    faded.world = glm::scale(glm::translate(Matrix4(1), {210, 100, 0}), {40, 40, 1});
+    faded.alpha = 0.5f;
+    overlay.items.push_back(faded);
+    RenderSystem::Get().Add(overlay);
+
+    // A quad whose only blend shape lifts it by two units.
+    Mesh& lifted = MakeQuad();
+    lifted.blendShapes.push_back({"Lift", std::vector<Vector3>(4, Vector3(0, 2, 0)), {}});
+    lifted.MarkChanged();
+    Vector3 at = cam.ViewportToWorldPoint({0.75f, 0.4f, 8});
+    MeshRenderer& posed = Place("Posed", lifted, Paint(ShaderKind::Unlit, {0, 1, 0, 1}), at);
+    posed.GetTransform().SetRotation(cam.GetTransform().Rotation());
+    posed.SetBlendShapeWeight(0, 100);
+
+    Frame();
+    Save("render_text.png");
+    RenderSystem::Get().Remove(overlay);
+
+    Pixel face = At(100, 300), ring = At(100 + 64 * 0.6f, 300), outside = At(100 + 64 * 0.97f, 300);
+    EXPECT_GT(face.Brightness(), 720) << "white inside the glyph";
+    EXPECT_GT(ring.r, 200);
+    EXPECT_LT(ring.g, 40) << "the outline just outside the glyph's edge";
+    EXPECT_LT(outside.Brightness(), 30);
+    EXPECT_GT(At(80, 100).Brightness(), 720);
+    EXPECT_LT(At(120, 100).Brightness(), 30) << "clipped away";
+    EXPECT_NEAR(At(210, 100).r, 128, 6) << "half alpha over black";
+    Vector3 up = cam.WorldToScreenPoint(at + posed.GetTransform().Up() * 2.0f);
+    Vector3 rest = cam.WorldToScreenPoint(at);
+    EXPECT_GT(At(up.x, up.y).g, 240) << "drawn where the blend shape puts it";
+    EXPECT_LT(At(rest.x, rest.y).g, 10);
+}
