@@ -1,37 +1,18 @@
 #include "app/drawing.h"
 
-#include "engine/camera/screen.h"
-#include "engine/render/render_settings.h"
-#include "host/clear_backend.h"
+#include "engine/render/render_system.h"
+#include "host/render/gl_renderer.h"
 
 namespace Garage::App {
 
-namespace {
-
-/// Hands the backend a frame with the screen's size and the lighting, and no
-/// cameras: until the engine builds full frames, a window shows the sky.
-class SkyFrames final : public Engine::System {
-public:
-    void Attach(Engine::Runtime& rt) { rt.AddSystem(Engine::Phase::Draw, *this); }
-    void RunPhase(Engine::Phase) override {
-        if (!backend) return;
-        Engine::RenderFrame frame;
-        frame.width = Engine::Screen::Width();
-        frame.height = Engine::Screen::Height();
-        frame.settings = Engine::RenderSettings::Current();
-        backend->Draw(frame);
-    }
-    Engine::RenderBackend* backend = nullptr;
-};
-
-}  // namespace
-
-std::unique_ptr<Engine::RenderBackend> MakeRenderBackend(std::string&) {
-    return std::make_unique<Host::ClearBackend>();
+std::unique_ptr<Engine::RenderBackend> MakeRenderBackend(std::string& error) {
+    auto renderer = std::make_unique<Host::GlRenderer>();
+    if (!renderer->Init(error)) return nullptr;
+    return renderer;
 }
 
 void ConnectRenderBackend(Engine::Runtime& rt, Engine::RenderBackend* backend) {
-    rt.GetSystem<SkyFrames>().backend = backend;
+    rt.GetSystem<Engine::RenderSystem>().SetBackend(backend);
 }
 
 }  // namespace Garage::App
