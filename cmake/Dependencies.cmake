@@ -19,6 +19,9 @@ add_library(garage_stb INTERFACE)
 target_include_directories(garage_stb SYSTEM INTERFACE ${STB_INCLUDE_DIR})
 target_link_libraries(garage_stb INTERFACE ${STB_LIBRARY})
 
+# The default face for text (fonts-league-spartan).
+find_file(GARAGE_DEFAULT_FONT LeagueSpartan-Bold.otf PATHS /usr/share/fonts/opentype/league-spartan REQUIRED)
+
 find_program(JSONNET_PROGRAM jsonnet REQUIRED)
 
 if(GARAGE_TESTS)

@@ -8,9 +8,11 @@
 #include "engine/camera/virtual_camera.h"
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/event_system.h"
+#include "engine/canvas/font.h"
 #include "engine/canvas/graphic.h"
 #include "engine/canvas/layout_group.h"
 #include "engine/canvas/rect_transform.h"
+#include "engine/canvas/text.h"
 #include "engine/navigation/nav_mesh_agent.h"
 #include "engine/navigation/nav_mesh_surface.h"
 #include "engine/physics/character_mover.h"
@@ -70,6 +72,9 @@ void RegisterEngineTypes() {
     TypeRegistry::Register<VerticalLayoutGroup>();
     TypeRegistry::Register<GridLayoutGroup>();
     TypeRegistry::Register<Button>();
+    TypeRegistry::Register<Font>();
+    TypeRegistry::Register<SpriteSet>();
+    TypeRegistry::Register<Text>();
 }
 
 }  // namespace Engine

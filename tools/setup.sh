@@ -10,6 +10,7 @@ GARAGE_PACKAGES=(
     build-essential cmake ninja-build ccache pkg-config
     clang-format clang-tidy jsonnet
     libbullet-dev librecast-dev libglm-dev nlohmann-json3-dev libfmt-dev libcli11-dev libstb-dev
+    fonts-league-spartan
     libgtest-dev libgmock-dev libbenchmark-dev
 )
 
