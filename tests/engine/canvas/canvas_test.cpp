@@ -2,6 +2,7 @@
 // no window: everything here is state the game reads back.
 #include <gtest/gtest.h>
 
+#include "engine/camera/camera.h"
 #include "engine/camera/screen.h"
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/canvas_system.h"
@@ -353,4 +354,40 @@ TEST(LayoutGroups, AVerticalGroupStacksItsActiveChildrenInTheLayoutPhase) {
     EXPECT_EQ(third.Rect().Size(), Vector2(40, 20));
     EXPECT_FLOAT_EQ(third.GetTransform().Position().x + third.Rect().x, 150) << "two columns fit, the third wraps";
     EXPECT_FLOAT_EQ(top(third), 150 - 25);
+}
+
+TEST(CanvasModes, ACameraCanvasFillsItsCameraAtThePlaneDistance) {
+    Ui ui;
+    EXPECT_EQ(Screen::SafeArea(), Vector4(0, 0, 400, 200)) << "the whole screen until the host says otherwise";
+    SceneObject& eye = SceneObject::Create("eye");
+    Camera& camera = eye.AddComponent<Camera>();
+    eye.GetTransform().SetPosition({3, 2, -5});
+    eye.GetTransform().SetEulerAngles({0, 30, 0});
+    ui.canvas->SetRenderMode(RenderMode::ScreenSpaceCamera);
+    ui.canvas->SetPlaneDistance(10);
+    ui.canvas->SetWorldCamera(&camera);
+    EXPECT_FALSE(ui.canvas->DrawsAsOverlay());
+
+    Image& corner = ui.Img("corner", {20, 30}, {60, 70});
+    Vector3 screen = camera.WorldToScreenPoint(corner.GetTransform().Position());
+    EXPECT_NEAR(screen.x, 20, 1e-2) << "the canvas covers the view, pixel for unit";
+    EXPECT_NEAR(screen.y, 30, 1e-2);
+    EXPECT_NEAR(screen.z, 10, 1e-3);
+    EXPECT_EQ(EventSystem::Get().Raycast({40, 50}), &corner);
+    EXPECT_EQ(EventSystem::Get().Raycast({80, 50}), nullptr);
+
+    // Drawn in its own camera's pass, not over everything.
+    std::vector<DrawItem> overlay;
+    CanvasSystem::Get().CollectOverlay(overlay);
+    EXPECT_TRUE(overlay.empty());
+    CameraPass pass;
+    pass.view = camera.WorldToCameraMatrix();
+    DrawList list;
+    corner.Collect(pass, list);
+    ASSERT_EQ(list.transparent.size(), 1u);
+    EXPECT_NEAR(list.transparent[0].viewDepth, 10, 1e-3);
+    pass.view = Matrix4(1);
+    DrawList other;
+    corner.Collect(pass, other);
+    EXPECT_TRUE(other.transparent.empty()) << "another camera does not draw it";
 }
