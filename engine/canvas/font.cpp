@@ -2,6 +2,7 @@
 
 #include <stb_truetype.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -17,13 +18,99 @@ namespace {
 constexpr int kAtlasSize = 1024;
 constexpr float kBasePixels = 48;  // glyph size in the atlas
 constexpr int kPadding = 6;        // pixels of field around each glyph
-constexpr unsigned char kOnEdge = 128;
-constexpr float kPixelDistanceScale = 128.0f / kPadding;
 constexpr const char* kDefaultFile = GARAGE_DEFAULT_FONT;
 
 struct DefaultFont {
     Ref<Font> font;
 };
+
+constexpr int kOversample = 4;  // the glyph is measured at four times the atlas's size
+
+// Squared distances to the nearest set cell, in one dimension (lower envelope
+// of parabolas), used along rows and then columns.
+void DistanceLine(const float* f, int n, float* d, int* v, float* z) {
+    int k = 0;
+    v[0] = 0;
+    z[0] = -1e20f;
+    z[1] = 1e20f;
+    for (int q = 1; q < n; ++q) {
+        float s = ((f[q] + q * q) - (f[v[k]] + v[k] * v[k])) / (2.0f * q - 2.0f * v[k]);
+        while (s <= z[k]) {
+            --k;
+            s = ((f[q] + q * q) - (f[v[k]] + v[k] * v[k])) / (2.0f * q - 2.0f * v[k]);
+        }
+        ++k;
+        v[k] = q;
+        z[k] = s;
+        z[k + 1] = 1e20f;
+    }
+    k = 0;
+    for (int q = 0; q < n; ++q) {
+        while (z[k + 1] < q) ++k;
+        float dq = static_cast<float>(q - v[k]);
+        d[q] = dq * dq + f[v[k]];
+    }
+}
+
+// Squared distance from every cell to the nearest cell where `set` holds.
+std::vector<float> DistanceField(const std::vector<unsigned char>& bits, int w, int h, bool set) {
+    constexpr float kFar = 1e20f;
+    std::vector<float> grid(static_cast<size_t>(w) * h);
+    for (size_t i = 0; i < grid.size(); ++i) grid[i] = (bits[i] >= 128) == set ? 0 : kFar;
+    int n = std::max(w, h);
+    std::vector<float> f(n), d(n), z(n + 1);
+    std::vector<int> v(n);
+    for (int x = 0; x < w; ++x) {
+        for (int y = 0; y < h; ++y) f[y] = grid[y * w + x];
+        DistanceLine(f.data(), h, d.data(), v.data(), z.data());
+        for (int y = 0; y < h; ++y) grid[y * w + x] = d[y];
+    }
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x) f[x] = grid[y * w + x];
+        DistanceLine(f.data(), w, d.data(), v.data(), z.data());
+        for (int x = 0; x < w; ++x) grid[y * w + x] = d[x];
+    }
+    return grid;
+}
+
+struct GlyphField {
+    std::vector<unsigned char> values;  // w * h, top row first; 128 on the edge
+    int w = 0, h = 0;
+    float xoff = 0, yoff = 0;  // of the top-left corner from the pen, in pixels, y down
+};
+
+// Rasterises the glyph finely, then measures signed distances to its edge, so
+// that curves of every kind of outline come out right.
+bool MakeGlyphField(const stbtt_fontinfo& info, int codepoint, float scale, int padding, int oversample,
+                    GlyphField& out) {
+    float fine = scale * oversample;
+    int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    stbtt_GetCodepointBitmapBox(&info, codepoint, fine, fine, &x0, &y0, &x1, &y1);
+    if (x1 <= x0 || y1 <= y0) return false;
+    int gw = (x1 - x0 + oversample - 1) / oversample, gh = (y1 - y0 + oversample - 1) / oversample;
+    out.w = gw + 2 * padding;
+    out.h = gh + 2 * padding;
+    int fw = out.w * oversample, fh = out.h * oversample;
+    std::vector<unsigned char> bits(static_cast<size_t>(fw) * fh, 0);
+    int border = padding * oversample;
+    stbtt_MakeCodepointBitmap(&info, bits.data() + border * fw + border, x1 - x0, y1 - y0, fw, fine, fine, codepoint);
+    std::vector<float> toInside = DistanceField(bits, fw, fh, true);
+    std::vector<float> toOutside = DistanceField(bits, fw, fh, false);
+    out.values.resize(static_cast<size_t>(out.w) * out.h);
+    for (int y = 0; y < out.h; ++y)
+        for (int x = 0; x < out.w; ++x) {
+            int fx = x * oversample + oversample / 2, fy = y * oversample + oversample / 2;
+            size_t i = static_cast<size_t>(fy) * fw + fx;
+            float d = (std::sqrt(toInside[i]) - std::sqrt(toOutside[i])) / oversample;  // > 0 outside
+            float value = 0.5f - d / (2.0f * padding);
+            out.values[static_cast<size_t>(y) * out.w + x] =
+                static_cast<unsigned char>(std::clamp(value, 0.0f, 1.0f) * 255.0f + 0.5f);
+        }
+    out.xoff = static_cast<float>(x0) / oversample - padding;
+    out.yoff = static_cast<float>(y0) / oversample - padding;
+    return true;
+}
+
 }  // namespace
 
 struct Font::Face {
@@ -110,27 +197,24 @@ const Font::Glyph& Font::GetGlyph(uint32_t cp) {
     Glyph& g = glyphs_[cp];
     if (!face_) return g;
     if (!atlas_) atlas_ = Ref<Texture>(&Texture::Create(kAtlasSize, kAtlasSize, Color::Clear()));
-    int w = 0, h = 0, xoff = 0, yoff = 0;
-    float scale = face_->unitScale * kBasePixels;
-    unsigned char* field = stbtt_GetCodepointSDF(&face_->info, scale, static_cast<int>(cp), kPadding, kOnEdge,
-                                                 kPixelDistanceScale, &w, &h, &xoff, &yoff);
-    if (!field) return g;  // a space, or a glyph the face lacks
+    GlyphField field;
+    if (!MakeGlyphField(face_->info, static_cast<int>(cp), face_->unitScale * kBasePixels, kPadding, kOversample,
+                        field))
+        return g;  // a space, or a glyph the face lacks
+    int w = field.w, h = field.h;
     if (penX_ + w > kAtlasSize) {
         penX_ = 0;
         penY_ += rowHeight_ + 1;
         rowHeight_ = 0;
     }
-    if (penY_ + h > kAtlasSize) {
-        stbtt_FreeSDF(field, nullptr);
-        return g;  // the atlas is full; the glyph is left out
-    }
+    if (penY_ + h > kAtlasSize) return g;  // the atlas is full; the glyph is left out
     Texture& atlas = *atlas_;
     // The atlas counts rows from the bottom; the field's first row is its top.
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x)
-            atlas.SetPixel(penX_ + x, penY_ + (h - 1 - y), {1, 1, 1, field[y * w + x] / 255.0f});
+            atlas.SetPixel(penX_ + x, penY_ + (h - 1 - y), {1, 1, 1, field.values[y * w + x] / 255.0f});
     atlas.Apply();
-    stbtt_FreeSDF(field, nullptr);
+    float xoff = field.xoff, yoff = field.yoff;
     g.present = true;
     g.min = Vector2(xoff, -(yoff + h)) / kBasePixels;
     g.max = Vector2(xoff + w, -yoff) / kBasePixels;

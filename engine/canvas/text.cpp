@@ -187,8 +187,9 @@ void Text::AppendItems(std::vector<DrawItem>& out, const Vector4& clipRect, floa
     std::vector<std::pair<Texture*, UIMeshBuilder>> pictures;
     for (const auto& p : layout.placed) {
         const RichElement& e = *p.element;
-        Color c =
-            e.color ? Color{e.color->r * base.r, e.color->g * base.g, e.color->b * base.b, e.color->a * base.a} : base;
+        // A colour tag replaces the label's colour; its alpha and a button's tint still apply.
+        Color c = e.color ? Color{e.color->r * tint_.r, e.color->g * tint_.g, e.color->b * tint_.b, e.color->a * base.a}
+                          : base;
         if (e.kind == RichElement::Sprite) {
             if (!p.sprite) continue;
             Texture* t = p.sprite->GetTexture();
