@@ -23,6 +23,8 @@ target_link_libraries(garage_stb INTERFACE ${STB_LIBRARY})
 # The desktop host: a window and an OpenGL ES 3 context.
 pkg_check_modules(SDL2 REQUIRED IMPORTED_TARGET sdl2)
 pkg_check_modules(GLES REQUIRED IMPORTED_TARGET glesv2 egl)
+# The default face for text (fonts-league-spartan).
+find_file(GARAGE_DEFAULT_FONT LeagueSpartan-Bold.otf PATHS /usr/share/fonts/opentype/league-spartan REQUIRED)
 
 find_program(JSONNET_PROGRAM jsonnet REQUIRED)
 find_program(SOX_PROGRAM sox REQUIRED)

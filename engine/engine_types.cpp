@@ -6,6 +6,13 @@
 #include "engine/camera/camera.h"
 #include "engine/camera/camera_brain.h"
 #include "engine/camera/virtual_camera.h"
+#include "engine/canvas/canvas.h"
+#include "engine/canvas/event_system.h"
+#include "engine/canvas/font.h"
+#include "engine/canvas/graphic.h"
+#include "engine/canvas/layout_group.h"
+#include "engine/canvas/rect_transform.h"
+#include "engine/canvas/text.h"
 #include "engine/navigation/nav_mesh_agent.h"
 #include "engine/navigation/nav_mesh_surface.h"
 #include "engine/physics/character_mover.h"
@@ -72,6 +79,23 @@ void RegisterEngineTypes() {
     TypeRegistry::Register<AudioClip>();
     TypeRegistry::Register<AudioSource>();
     TypeRegistry::Register<AudioListener>();
+    TypeRegistry::Register<RectTransform>();
+    TypeRegistry::Register<Canvas>();
+    TypeRegistry::Register<CanvasScaler>();
+    TypeRegistry::Register<CanvasGroup>();
+    TypeRegistry::Register<Graphic>();
+    TypeRegistry::Register<Image>();
+    TypeRegistry::Register<Mask>();
+    TypeRegistry::Register<LayoutElement>();
+    TypeRegistry::Register<LayoutGroup>();
+    TypeRegistry::Register<HorizontalOrVerticalLayoutGroup>();
+    TypeRegistry::Register<HorizontalLayoutGroup>();
+    TypeRegistry::Register<VerticalLayoutGroup>();
+    TypeRegistry::Register<GridLayoutGroup>();
+    TypeRegistry::Register<Button>();
+    TypeRegistry::Register<Font>();
+    TypeRegistry::Register<SpriteSet>();
+    TypeRegistry::Register<Text>();
 }
 
 }  // namespace Engine

@@ -11,6 +11,7 @@ GARAGE_PACKAGES=(
     clang-format clang-tidy jsonnet sox librsvg2-bin
     libbullet-dev librecast-dev libglm-dev nlohmann-json3-dev libfmt-dev libcli11-dev libstb-dev
     libopenal-dev
+    fonts-league-spartan
     libgtest-dev libgmock-dev libbenchmark-dev
     libsdl2-dev libgles-dev libegl-dev
     xvfb xauth xdotool

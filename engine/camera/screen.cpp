@@ -9,6 +9,8 @@ struct ScreenState {
     int width = Screen::DefaultWidth;
     int height = Screen::DefaultHeight;
     float dpi = Screen::DefaultDpi;
+    bool hasSafeArea = false;
+    Vector4 safeArea{0};
 };
 ScreenState& State() {
     return Runtime::Current().GetStorage().Get<ScreenState>();
@@ -30,6 +32,14 @@ void Screen::SetSize(int width, int height) {
 }
 void Screen::SetDpi(float dpi) {
     State().dpi = dpi;
+}
+Vector4 Screen::SafeArea() {
+    ScreenState& s = State();
+    return s.hasSafeArea ? s.safeArea : Vector4(0, 0, s.width, s.height);
+}
+void Screen::SetSafeArea(const Vector4& area) {
+    State().hasSafeArea = true;
+    State().safeArea = area;
 }
 
 }  // namespace Engine

@@ -2,6 +2,8 @@
 // Screen: the size of the window or display the run draws to, in pixels.
 // The host sets it; headless runs keep a phone-sized portrait default.
 
+#include "engine/maths/maths.h"
+
 namespace Engine {
 
 struct Screen {
@@ -15,6 +17,11 @@ struct Screen {
     static float Dpi();
     static void SetSize(int width, int height);
     static void SetDpi(float dpi);
+    /// The part of the screen clear of notches and rounded corners, in pixels
+    /// from the lower left (x, y, width, height). Until the host sets one it
+    /// is the whole screen.
+    static Vector4 SafeArea();
+    static void SetSafeArea(const Vector4& area);
 };
 
 }  // namespace Engine

@@ -93,6 +93,14 @@ void Texture::OnLoaded() {
     Apply();
 }
 
+Sprite& Sprite::Create(Texture* texture, std::string name, const Vector4& rect, const Vector4& border) {
+    Sprite& s = Asset::Make<Sprite>(std::move(name));
+    s.texture_ = Ref<Texture>(texture);
+    s.rect_ = rect;
+    s.border_ = border;
+    return s;
+}
+
 void Sprite::Describe(TypeBuilder<Sprite>& type) {
     type.Name("Engine.Sprite").Base<Asset>();
     type.Field("texture", &Sprite::texture_)

@@ -57,6 +57,9 @@ private:
 class Sprite : public Asset {
 public:
     static void Describe(TypeBuilder<Sprite>& type);
+    /// A sprite made in code; an empty rectangle is the whole texture.
+    static Sprite& Create(Texture* texture, std::string name = "Sprite", const Vector4& rect = Vector4(0),
+                          const Vector4& border = Vector4(0));
 
     Texture* GetTexture() const { return texture_.Get(); }
     /// In pixels of the texture; empty means the whole texture.

@@ -1,0 +1,133 @@
+#pragma once
+// Layout groups: place (and, when asked, size) the active children of a
+// rectangle in a column, a row or a grid. They run in the frame's layout
+// phase, parents before children; RebuildImmediate runs them at once.
+
+#include "engine/canvas/rect_transform.h"
+#include "engine/reflection/type_info.h"
+#include "engine/scene/component.h"
+
+namespace Engine {
+
+struct RectOffset {
+    int left = 0, right = 0, top = 0, bottom = 0;
+    static void Describe(TypeBuilder<RectOffset>& type);
+};
+
+enum class TextAnchor {
+    UpperLeft,
+    UpperCenter,
+    UpperRight,
+    MiddleLeft,
+    MiddleCenter,
+    MiddleRight,
+    LowerLeft,
+    LowerCenter,
+    LowerRight
+};
+
+/// What a child asks of a layout group.
+class LayoutElement final : public Component {
+public:
+    static void Describe(TypeBuilder<LayoutElement>& type);
+    bool IgnoreLayout() const { return ignoreLayout_; }
+    void SetIgnoreLayout(bool v) { ignoreLayout_ = v; }
+    /// Below 0: unset, the child's current size is used.
+    float PreferredWidth() const { return preferredWidth_; }
+    void SetPreferredWidth(float v) { preferredWidth_ = v; }
+    float PreferredHeight() const { return preferredHeight_; }
+    void SetPreferredHeight(float v) { preferredHeight_ = v; }
+
+private:
+    bool ignoreLayout_ = false;
+    float preferredWidth_ = -1, preferredHeight_ = -1;
+};
+
+class LayoutGroup : public Component {
+public:
+    static void Describe(TypeBuilder<LayoutGroup>& type);
+
+    const RectOffset& Padding() const { return padding_; }
+    void SetPadding(const RectOffset& p) { padding_ = p; }
+    TextAnchor ChildAlignment() const { return childAlignment_; }
+    void SetChildAlignment(TextAnchor a) { childAlignment_ = a; }
+
+    /// Places the children now.
+    virtual void SetLayout() = 0;
+    /// Runs every layout group in the subtree at once, parents first.
+    static void RebuildImmediate(RectTransform& root);
+
+protected:
+    void OnEnabled() override;
+    void OnDisabled() override;
+    /// Active children that take part, in sibling order.
+    std::vector<RectTransform*> LayoutChildren() const;
+    static Vector2 PreferredSize(RectTransform& child);
+    /// Puts a child's rectangle at (x, y) from the upper-left inner corner,
+    /// with that size.
+    void Place(RectTransform& child, Vector2 topLeft, Vector2 size) const;
+    /// Where content of that size starts inside the padding, from the upper
+    /// left, by the alignment.
+    Vector2 AlignedStart(Vector2 content) const;
+
+    RectOffset padding_;
+    TextAnchor childAlignment_ = TextAnchor::UpperLeft;
+};
+
+class HorizontalOrVerticalLayoutGroup : public LayoutGroup {
+public:
+    static void Describe(TypeBuilder<HorizontalOrVerticalLayoutGroup>& type);
+    float Spacing() const { return spacing_; }
+    void SetSpacing(float s) { spacing_ = s; }
+    bool ChildControlWidth() const { return controlWidth_; }
+    void SetChildControlWidth(bool v) { controlWidth_ = v; }
+    bool ChildControlHeight() const { return controlHeight_; }
+    void SetChildControlHeight(bool v) { controlHeight_ = v; }
+    bool ChildForceExpandWidth() const { return expandWidth_; }
+    void SetChildForceExpandWidth(bool v) { expandWidth_ = v; }
+    bool ChildForceExpandHeight() const { return expandHeight_; }
+    void SetChildForceExpandHeight(bool v) { expandHeight_ = v; }
+
+protected:
+    void Lay(int axis);
+
+    float spacing_ = 0;
+    bool controlWidth_ = false, controlHeight_ = false;
+    bool expandWidth_ = true, expandHeight_ = true;
+};
+
+class HorizontalLayoutGroup final : public HorizontalOrVerticalLayoutGroup {
+public:
+    static void Describe(TypeBuilder<HorizontalLayoutGroup>& type);
+    void SetLayout() override { Lay(0); }
+};
+
+class VerticalLayoutGroup final : public HorizontalOrVerticalLayoutGroup {
+public:
+    static void Describe(TypeBuilder<VerticalLayoutGroup>& type);
+    void SetLayout() override { Lay(1); }
+};
+
+enum class GridConstraint { Flexible, FixedColumnCount, FixedRowCount };
+
+class GridLayoutGroup final : public LayoutGroup {
+public:
+    static void Describe(TypeBuilder<GridLayoutGroup>& type);
+    Vector2 CellSize() const { return cellSize_; }
+    void SetCellSize(Vector2 s) { cellSize_ = s; }
+    Vector2 Spacing() const { return spacing_; }
+    void SetSpacing(Vector2 s) { spacing_ = s; }
+    GridConstraint Constraint() const { return constraint_; }
+    void SetConstraint(GridConstraint c) { constraint_ = c; }
+    int ConstraintCount() const { return constraintCount_; }
+    void SetConstraintCount(int n) { constraintCount_ = n; }
+    void SetLayout() override;
+
+private:
+    Vector2 cellSize_{100, 100};
+    Vector2 spacing_{0};
+    GridConstraint constraint_ = GridConstraint::Flexible;
+    int constraintCount_ = 2;
+};
+
+}  // namespace Engine

@@ -1,0 +1,145 @@
+// Labels: rich-text parsing, and layout metrics computed with no window.
+#include <gtest/gtest.h>
+
+#include "engine/camera/screen.h"
+#include "engine/canvas/canvas.h"
+#include "engine/canvas/canvas_system.h"
+#include "engine/canvas/text.h"
+#include "engine/runtime.h"
+#include "engine/scene/scene_object.h"
+
+using namespace Engine;
+
+namespace {
+struct Label {
+    Runtime rt{{}};
+    Text* text = nullptr;
+    Label(Vector2 size, std::string s) {
+        Screen::SetSize(800, 600);
+        Canvas& canvas = SceneObject::Create("Canvas").AddComponent<Canvas>();
+        SceneObject& o = SceneObject::Create("label", &canvas.GetTransform());
+        text = &o.AddComponent<Text>();
+        text->GetRect()->SetSizeDelta(size);
+        text->SetText(std::move(s));
+    }
+};
+}  // namespace
+
+TEST(RichText, KnownTagsStyleTheCharacters) {
+    auto e = ParseRichText("<color=#FF000080>R</color>G<size=150%>b</size><size=20>s<b>x</b><i>y</i>");
+    ASSERT_EQ(e.size(), 6u);
+    EXPECT_EQ(e[0].color, (Color{1, 0, 0, 128 / 255.0f}));
+    EXPECT_FALSE(e[1].color.has_value()) << "closed colour";
+    EXPECT_EQ(e[2].sizeScale, 1.5f);
+    EXPECT_EQ(e[3].size, 20.0f);
+    EXPECT_TRUE(e[4].bold && !e[5].bold && e[5].italic);
+    EXPECT_EQ(ParseRichText("<color=#808080>g")[0].color, (Color{128 / 255.0f, 128 / 255.0f, 128 / 255.0f, 1}));
+
+    for (std::string_view s : {"<sprite name=Car>", "<sprite name=\"Car\">"}) {
+        auto sprite = ParseRichText(s);
+        ASSERT_EQ(sprite.size(), 1u) << s;
+        EXPECT_EQ(sprite[0].kind, RichElement::Sprite);
+        EXPECT_EQ(sprite[0].spriteName, "Car");
+    }
+    EXPECT_EQ(ParseRichText("<sprite index=\"2\">")[0].spriteIndex, 2);
+    auto lines = ParseRichText("a<br>b<br/>c");
+    ASSERT_EQ(lines.size(), 5u);
+    EXPECT_EQ(lines[1].kind, RichElement::Break);
+    EXPECT_EQ(lines[3].kind, RichElement::Break);
+    EXPECT_EQ(ParseRichText("<align=\"right\">a</align><s>b</s>").size(), 2u) << "layout-only tags draw nothing";
+}
+
+TEST(RichText, MalformedOrUnknownTagsAreDrawnAsPlainText) {
+    for (std::string_view s : {"<color=#12>x", "<color=#GGGGGG>q", "<color>z", "<size=abc>y", "<size=-3>y", "a <b c",
+                               "1 < 2 > 0", "<unknown>z", "<sprite>", "<sprite name=>", "<sprite index=1.5>",
+                               "<sprite size=2>", "</>", "<>", "<<b>>", "<b=1>", "\xff\xfe<"}) {
+        auto rich = ParseRichText(s);
+        auto plain = ParseRichText(s, false);
+        // "<<b>>" keeps its outer brackets as text around a bold nothing.
+        if (s == "<<b>>") {
+            EXPECT_EQ(rich.size(), 2u);
+            continue;
+        }
+        EXPECT_EQ(rich, plain) << s;
+    }
+    Label label({400, 100}, "<size=abc>price<b");
+    float rich = label.text->Layout().width;
+    label.text->SetRichText(false);
+    EXPECT_EQ(rich, label.text->Layout().width);
+}
+
+TEST(TextLayout, WrapsAtSpacesAndAlignsLines) {
+    Label label({1000, 400}, "garage open late");
+    label.text->SetFontSize(40);
+    const TextLayout& one = label.text->Layout();
+    ASSERT_EQ(one.lineWidths.size(), 1u);
+    float full = one.width, oneHeight = one.height;
+    EXPECT_GT(full, 0);
+    EXPECT_EQ(label.text->PreferredSize().x, full);
+
+    label.text->GetRect()->SetSizeDelta({full * 0.7f, 400});
+    const TextLayout& wrapped = label.text->Layout();
+    ASSERT_EQ(wrapped.lineWidths.size(), 2u) << "the last word goes down";
+    EXPECT_LE(wrapped.lineWidths[0], full * 0.7f);
+    EXPECT_GT(wrapped.height, oneHeight);
+
+    label.text->SetWrapping(false);
+    EXPECT_EQ(label.text->LineCount(), 1);
+    EXPECT_EQ(label.text->Layout().width, full);
+
+    // Right-aligned lines end at the rectangle's right edge.
+    label.text->SetWrapping(true);
+    label.text->SetAlignment(TextAnchor::UpperRight);
+    const TextLayout& right = label.text->Layout();
+    UIRect r = label.text->GetRect()->Rect();
+    EXPECT_NEAR(right.placed.front().pen.x, r.x + r.width - right.lineWidths[0], 1e-3);
+    EXPECT_EQ(ParseRichText("a\nb").size(), 3u);
+    label.text->SetText("a\nb");
+    EXPECT_EQ(label.text->LineCount(), 2);
+}
+
+TEST(TextLayout, AutoSizeShrinksBetweenTheLimitsUntilTheTextFits) {
+    Label label({300, 60}, "a long name for a small panel");
+    label.text->SetAutoSize(true);
+    label.text->SetFontSizeMin(8);
+    label.text->SetFontSizeMax(60);
+    float s = label.text->RenderedFontSize();
+    EXPECT_LT(s, 60);
+    EXPECT_GE(s, 8);
+    EXPECT_TRUE(label.text->Layout().fits);
+    EXPECT_EQ(label.text->FontSize(), 36) << "the set size is kept";
+
+    label.text->SetText("ok");
+    EXPECT_EQ(label.text->RenderedFontSize(), 60) << "short text takes the largest size";
+
+    label.text->SetText(std::string(400, 'w'));
+    EXPECT_EQ(label.text->RenderedFontSize(), 8) << "nothing fits: the smallest size";
+    EXPECT_FALSE(label.text->Layout().fits);
+}
+
+TEST(TextLayout, DrawingAddsGlyphsAndInlineSpritesWithoutChangingTheLayout) {
+    Label label({600, 100}, "<b>12</b> <sprite name=Coin> <sprite index=0>");
+    Texture& icons = Texture::Create(16, 16, Color::White());
+    auto& set = Asset::Make<SpriteSet>("Icons");
+    set.Add(&Sprite::Create(&icons, "Coin"));
+    label.text->SetSpriteSet(&set);
+    label.text->SetOutlineWidth(0.3f);
+    std::vector<Vector2> before;
+    for (auto& p : label.text->Layout().placed) before.push_back(p.pen);
+
+    std::vector<DrawItem> items;
+    CanvasSystem::Get().CollectOverlay(items);
+    ASSERT_EQ(items.size(), 2u);
+    EXPECT_EQ(items[0].material->Shader(), ShaderKind::Text);
+    EXPECT_FLOAT_EQ(items[0].material->GetFloat("_OutlineWidth"), 0.3f);
+    if (Font::Default().HasFace()) {
+        EXPECT_EQ(items[0].material->MainTexture(), Font::Default().Atlas());
+        EXPECT_EQ(items[0].mesh->positions.size(), 16u) << "two bold glyphs, drawn twice each";
+    }
+    EXPECT_EQ(items[1].material->MainTexture(), &icons);
+    EXPECT_EQ(items[1].mesh->positions.size(), 8u) << "the coin by name and by index";
+
+    std::vector<Vector2> after;
+    for (auto& p : label.text->Layout().placed) after.push_back(p.pen);
+    EXPECT_EQ(before, after);
+}
