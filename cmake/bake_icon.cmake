@@ -7,6 +7,12 @@ set(size 128)
 if(svg MATCHES "<!--[ \t]*size:[ \t]*([0-9]+)[ \t]*-->")
     set(size ${CMAKE_MATCH_1})
 endif()
+# Panels and buttons name the width of their corners, for nine-slicing.
+set(border "")
+if(svg MATCHES "<!--[ \t]*border:[ \t]*([0-9]+)[ \t]*-->")
+    set(b ${CMAKE_MATCH_1})
+    set(border ", \"border\": {\"x\": ${b}, \"y\": ${b}, \"z\": ${b}, \"w\": ${b}}")
+endif()
 get_filename_component(dir ${PNG} DIRECTORY)
 file(MAKE_DIRECTORY ${dir} ${ASSETS})
 execute_process(COMMAND ${RSVG} -w ${size} -h ${size} -f png -o ${PNG} ${SVG}
@@ -17,4 +23,4 @@ endif()
 file(WRITE ${ASSETS}/${NAME}IconTexture.json
     "{\"type\": \"Engine.Texture\", \"fields\": {\"file\": \"${FILE}\", \"filter\": \"Trilinear\"}}\n")
 file(WRITE ${ASSETS}/${NAME}Icon.json
-    "{\"type\": \"Engine.Sprite\", \"fields\": {\"texture\": {\"$asset\": \"${NAME}IconTexture\"}}}\n")
+    "{\"type\": \"Engine.Sprite\", \"fields\": {\"texture\": {\"$asset\": \"${NAME}IconTexture\"}${border}}}\n")

@@ -1,0 +1,3 @@
+// Pictures that rich text may name inline, as <sprite name=Coin>.
+local names = ['Coin', 'Banknote', 'Star', 'Lock', 'Check', 'Car', 'WaterDrop', 'Paint', 'Wrench', 'Tire', 'Fuel'];
+{ type: 'Engine.SpriteSet', fields: { sprites: [{ '$asset': n + 'Icon' } for n in names] } }
