@@ -9,6 +9,7 @@
 
 #include "app/data_folder.h"
 #include "engine/runtime.h"
+#include "toolkit/toolkit_types.h"
 
 namespace {
 
@@ -66,6 +67,7 @@ int main(int argc, char** argv) {
     options.contentDir = ExecutableFolder() / "content";
     options.headless = headless;
     Engine::Runtime rt(options);
+    BriskTools::RegisterToolkitTypes();
     auto boot = rt.Scenes().LoadBoot(scene);
 
     constexpr double kHeadlessFrame = 1.0 / 60.0;

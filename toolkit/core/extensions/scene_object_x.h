@@ -9,7 +9,26 @@
 
 namespace BriskTools::Core::Extensions {
 
+struct ComponentX {
+    /// When both are of the same class, copies the fields that class itself
+    /// declares (inherited ones stay) from other to comp and returns comp;
+    /// null, copying nothing, for different classes. A field that fails to
+    /// copy logs "GetCopyOf error" and the copy goes on.
+    static Engine::Component* CopyFieldsOf(Engine::Component& comp, const Engine::Component& other);
+    template <class T>
+    static T* CopyFieldsOf(T& comp, const Engine::Component& other) {
+        return static_cast<T*>(CopyFieldsOf(static_cast<Engine::Component&>(comp), other));
+    }
+};
+
 struct SceneObjectX {
+    /// A new T on obj with the fields of componentToCopy.
+    template <class T>
+    static T& CopyComponent(Engine::SceneObject& obj, const T& componentToCopy) {
+        T& added = obj.AddComponent<T>();
+        ComponentX::CopyFieldsOf(added, componentToCopy);
+        return added;
+    }
     template <class T>
     static T& GetOrAddComponent(Engine::SceneObject& obj) {
         if (T* existing = obj.GetComponent<T>()) return *existing;
