@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/runtime.h"
@@ -22,7 +23,8 @@ struct Rumble : Engine::HapticsOutput {
 };
 
 struct VibrationTest : ::testing::Test {
-    fs::path dir = fs::temp_directory_path() / "garage-vibration-test";
+    fs::path dir = fs::temp_directory_path() /
+                   (std::string("garage-vibration-") + ::testing::UnitTest::GetInstance()->current_test_info()->name());
     Rumble rumble;
     std::unique_ptr<Engine::Runtime> rt;
 
