@@ -58,4 +58,10 @@ Engine::Color ColorX::HexToColor(std::string_view s) {
     return {channel[0], channel[1], channel[2], 1};
 }
 
+Engine::Texture& ColorX::ToTexture2D(const Engine::Color& color, int width, int height) {
+    Engine::Texture& texture = Engine::Texture::Create(width, height, color);
+    texture.Apply();
+    return texture;
+}
+
 }  // namespace BriskTools::Core::Extensions

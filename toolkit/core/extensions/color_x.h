@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "engine/maths/maths.h"
+#include "engine/render/texture.h"
 
 namespace BriskTools::Core::Extensions {
 
@@ -34,6 +35,8 @@ struct ColorX {
     static Engine::Color WithAlpha(const Engine::Color& color, float alpha) {
         return {color.r, color.g, color.b, alpha};
     }
+    /// A new width x height texture all of that colour, its pixels applied.
+    static Engine::Texture& ToTexture2D(const Engine::Color& color, int width, int height);
 };
 
 }  // namespace BriskTools::Core::Extensions

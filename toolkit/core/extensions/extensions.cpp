@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "engine/physics/collider.h"
+#include "engine/physics/physics.h"
 #include "engine/scene/scene_object.h"
 
 int Extensions::Loot(const std::vector<float>& weights) {
@@ -109,6 +111,25 @@ void Extensions::SetParentAndReset(Engine::Transform& transform, Engine::Transfo
     transform.SetLocalScale({1, 1, 1});
     transform.SetLocalPosition({0, 0, 0});
     transform.SetLocalRotation(Engine::Quaternion(1, 0, 0, 0));
+}
+
+bool Extensions::IsGrounded(const Engine::Transform& transform, float distance, const Engine::Vector3& offset) {
+    constexpr float kLift = 0.1f;  // starts just above the feet, so ground at their height counts
+    const Engine::Vector3 up = transform.Up();
+    std::vector<Engine::RaycastHit> hits;
+    Engine::Physics::RaycastAll(transform.Position() + up * kLift + offset, -up, hits, distance + kLift,
+                                Engine::kAllLayers, Engine::TriggerQuery::Collide);
+    for (const Engine::RaycastHit& hit : hits)
+        if (hit.collider && !hit.collider->IsTrigger() && !IsYourself(transform, hit.collider->GetTransform()))
+            return true;
+    return false;
+}
+
+std::vector<std::vector<Engine::Color>> Extensions::GetPixelColors(const Engine::Texture& texture) {
+    std::vector<std::vector<Engine::Color>> columns(static_cast<size_t>(texture.Width()));
+    for (int x = 0; x < texture.Width(); ++x)
+        for (int y = 0; y < texture.Height(); ++y) columns[static_cast<size_t>(x)].push_back(texture.GetPixel(x, y));
+    return columns;
 }
 
 Engine::Color Extensions::Darken(const Engine::Color& color, float ratio) {

@@ -10,6 +10,7 @@
 
 #include "engine/core/time.h"
 #include "engine/maths/maths.h"
+#include "engine/render/texture.h"
 #include "engine/runtime.h"
 #include "engine/scene/transform.h"
 
@@ -62,6 +63,11 @@ public:
     /// thing is transform itself or one of its active descendants.
     static bool IsYourself(const Engine::Transform& transform, const Engine::Transform& thing);
     static void SetParentAndReset(Engine::Transform& transform, Engine::Transform* parent);
+    /// Something solid other than the transform's own hierarchy lies within
+    /// distance below the transform (moved by offset), looking from 0.1 above.
+    static bool IsGrounded(const Engine::Transform& transform, float distance, const Engine::Vector3& offset);
+    /// One list per pixel column, each from y = 0 up.
+    static std::vector<std::vector<Engine::Color>> GetPixelColors(const Engine::Texture& texture);
 
     /// Every channel, alpha included, times ratio.
     static Engine::Color Darken(const Engine::Color& color, float ratio);

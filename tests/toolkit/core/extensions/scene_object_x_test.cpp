@@ -4,6 +4,8 @@
 #include "engine/physics/collider.h"
 #include "engine/runtime.h"
 #include "engine/scene/scene_object.h"
+#include "toolkit/core/extensions/color_x.h"
+#include "toolkit/core/extensions/extensions.h"
 #include "toolkit/core/extensions/scene_object_x.h"
 
 using namespace BriskTools::Core::Extensions;
@@ -49,6 +51,40 @@ TEST(SceneObjectXTest, FindsTheClosestActiveObjectAndSetsLayersDown) {
     SceneObjectX::SetLayer(near.GetObject(), 7, true);
     EXPECT_EQ(child.GetTransform().GetChild(0)->GetObject().Layer(), 7);
     EXPECT_EQ(TransformX::GetOnlyChildren(near.GetTransform()).size(), 1u);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(SceneObjectXTest, GroundIsSomethingSolidBelowThatIsNotOneself) {
+    Engine::Runtime rt{{}};
+    SceneObject& player = SceneObject::Create("player");
+    player.AddComponent<Engine::SphereCollider>().SetRadius(0.5f);  // its own body never counts
+    player.GetTransform().SetPosition({0, 0.5f, 0});
+    SceneObject& zone = SceneObject::Create("zone");
+    auto& volume = zone.AddComponent<Engine::BoxCollider>();
+    volume.SetSize({4, 0.2f, 4});
+    volume.SetIsTrigger(true);  // nor does a trigger volume
+    rt.Frame(0.02);
+    EXPECT_FALSE(Extensions::IsGrounded(player.GetTransform(), 1, {0, 0, 0}));
+
+    SceneObject& floor = SceneObject::Create("floor");
+    floor.AddComponent<Engine::BoxCollider>().SetSize({4, 0.2f, 4});
+    rt.Frame(0.02);
+    EXPECT_TRUE(Extensions::IsGrounded(player.GetTransform(), 1, {0, 0, 0}));
+    EXPECT_FALSE(Extensions::IsGrounded(player.GetTransform(), 1, {10, 0, 0}));  // offset clear of the floor
+}
+
+TEST(ColorXTest, TexturesOfOneColourAndTheirColumns) {
+    Engine::Runtime rt{{}};
+    Engine::Texture& t = ColorX::ToTexture2D({1, 0, 0, 1}, 3, 2);
+    t.SetPixel(2, 1, {0, 0, 1, 1});
+    auto columns = Extensions::GetPixelColors(t);
+    ASSERT_EQ(columns.size(), 3u);
+    ASSERT_EQ(columns[2].size(), 2u);
+    EXPECT_EQ(columns[0][1], (Engine::Color{1, 0, 0, 1}));
+    EXPECT_EQ(columns[2][1], (Engine::Color{0, 0, 1, 1}));
 }
 
 }  // namespace
