@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/content/content.h"
 #include "engine/core/log.h"
 #include "engine/runtime.h"
 #include "engine/scene/scene_object.h"
@@ -258,6 +259,29 @@ TEST_F(AudioManagerTest, PositionedPlayersRegisterAndMissingSoundsWarn) {
     Engine::SceneObject::Create("bare").AddComponent<AudioObject>().Play();
     ASSERT_EQ(warnings.size(), 1u);
     EXPECT_EQ(warnings[0], "there is no AudioData attached to \"bare\" AudioObject. Can't play audio.");
+}
+
+TEST_F(AudioManagerTest, AManagerAndItsSoundsReadFromData) {
+    auto& data = Engine::Asset::Make<AudioData>("intro");
+    ASSERT_TRUE(Engine::OverwriteFromJson(
+        data,
+        Engine::Json::parse(R"({"channel": "Music", "shuffleMode": "RandomWithoutRepetitions", "volume": 0.5})")));
+    EXPECT_EQ(data.channel, Channels::Music);
+    EXPECT_EQ(data.shuffleMode, AudioData::ShuffleModes::RandomWithoutRepetitions);
+
+    Engine::SceneObject& o = Engine::SceneObject::Create("AudioManager");
+    o.SetActive(false);
+    auto& m = o.AddComponent<AudioManager>();
+    EXPECT_EQ(m.GlobalVolume(), 0.0f);  // silent unless set
+    ASSERT_TRUE(Engine::OverwriteFromJson(m, Engine::Json::parse(R"({"globalVolume": 0.7, "channelsData": [
+        {"name": "Music", "maxAudioSources": 2, "canOverride": true, "audioDataList": []}]})")));
+    m.ChannelsData()[0].audioDataList.emplace_back(&data);
+    o.SetActive(true);
+    EXPECT_FLOAT_EQ(m.GlobalVolume(), 0.7f);
+    ASSERT_EQ(m.GetChannels().size(), 1u);
+    EXPECT_EQ(m.GetChannels()[0].channel, Channels::Music);
+    EXPECT_TRUE(Player(m, 0, 1).CanOverride());
+    EXPECT_EQ(Player(m, 0, 1).GetObject().Name(), "Music_2");
 }
 
 }  // namespace
