@@ -1,5 +1,5 @@
 #pragma once
-// Colour helpers: hue-saturation-value colours and hexadecimal colour texts.
+// Colour functions: hue-saturation-value colours and hexadecimal colour texts.
 #include <stdexcept>
 #include <string_view>
 

@@ -1,5 +1,5 @@
 #pragma once
-// The global helpers every layer reaches without a namespace: index checks,
+// The global functions every layer reaches without a namespace: index checks,
 // the shared random picks, weighted loot, text searches, and a few scene and
 // colour shortcuts.
 #include <stdexcept>

@@ -1,5 +1,5 @@
 #pragma once
-// Vector, rotation, rectangle, layer and camera helpers.
+// Vector, rotation, rectangle, layer and camera functions.
 #include <cstdint>
 
 #include "engine/camera/camera.h"

@@ -1,5 +1,5 @@
 #pragma once
-// List helpers. The random ones draw from the run's shared generator, or from
+// List functions. The random ones draw from the run's shared generator, or from
 // a generator made for the call from a seed, so equal seeds give equal results.
 #include <algorithm>
 #include <cstdint>

@@ -1,5 +1,5 @@
 #pragma once
-// Time, number and text helpers. Time is game time in seconds, scaled.
+// Time, number and text functions. Time is game time in seconds, scaled.
 #include <string>
 #include <string_view>
 

@@ -1,5 +1,5 @@
 #pragma once
-// Scene object and transform helpers.
+// Scene object and transform functions.
 #include <limits>
 #include <vector>
 
