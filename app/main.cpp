@@ -16,6 +16,7 @@
 #include "host/frame_pacer.h"
 #include "host/screenshot.h"
 #include "host/window.h"
+#include "toolkit/toolkit_types.h"
 
 namespace {
 
@@ -168,6 +169,7 @@ int main(int argc, char** argv) {
     options.headless = headless;
     Engine::Runtime rt(options);
     if (!headless) window.SyncScreen();
+    BriskTools::RegisterToolkitTypes();
     auto boot = rt.Scenes().LoadBoot(scene);
     if (!headless) {
         int status = RunWindowed(rt, window, *boot, frames, fps, screenshot, logTouches);
