@@ -11,8 +11,10 @@
 
 #include "app/data_folder.h"
 #include "app/drawing.h"
+#include "engine/audio/audio_system.h"
 #include "engine/input/input.h"
 #include "engine/runtime.h"
+#include "host/audio/openal_output.h"
 #include "host/frame_pacer.h"
 #include "host/screenshot.h"
 #include "host/window.h"
@@ -56,9 +58,19 @@ int RunWindowed(Engine::Runtime& rt, Host::Window& window, const Engine::SceneOp
         return 2;
     }
     Garage::App::ConnectRenderBackend(rt, backend.get());
+    // Sound plays in a window, not in a run that only takes a picture. With
+    // no device the output says so in one line and stays silent.
+    std::unique_ptr<Host::OpenAlOutput> sound;
+    if (screenshot.empty()) {
+        sound = std::make_unique<Host::OpenAlOutput>();
+        Engine::AudioSystem::Get().SetOutput(sound.get());
+    }
     struct Disconnect {
         Engine::Runtime& rt;
-        ~Disconnect() { Garage::App::ConnectRenderBackend(rt, nullptr); }
+        ~Disconnect() {
+            Garage::App::ConnectRenderBackend(rt, nullptr);
+            Engine::AudioSystem::Get().SetOutput(nullptr);
+        }
     } disconnect{rt};
 
     Host::FramePacer pacer(fps);
