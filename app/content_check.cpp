@@ -4,6 +4,7 @@
 
 #include "engine/content/content.h"
 #include "engine/runtime.h"
+#include "toolkit/toolkit_types.h"
 
 int main(int argc, char** argv) {
     if (argc != 2) {
@@ -14,6 +15,7 @@ int main(int argc, char** argv) {
     Engine::Runtime::Options options;
     options.contentDir = argv[1];
     Engine::Runtime rt(options);
+    BriskTools::RegisterToolkitTypes();
     std::vector<std::string> errors;
     Engine::ContentLibrary::Get().CheckAll(errors);
     for (auto& e : errors) std::fprintf(stderr, "%s\n", e.c_str());

@@ -9,6 +9,9 @@
 
 #include "app/data_folder.h"
 #include "engine/runtime.h"
+#include "toolkit/core/patterns/before_scene_load.h"
+#include "toolkit/core/settings/device.h"
+#include "toolkit/toolkit_types.h"
 
 namespace {
 
@@ -66,6 +69,9 @@ int main(int argc, char** argv) {
     options.contentDir = ExecutableFolder() / "content";
     options.headless = headless;
     Engine::Runtime rt(options);
+    BriskTools::RegisterToolkitTypes();
+    BriskTools::Core::Helpers::AppVersion::SetApplicationVersion(GARAGE_VERSION);
+    BriskTools::Core::DesignPatterns::OnBeforeSceneLoad();
     auto boot = rt.Scenes().LoadBoot(scene);
 
     constexpr double kHeadlessFrame = 1.0 / 60.0;

@@ -1,0 +1,32 @@
+#include "toolkit/toolkit_types.h"
+
+#include "engine/reflection/type_info.h"
+#include "toolkit/core/patterns/object_pooler.h"
+#include "toolkit/core/patterns/singleton_asset.h"
+#include "toolkit/core/patterns/singleton_auto_initialize.h"
+#include "toolkit/core/save/save_data.h"
+#include "toolkit/core/settings/build_setting.h"
+#include "toolkit/core/settings/device.h"
+#include "toolkit/core/settings/render_setting_data.h"
+
+namespace BriskTools {
+
+void RegisterToolkitTypes() {
+    using Engine::TypeRegistry;
+    // Singletons, saves and settings.
+    TypeRegistry::Register<Core::DesignPatterns::ObjectPooler>();
+    TypeRegistry::Register<Core::Save::AssetSaveData>();
+    TypeRegistry::Register<Core::BuildHelpers::BuildSetting>();
+    TypeRegistry::Register<Core::BuildHelpers::ScriptingSymbolManaged>();
+    TypeRegistry::Register<Core::Helpers::Device>();
+    TypeRegistry::Register<Core::Helpers::AppVersion>();
+    TypeRegistry::Register<Core::Helpers::GraphicsAdapter>();
+    TypeRegistry::Register<RenderSettings::RenderSettingData>();
+    TypeRegistry::Register<RenderSettings::RenderSetting>();
+    Core::DesignPatterns::SingletonAutoInitialize<>::Register(Engine::TypeOf<Core::Helpers::Device>());
+    Core::DesignPatterns::SingletonAutoInitialize<>::Register(Engine::TypeOf<Core::Helpers::AppVersion>());
+    Core::DesignPatterns::SingletonAsset<>::Register<Core::BuildHelpers::BuildSetting>();
+    Core::DesignPatterns::SingletonAsset<>::Register<Core::BuildHelpers::ScriptingSymbolManaged>();
+}
+
+}  // namespace BriskTools
