@@ -4,6 +4,7 @@
 #include "toolkit/core/patterns/object_pooler.h"
 #include "toolkit/core/patterns/singleton_asset.h"
 #include "toolkit/core/patterns/singleton_auto_initialize.h"
+#include "toolkit/core/save/samples/example_save_data.h"
 #include "toolkit/core/save/save_data.h"
 #include "toolkit/core/settings/build_setting.h"
 #include "toolkit/core/settings/device.h"
@@ -16,6 +17,8 @@ void RegisterToolkitTypes() {
     // Singletons, saves and settings.
     TypeRegistry::Register<Core::DesignPatterns::ObjectPooler>();
     TypeRegistry::Register<Core::Save::AssetSaveData>();
+    TypeRegistry::Register<Core::Save::Examples::ExampleSaveData>();
+    TypeRegistry::Register<Core::Save::Examples::TestScript>();
     TypeRegistry::Register<Core::BuildHelpers::BuildSetting>();
     TypeRegistry::Register<Core::BuildHelpers::ScriptingSymbolManaged>();
     TypeRegistry::Register<Core::Helpers::Device>();

@@ -2,6 +2,7 @@
 #include "toolkit/core/save/save_data.h"
 
 #include "tests/toolkit/toolkit_fixture.h"
+#include "toolkit/core/save/samples/example_save_data.h"
 
 using namespace BriskTools::Core::Save;
 using Mode = SerializationManager::ExistingFileResolveMode;
@@ -211,4 +212,21 @@ TEST_F(SaveTest, DeletingRemovesTheFileAndAMissingOneLogsNothing) {
     EXPECT_FALSE(std::filesystem::exists(data / "game.save"));
     save.DeleteFile();
     EXPECT_TRUE(Errors().empty());
+}
+
+TEST_F(SaveTest, TheSampleStartsFromDefaultsThenKeepsItsChangesAcrossARestart) {
+    using BriskTools::Core::Save::Examples::TestScript;
+    auto& script = Engine::SceneObject::Create("sample").AddComponent<TestScript>();
+    Frame();
+    EXPECT_EQ(script.Text(),
+              "John Doe\nscore = 0\n"
+              "Achieved (False), Duration = 0\nAchieved (False), Duration = 0\nAchieved (False), Duration = 0\n"
+              "Achieved (False), Duration = 0\nAchieved (False), Duration = 0");
+    script.OnClickModifyData();
+    script.OnClickSave();
+    Restart();
+    auto& again = Engine::SceneObject::Create("sample").AddComponent<TestScript>();
+    Frame();
+    EXPECT_EQ(again.Text().substr(0, 52), "John Doe\nscore = 10\nAchieved (True), Duration = 20\nA");
+    EXPECT_TRUE(std::filesystem::exists(data / "playerSave.save"));
 }
