@@ -18,6 +18,8 @@
 #include "host/frame_pacer.h"
 #include "host/screenshot.h"
 #include "host/window.h"
+#include "toolkit/core/patterns/before_scene_load.h"
+#include "toolkit/core/settings/device.h"
 #include "toolkit/toolkit_types.h"
 
 namespace {
@@ -182,6 +184,8 @@ int main(int argc, char** argv) {
     Engine::Runtime rt(options);
     if (!headless) window.SyncScreen();
     BriskTools::RegisterToolkitTypes();
+    BriskTools::Core::Helpers::AppVersion::SetApplicationVersion(GARAGE_VERSION);
+    BriskTools::Core::DesignPatterns::OnBeforeSceneLoad();
     auto boot = rt.Scenes().LoadBoot(scene);
     if (!headless) {
         int status = RunWindowed(rt, window, *boot, frames, fps, screenshot, logTouches);

@@ -4,6 +4,14 @@
 #include "toolkit/audio/audio_data.h"
 #include "toolkit/audio/audio_manager.h"
 #include "toolkit/audio/audio_object.h"
+#include "toolkit/core/patterns/object_pooler.h"
+#include "toolkit/core/patterns/singleton_asset.h"
+#include "toolkit/core/patterns/singleton_auto_initialize.h"
+#include "toolkit/core/save/samples/example_save_data.h"
+#include "toolkit/core/save/save_data.h"
+#include "toolkit/core/settings/build_setting.h"
+#include "toolkit/core/settings/device.h"
+#include "toolkit/core/settings/render_setting_data.h"
 #include "toolkit/vibration/vibration_manager.h"
 
 namespace BriskTools {
@@ -14,6 +22,24 @@ void RegisterToolkitTypes() {
     Engine::TypeRegistry::Register<AudioManager::AudioObject>();
     Engine::TypeRegistry::Register<AudioManager::AudioManager>();
     Engine::TypeRegistry::Register<VibrationManager::VibrationManager>();
+
+    using Engine::TypeRegistry;
+    // Singletons, saves and settings.
+    TypeRegistry::Register<Core::DesignPatterns::ObjectPooler>();
+    TypeRegistry::Register<Core::Save::AssetSaveData>();
+    TypeRegistry::Register<Core::Save::Examples::ExampleSaveData>();
+    TypeRegistry::Register<Core::Save::Examples::TestScript>();
+    TypeRegistry::Register<Core::BuildHelpers::BuildSetting>();
+    TypeRegistry::Register<Core::BuildHelpers::ScriptingSymbolManaged>();
+    TypeRegistry::Register<Core::Helpers::Device>();
+    TypeRegistry::Register<Core::Helpers::AppVersion>();
+    TypeRegistry::Register<Core::Helpers::GraphicsAdapter>();
+    TypeRegistry::Register<RenderSettings::RenderSettingData>();
+    TypeRegistry::Register<RenderSettings::RenderSetting>();
+    Core::DesignPatterns::SingletonAutoInitialize<>::Register(Engine::TypeOf<Core::Helpers::Device>());
+    Core::DesignPatterns::SingletonAutoInitialize<>::Register(Engine::TypeOf<Core::Helpers::AppVersion>());
+    Core::DesignPatterns::SingletonAsset<>::Register<Core::BuildHelpers::BuildSetting>();
+    Core::DesignPatterns::SingletonAsset<>::Register<Core::BuildHelpers::ScriptingSymbolManaged>();
 }
 
 }  // namespace BriskTools
