@@ -7,11 +7,15 @@
 #include <cstdio>
 #include <filesystem>
 #include <memory>
+#include <set>
 #include <string>
+#include <vector>
 
 #include "app/data_folder.h"
 #include "app/drawing.h"
 #include "engine/audio/audio_system.h"
+#include "engine/canvas/event_system.h"
+#include "engine/canvas/graphic.h"
 #include "engine/input/input.h"
 #include "engine/runtime.h"
 #include "host/audio/openal_output.h"
@@ -35,13 +39,29 @@ std::filesystem::path ExecutableFolder() {
     return ec ? std::filesystem::current_path() : exe.parent_path();
 }
 
-/// Prints each touch's start and end, for tests that drive a real window.
+/// Prints each touch's start and end, and each button's click, for tests
+/// that drive a real window.
 void LogTouches() {
     for (const Engine::Touch& t : Engine::InputSystem::Get().Touches()) {
         const char* what = t.phase == Engine::TouchPhase::Began   ? "began"
                            : t.phase == Engine::TouchPhase::Ended ? "ended"
                                                                   : nullptr;
         if (what) std::printf("touch %d %s at %.0f %.0f\n", t.fingerId, what, t.position.x, t.position.y);
+    }
+    // Buttons loaded since the last frame are heard from now on; each
+    // listener belongs to its button and goes with it.
+    struct Heard {
+        std::set<Engine::Ref<Engine::Button>> buttons;
+    };
+    Heard& heard = Engine::Runtime::Current().GetStorage().Get<Heard>();
+    std::vector<Engine::Button*> buttons;
+    Engine::Runtime::Current().Scenes().FindObjectsOfType(buttons, true);
+    for (Engine::Button* b : buttons) {
+        if (!heard.buttons.insert(Engine::Ref<Engine::Button>(b)).second) continue;
+        Engine::Ref<Engine::Button> ref(b);
+        b->onClick.Add(b, [ref] {
+            if (ref) std::printf("button %s clicked\n", ref->GetObject().Name().c_str());
+        });
     }
     std::fflush(stdout);
 }
