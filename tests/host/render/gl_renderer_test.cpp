@@ -12,6 +12,9 @@
 
 #include "engine/camera/camera.h"
 #include "engine/camera/screen.h"
+#include "engine/canvas/canvas.h"
+#include "engine/canvas/graphic.h"
+#include "engine/canvas/rect_transform.h"
 #include "engine/render/render_system.h"
 #include "engine/render/renderer.h"
 #include "engine/runtime.h"
@@ -338,4 +341,43 @@ TEST_F(GlRendererTest, TextEdgesComeFromTheAtlasDistanceAndClippingAndPosingAppl
     Vector3 rest = cam.WorldToScreenPoint(at);
     EXPECT_GT(At(up.x, up.y).g, 240) << "drawn where the blend shape puts it";
     EXPECT_LT(At(rest.x, rest.y).g, 10);
+}
+
+TEST_F(GlRendererTest, AFilledImageShowsOnlyItsFilledShare) {
+    Camera& cam = MakeCamera();
+    cam.SetClearMode(ClearMode::SolidColor);
+    cam.SetBackgroundColor({0, 0, 0, 1});
+    SceneObject& canvas = SceneObject::Create("Canvas");
+    canvas.AddComponent<Canvas>();
+    struct Case {
+        FillMethod method;
+        float amount;
+        Vector2 filled, empty;  // pixels inside the bar's rectangle
+    };
+    // Each bar is 200 x 100 with its lower left at (35, 40); fills start at
+    // the left or the bottom.
+    const Case cases[] = {
+        {FillMethod::Horizontal, 0.3f, {35 + 40, 90}, {35 + 100, 90}},
+        {FillMethod::Horizontal, 0.9f, {35 + 170, 90}, {35 + 195, 90}},
+        {FillMethod::Vertical, 0.5f, {135, 40 + 30}, {135, 40 + 80}},
+    };
+    for (const Case& c : cases) {
+        SceneObject& o = SceneObject::Create("Bar", &canvas.GetTransform());
+        Image& bar = o.AddComponent<Image>();
+        RectTransform& r = *o.GetComponent<RectTransform>();
+        r.SetAnchors({0, 0}, {0, 0});
+        r.SetPivot({0, 0});
+        r.SetSizeDelta({200, 100});
+        r.SetAnchoredPosition({35, 40});
+        bar.SetColor({1, 0.5f, 0, 1});
+        bar.SetType(ImageType::Filled);
+        bar.SetFillMethod(c.method);
+        bar.SetFillAmount(c.amount);
+        Frame();
+        Pixel in = At(c.filled.x, c.filled.y), out = At(c.empty.x, c.empty.y);
+        EXPECT_GT(in.r, 200) << "amount " << c.amount;
+        EXPECT_LT(out.Brightness(), 30) << "amount " << c.amount;
+        o.Destroy();
+        Frame();
+    }
 }
