@@ -9,11 +9,6 @@
 namespace BriskTools::AudioManager {
 
 namespace {
-// The run's manager: the first one created that still exists.
-struct Registration {
-    Engine::Ref<AudioManager> current;
-};
-
 constexpr int kMinSources = 1;
 constexpr int kMaxSources = 999;
 }  // namespace
@@ -27,27 +22,14 @@ void AudioManager::ChannelData::Describe(Engine::TypeBuilder<ChannelData>& type)
 }
 
 void AudioManager::Describe(Engine::TypeBuilder<AudioManager>& type) {
-    type.Name("BriskTools.AudioManager.AudioManager").Base<Engine::Component>();
+    type.Name("BriskTools.AudioManager.AudioManager").Base<Singleton<AudioManager>>();
     type.Field("globalVolume", &AudioManager::globalVolume).Field("channelsData", &AudioManager::channelsData);
     type.Method("StopAll", &AudioManager::StopAll).Method("ChangeVolume", &AudioManager::ChangeVolume);
 }
 
-AudioManager* AudioManager::Instance() {
-    Engine::Runtime* rt = Engine::Runtime::TryCurrent();
-    if (!rt) return nullptr;
-    Registration* r = rt->GetStorage().Find<Registration>();
-    return r ? r->current.Get() : nullptr;
-}
-
 void AudioManager::OnCreated() {
-    Registration& r = Engine::Runtime::Current().GetStorage().Get<Registration>();
-    if (!r.current) r.current = this;
+    Singleton::OnCreated();
     BuildChannels();
-}
-
-void AudioManager::OnDestroyed() {
-    if (Registration* r = Engine::Runtime::Current().GetStorage().Find<Registration>())
-        if (r->current.Get() == this) r->current = {};
 }
 
 void AudioManager::BuildChannels() {

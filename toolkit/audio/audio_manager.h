@@ -2,19 +2,20 @@
 // AudioManager: the scene's sound channels. Each channel has a small pool of
 // its own sound players that take non-positioned sounds in turn; positioned
 // sounds play on players placed on game objects, which register here so that
-// volume and mute reach them too.
+// volume and mute reach them too. One manager per run, created when first
+// asked for; it survives scene loads.
 #include <deque>
 #include <string>
 #include <string_view>
 #include <type_traits>
 #include <vector>
 
-#include "engine/scene/component.h"
 #include "toolkit/audio/audio_object.h"
+#include "toolkit/core/patterns/singleton.h"
 
 namespace BriskTools::AudioManager {
 
-class AudioManager final : public Engine::Component {
+class AudioManager final : public Core::DesignPatterns::Singleton<AudioManager> {
 public:
     struct ChannelData {
         static void Describe(Engine::TypeBuilder<ChannelData>& type);
@@ -29,8 +30,6 @@ public:
     };
 
     static void Describe(Engine::TypeBuilder<AudioManager>& type);
-    /// The scene's manager; null when there is none. Creates nothing.
-    static AudioManager* Instance();
 
     void Play(AudioData& data, float volume, float pitch);
     void Play(std::string_view id, float volume, float pitch);
@@ -78,7 +77,6 @@ public:
 private:
     enum class Action { Pause, Resume, Stop };
     void OnCreated() override;
-    void OnDestroyed() override;
     AudioData* Find(std::string_view id) const;
     void PlayByName(const std::string& name, float volume, float pitch);
     void PlaySpatializedByName(const std::string& name, AudioObject& audioObject, float volume, float pitch);

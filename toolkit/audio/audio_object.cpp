@@ -33,7 +33,7 @@ void AudioObject::Start() {
 
 void AudioObject::Setup(Channels c) {
     channel = c;
-    if (AudioManager* manager = AudioManager::Instance()) manager->AddAudioObject(*this);
+    if (AudioManager* manager = AudioManager::Existing()) manager->AddAudioObject(*this);
 }
 
 void AudioObject::Play(AudioData& data, float volume, float pitch) {
@@ -67,7 +67,7 @@ void AudioObject::Play(float volume, float pitch) {
     source.SetClip(clip);
 
     // Without a manager in the scene, sounds play at full global volume.
-    const AudioManager* manager = AudioManager::Instance();
+    const AudioManager* manager = AudioManager::Existing();
     const float global = manager ? manager->GlobalVolume() : 1.0f;
     _baseVolume = volume == kAssetValue ? data->volume : volume;
     source.SetVolume(_baseVolume * data->volumeRatio * global);

@@ -22,7 +22,7 @@ bool Load(const char* key) {
 void Set(bool& flag, const char* key, Channels channel, bool on) {
     flag = on;
     Engine::Preferences::Get().SetInt(key, on ? 1 : 0);
-    if (AudioManager* manager = AudioManager::Instance()) manager->Mute(channel, !on);
+    if (AudioManager* manager = AudioManager::Existing()) manager->Mute(channel, !on);
 }
 }  // namespace
 
@@ -37,7 +37,7 @@ void SoundSwitches::LoadSettings() {
     Switches& s = State();
     s.music = Load(MusicKey);
     s.sfx = Load(SfxKey);
-    AudioManager* manager = AudioManager::Instance();
+    AudioManager* manager = AudioManager::Existing();
     if (!manager) return;
     if (!s.music) manager->Mute(Channels::Music, true);
     if (!s.sfx) manager->Mute(Channels::SFX, true);

@@ -6,12 +6,6 @@
 
 namespace BriskTools::VibrationManager {
 
-namespace {
-struct Registration {
-    Engine::Ref<VibrationManager> current;
-};
-}  // namespace
-
 void VibrationManager::Describe(Engine::TypeBuilder<VibrationManager>& type) {
     Engine::DescribeEnum<Engine::HapticPattern>({{"Selection", Engine::HapticPattern::Selection},
                                                  {"Success", Engine::HapticPattern::Success},
@@ -22,26 +16,13 @@ void VibrationManager::Describe(Engine::TypeBuilder<VibrationManager>& type) {
                                                  {"HeavyImpact", Engine::HapticPattern::HeavyImpact},
                                                  {"RigidImpact", Engine::HapticPattern::RigidImpact},
                                                  {"SoftImpact", Engine::HapticPattern::SoftImpact}});
-    type.Name("BriskTools.VibrationManager.VibrationManager").Base<Engine::Component>().Priority(kPriority);
+    type.Name("BriskTools.VibrationManager.VibrationManager").Base<Singleton<VibrationManager>>().Priority(kPriority);
     type.Method("Vibrate", &VibrationManager::Vibrate).Method("SwitchVibration", &VibrationManager::SwitchVibration);
 }
 
-VibrationManager* VibrationManager::Instance() {
-    Engine::Runtime* rt = Engine::Runtime::TryCurrent();
-    if (!rt) return nullptr;
-    Registration* r = rt->GetStorage().Find<Registration>();
-    return r ? r->current.Get() : nullptr;
-}
-
 void VibrationManager::OnCreated() {
-    Registration& r = Engine::Runtime::Current().GetStorage().Get<Registration>();
-    if (!r.current) r.current = this;
+    Singleton::OnCreated();
     m_vibrationEnabled = Engine::Preferences::Get().GetInt(VIBRATION_PARAM, 1) == 1;
-}
-
-void VibrationManager::OnDestroyed() {
-    if (Registration* r = Engine::Runtime::Current().GetStorage().Find<Registration>())
-        if (r->current.Get() == this) r->current = {};
 }
 
 void VibrationManager::Vibrate(Engine::HapticPattern preset) {

@@ -1,21 +1,21 @@
 #pragma once
 // VibrationManager: the scene's haptic feedback behind the player's one
 // switch, kept in the preference store. It wakes before ordinary components
-// and loads the switch when it is created.
+// and loads the switch when it is created. One manager per run, created when
+// first asked for; it survives scene loads.
 #include "engine/input/haptics.h"
-#include "engine/scene/component.h"
+#include "toolkit/core/attributes/execution_order.h"
+#include "toolkit/core/patterns/singleton.h"
 
 namespace BriskTools::VibrationManager {
 
-class VibrationManager final : public Engine::Component {
+class VibrationManager final : public Core::DesignPatterns::Singleton<VibrationManager> {
 public:
     /// 1 on, 0 off; on when absent.
     static constexpr const char* VIBRATION_PARAM = "VibrationEnabled";
-    static constexpr int kPriority = -1001;
+    static constexpr int kPriority = Core::Attributes::ScriptExecutionOrder::VibrationManager;
 
     static void Describe(Engine::TypeBuilder<VibrationManager>& type);
-    /// The scene's manager; null when there is none. Creates nothing.
-    static VibrationManager* Instance();
 
     /// Plays the pattern while the switch is on; no rate limit.
     void Vibrate(Engine::HapticPattern preset);
@@ -27,7 +27,6 @@ public:
 
 private:
     void OnCreated() override;
-    void OnDestroyed() override;
 
     bool m_vibrationEnabled = true;
 };

@@ -284,4 +284,29 @@ TEST_F(AudioManagerTest, AManagerAndItsSoundsReadFromData) {
     EXPECT_EQ(Player(m, 0, 1).GetObject().Name(), "Music_2");
 }
 
+TEST_F(AudioManagerTest, TheManagerIsMadeWhenFirstAskedForAndASecondOneReplacesIt) {
+    auto& click = Data("click", Channels::SFX, {&Clip("click")});
+    // A player on its own neither makes a manager nor needs one.
+    AudioObject& loose = Engine::SceneObject::Create("loose").AddComponent<AudioObject>();
+    loose.Play(click, kAssetValue, kAssetValue);
+    EXPECT_TRUE(loose.IsPlaying());
+    EXPECT_EQ(AudioManager::Existing(), nullptr);
+
+    AudioManager* made = AudioManager::Instance();
+    ASSERT_NE(made, nullptr);
+    EXPECT_EQ(made->GetObject().Name(), "BriskTools.AudioManager.AudioManager");
+    EXPECT_EQ(made->GetObject().GetScene(), &rt->Scenes().PersistentScene());
+    Engine::Ref<Engine::SceneObject> madeObject = &made->GetObject();
+
+    AudioManager& placed = Manager({Entry("SFX", 1, {&click})});
+    EXPECT_EQ(AudioManager::Existing(), &placed);
+    Step();
+    EXPECT_FALSE(madeObject);
+    EXPECT_EQ(AudioManager::Instance(), &placed);
+    // Its own players registered with it, not with the one removed.
+    placed.ChangeVolume(0.25f);
+    placed.Play(click, 1, 1);
+    EXPECT_FLOAT_EQ(Player(placed, 0, 0).AudioSource().Volume(), 0.25f);
+}
+
 }  // namespace

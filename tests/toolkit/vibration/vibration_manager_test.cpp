@@ -80,4 +80,15 @@ TEST_F(VibrationTest, WithoutAHostOutputNothingHappens) {
     EXPECT_EQ(Engine::TypeOf<VibrationManager>().Priority(), -1001);
 }
 
+TEST_F(VibrationTest, AskingForTheManagerMakesOneThatKeepsTheStoredSwitch) {
+    Engine::Preferences::Get().SetInt(VibrationManager::VIBRATION_PARAM, 0);
+    EXPECT_EQ(VibrationManager::Existing(), nullptr);
+    VibrationManager* m = VibrationManager::Instance();
+    ASSERT_NE(m, nullptr);
+    EXPECT_EQ(m->GetObject().Name(), "BriskTools.VibrationManager.VibrationManager");
+    EXPECT_EQ(m->GetObject().GetScene(), &rt->Scenes().PersistentScene());
+    EXPECT_FALSE(m->IsEnableInSettings());
+    EXPECT_EQ(VibrationManager::Instance(), m);
+}
+
 }  // namespace

@@ -80,7 +80,8 @@ public:
     /// The registered live instance or null; never searches nor creates, so
     /// teardown and quit handlers may call it.
     static T* Existing() {
-        State* s = Engine::Runtime::Current().GetStorage().template Find<State>();
+        Engine::Runtime* rt = Engine::Runtime::TryCurrent();
+        State* s = rt ? rt->GetStorage().template Find<State>() : nullptr;
         return s ? s->_instance.Get() : nullptr;
     }
 
