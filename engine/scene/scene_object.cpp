@@ -8,7 +8,7 @@ void SceneObject::Describe(TypeBuilder<SceneObject>& type) {
     type.Name("Engine.SceneObject");
 }
 
-SceneObject& SceneObject::Create(std::string_view name, Transform* parent) {
+SceneObject& SceneObject::Make(std::string_view name) {
     Runtime& rt = Runtime::Current();
     auto* o = new SceneObject();
     o->name_ = name;
@@ -19,35 +19,31 @@ SceneObject& SceneObject::Create(std::string_view name, Transform* parent) {
     o->transform_ = t.get();
     o->components_.push_back(std::move(t));
     ++rt.objectCount_;
-    if (parent) {
-        o->transform_->parent_ = parent;
-        parent->children_.push_back(o->transform_);
-        o->scene_ = parent->GetObject().scene_;
-        o->template_ = parent->GetObject().template_;
-    } else {
-        o->scene_ = DefaultScene();
-        o->scene_->AddRoot(*o);
-    }
-    o->RefreshActive(false);
     return *o;
 }
 
+SceneObject& SceneObject::Create(std::string_view name, Transform* parent) {
+    SceneObject& o = Make(name);
+    if (parent) {
+        o.transform_->parent_ = parent;
+        parent->children_.push_back(o.transform_);
+        o.scene_ = parent->GetObject().scene_;
+        o.template_ = parent->GetObject().template_;
+    } else {
+        o.scene_ = DefaultScene();
+        o.scene_->AddRoot(o);
+    }
+    o.RefreshActive(false);
+    return o;
+}
+
 SceneObject& SceneObject::CreateIn(std::string_view name, Scene& scene, bool isTemplate) {
-    Runtime& rt = Runtime::Current();
-    auto* o = new SceneObject();
-    o->name_ = name;
-    auto t = std::make_unique<Transform>();
-    t->object_ = o;
-    t->type_ = &TypeOf<Transform>();
-    t->order_ = rt.NextOrder();
-    o->transform_ = t.get();
-    o->components_.push_back(std::move(t));
-    ++rt.objectCount_;
-    o->scene_ = &scene;
-    o->template_ = isTemplate;
-    scene.AddRoot(*o);
-    o->RefreshActive(false);
-    return *o;
+    SceneObject& o = Make(name);
+    o.scene_ = &scene;
+    o.template_ = isTemplate;
+    scene.AddRoot(o);
+    o.RefreshActive(false);
+    return o;
 }
 
 SceneObject::~SceneObject() {

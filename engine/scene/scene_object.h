@@ -80,6 +80,7 @@ private:
     friend class Scene;
     friend class Component;
     SceneObject() = default;
+    static SceneObject& Make(std::string_view name);  // with its transform, nowhere yet
 
     template <class T>
     static T* As(Component* c) {
