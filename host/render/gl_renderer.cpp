@@ -124,6 +124,7 @@ GlRenderer::~GlRenderer() {
     glDeleteBuffers(1, &instanceVbo_);
     glDeleteVertexArrays(1, &skyVao_);
     glDeleteTextures(1, &whiteTexture_);
+    glDeleteTextures(1, &clearTexture_);
     glDeleteTextures(1, &shadowTexture_);
     glDeleteFramebuffers(1, &shadowFbo_);
 }
@@ -144,6 +145,7 @@ bool GlRenderer::Init(std::string& error) {
         glUseProgram(surface_[i].id);
         glUniform1i(surface_[i].Uniform("uBaseMap"), 0);
         glUniform1i(surface_[i].Uniform("uShadowMap"), 1);
+        glUniform1i(surface_[i].Uniform("uPaintMask"), 2);
     }
     shadowProgram_.id = Link(Shaders::kShadowVertex, Shaders::kShadowFragment, "", error);
     skyProgram_.id = Link(Shaders::kSkyVertex, Shaders::kSkyFragment, "", error);
@@ -155,6 +157,12 @@ bool GlRenderer::Init(std::string& error) {
     glBindTexture(GL_TEXTURE_2D, whiteTexture_);
     const uint8_t white[4] = {255, 255, 255, 255};
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, white);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    glGenTextures(1, &clearTexture_);
+    glBindTexture(GL_TEXTURE_2D, clearTexture_);
+    const uint8_t clear[4] = {0, 0, 0, 0};
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, clear);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
 
@@ -432,6 +440,9 @@ void GlRenderer::BindMaterial(const Material& m, Program& p) {
         glUniform4f(p.Uniform("uOutlineColor"), o.r, o.g, o.b, o.a);
         glUniform1f(p.Uniform("uOutlineWidth"), m.GetFloat("_OutlineWidth"));
     }
+    glActiveTexture(GL_TEXTURE2);
+    const Texture* mask = m.GetTexture("_PaintMask");
+    glBindTexture(GL_TEXTURE_2D, mask ? TextureFor(mask) : clearTexture_);
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, TextureFor(m.MainTexture()));
 }

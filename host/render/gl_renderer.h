@@ -91,6 +91,7 @@ private:
     Program shadowProgram_, skyProgram_;
     unsigned instanceVbo_ = 0, skyVao_ = 0;
     unsigned whiteTexture_ = 0;
+    unsigned clearTexture_ = 0;  // stands in for a missing paint mask
     unsigned shadowFbo_ = 0, shadowTexture_ = 0;
     int shadowSize_ = 1024, shadowAllocated_ = 0;
     bool shadowReady_ = false;

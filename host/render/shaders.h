@@ -22,6 +22,7 @@ uniform vec4 uBaseMapST;
 out vec3 vWorld;
 out vec3 vNormal;
 out vec2 vUv;
+out vec2 vMaskUv;
 out vec4 vColor;
 out vec4 vLight;
 out float vReceive;
@@ -35,6 +36,7 @@ void main() {
     vec3 scale2 = vec3(dot(m[0], m[0]), dot(m[1], m[1]), dot(m[2], m[2]));
     vNormal = m * (aNormal / max(scale2, vec3(1e-8)));
     vUv = aUv * uBaseMapST.xy + uBaseMapST.zw;
+    vMaskUv = aUv;  // a paint mask covers the mesh once, whatever the tiling
     vColor = vec4(aColor.rgb, aColor.a * iData.x);
     vLight = uLightViewProjection * world;
     vReceive = iData.y;
@@ -46,12 +48,16 @@ inline constexpr const char* kSurfaceFragment = R"(
 in vec3 vWorld;
 in vec3 vNormal;
 in vec2 vUv;
+in vec2 vMaskUv;
 in vec4 vColor;
 in vec4 vLight;
 in float vReceive;
 
 uniform vec4 uBaseColor;
 uniform sampler2D uBaseMap;
+// What painting laid on the surface: its colour, over the base by its alpha
+// (dirt to wash off, fresh paint to spray on). Clear where nothing is laid.
+uniform sampler2D uPaintMask;
 uniform vec3 uCameraPosition;
 uniform vec3 uSunDirection;   // the way the light travels
 uniform vec3 uSunColor;       // colour times intensity
@@ -108,6 +114,8 @@ void main() {
     fragColor = color;
 #else
     vec4 base = uBaseColor * vColor * texture(uBaseMap, vUv);
+    vec4 paint = texture(uPaintMask, vMaskUv);
+    base.rgb = mix(base.rgb, paint.rgb, paint.a);
 #if defined(KIND_LIT)
     vec3 n = normalize(vNormal);
     float up = n.y;

@@ -15,6 +15,7 @@
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/graphic.h"
 #include "engine/canvas/rect_transform.h"
+#include "engine/render/painting.h"
 #include "engine/render/render_system.h"
 #include "engine/render/renderer.h"
 #include "engine/runtime.h"
@@ -380,4 +381,28 @@ TEST_F(GlRendererTest, AFilledImageShowsOnlyItsFilledShare) {
         o.Destroy();
         Frame();
     }
+}
+
+TEST_F(GlRendererTest, PaintLaidOnASurfaceShowsWhereItWasLaidOnly) {
+    Camera& cam = MakeCamera();
+    cam.SetClearMode(ClearMode::SolidColor);
+    cam.SetBackgroundColor({0, 0, 0, 1});
+    Mesh& quad = MakeQuad();
+    MeshRenderer& wall = Place("Wall", quad, Paint(ShaderKind::Unlit, {1, 0, 0, 1}),
+                               cam.GetTransform().Position() + cam.GetTransform().Forward() * 5.0f, Vector3(4));
+    wall.GetTransform().SetRotation(cam.GetTransform().Rotation());
+    auto& paintable = wall.GetObject().AddComponent<PaintableTexture>();
+    // This run is headless, where painting is skipped unless asked for.
+    PaintableTexture::ForcePainting(true);
+    // Blue laid on the quad's left quarter; the rest stays bare.
+    paintable.Paint({0.2f, 0.5f}, 0.12f, {0, 0, 1, 1}, 1.0f);
+    Frame();
+    PaintableTexture::ForcePainting(false);
+    Save("render_paint.png");
+    Vector3 centre = wall.GetTransform().Position(), right = wall.GetTransform().Right();
+    Pixel painted = At(cam, centre - right * 1.2f), bare = At(cam, centre + right * 1.2f);
+    EXPECT_GT(painted.b, 200);
+    EXPECT_LT(painted.r, 60);
+    EXPECT_GT(bare.r, 200);
+    EXPECT_LT(bare.b, 60);
 }
