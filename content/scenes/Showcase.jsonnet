@@ -58,18 +58,18 @@ s.scene([
     p.box('SignBoard', [3.2, 0.9, 0.15], c.sign, position=[0, 3.9, 1.6], radius=0.12),
   ]),
   p.lamp('LampA', [4.5, 0, -3.6]),
-  p.lamp('LampB', [-9, 0, -3.6]),
+  p.lamp('LampB', [-5.5, 0, -3.6]),
 
   // Verges.
-  p.tree('TreeA', [8, 0, -7]),
-  p.tree('TreeB', [11, 0, -10], 3),
-  p.tree('TreeC', [-10, 0, -9], 2.8),
-  p.tree('TreeD', [-13, 0, -13], 3.4),
-  p.tree('TreeE', [6.5, 0, 5], 2.2),
-  p.tree('TreeF', [-7, 0, 5.5], 2.6),
+  p.tree('TreeA', [6.5, 0, -6.5]),
+  p.tree('TreeB', [4.5, 0, -11], 3),
+  p.tree('TreeC', [-6.5, 0, -11], 2.8),
+  p.tree('TreeD', [0.5, 0, -13.5], 3.4),
+  p.tree('TreeE', [-4.5, 0, 4.6], 2),
+  p.tree('TreeF', [7.5, 0, 4.2], 2.3),
   p.rock('RockA', [3, 0.1, -5], 0.45),
-  p.rock('RockB', [-6, 0.1, 4.2], 0.35),
-  p.rock('RockC', [9.5, 0.1, -4.5], 0.6),
+  p.rock('RockB', [-2.5, 0.1, 4.2], 0.35),
+  p.rock('RockC', [7.8, 0.1, -3.9], 0.5),
 
   // A car waiting to be washed, and the worker on his way to it.
   p.car('Car', [0, 0, 0.2], id='car'),
