@@ -13,11 +13,12 @@ int main(int argc, char** argv) {
         return 2;
     }
     Engine::Log::SetEcho(false, false);  // the errors are printed once, below
+    // Assets report files they cannot read to the log, not to the check. The
+    // list is made before the run, so that it outlives the run's listener.
+    std::vector<std::string> logged;
     Engine::Runtime::Options options;
     options.contentDir = argv[1];
     Engine::Runtime rt(options);
-    // Assets report files they cannot read to the log, not to the check.
-    std::vector<std::string> logged;
     Engine::Log::AddListener([&](Engine::LogLevel level, std::string_view line) {
         if (level == Engine::LogLevel::Error) logged.emplace_back(line);
     });

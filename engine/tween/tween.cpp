@@ -884,8 +884,10 @@ Tween Tween::ShakeRotation(Transform& t, float duration, const Vector3& strength
     return m.handle;
 }
 
-Tween Tween::Jump(Transform& t, const Vector3& to, float height, int jumps, float duration) {
-    Made m = Access::Pose(t, TweenProp::Position, Vector4(to, 0), 3, duration);
+namespace {
+/// A move along one of the two position properties that hops on its way.
+Tween MakeJump(Transform& t, TweenProp prop, const Vector3& to, float height, int jumps, float duration) {
+    Made m = Access::Pose(t, prop, Vector4(to, 0), 3, duration);
     if (m.record) {
         m.record->effect = TweenEffect::Jump;
         m.record->height = height;
@@ -893,14 +895,13 @@ Tween Tween::Jump(Transform& t, const Vector3& to, float height, int jumps, floa
     }
     return m.handle;
 }
+}  // namespace
+
+Tween Tween::Jump(Transform& t, const Vector3& to, float height, int jumps, float duration) {
+    return MakeJump(t, TweenProp::Position, to, height, jumps, duration);
+}
 Tween Tween::LocalJump(Transform& t, const Vector3& to, float height, int jumps, float duration) {
-    Made m = Access::Pose(t, TweenProp::LocalPosition, Vector4(to, 0), 3, duration);
-    if (m.record) {
-        m.record->effect = TweenEffect::Jump;
-        m.record->height = height;
-        m.record->count = jumps < 1 ? 1 : jumps;
-    }
-    return m.handle;
+    return MakeJump(t, TweenProp::LocalPosition, to, height, jumps, duration);
 }
 
 Tween Tween::MakeCustom(const Entity* owner, Detail::TweenAccessor access, const Vector4& to, int size, float duration,
