@@ -5,7 +5,7 @@
 
 #include "engine/content/content.h"
 #include "engine/runtime.h"
-#include "toolkit/toolkit_types.h"
+#include "game/game_types.h"
 
 int main(int argc, char** argv) {
     if (argc != 2) {
@@ -22,7 +22,7 @@ int main(int argc, char** argv) {
     Engine::Log::AddListener([&](Engine::LogLevel level, std::string_view line) {
         if (level == Engine::LogLevel::Error) logged.emplace_back(line);
     });
-    BriskTools::RegisterToolkitTypes();
+    Garage::RegisterGameTypes();
     std::vector<std::string> errors;
     Engine::ContentLibrary::Get().CheckAll(errors);
     for (auto& line : logged)

@@ -18,13 +18,13 @@
 #include "engine/canvas/graphic.h"
 #include "engine/input/input.h"
 #include "engine/runtime.h"
+#include "game/game_types.h"
 #include "host/audio/openal_output.h"
 #include "host/frame_pacer.h"
 #include "host/screenshot.h"
 #include "host/window.h"
 #include "toolkit/core/patterns/before_scene_load.h"
 #include "toolkit/core/settings/device.h"
-#include "toolkit/toolkit_types.h"
 
 namespace {
 
@@ -203,7 +203,7 @@ int main(int argc, char** argv) {
     options.headless = headless;
     Engine::Runtime rt(options);
     if (!headless) window.SyncScreen();
-    BriskTools::RegisterToolkitTypes();
+    Garage::RegisterGameTypes();
     BriskTools::Core::Helpers::AppVersion::SetApplicationVersion(GARAGE_VERSION);
     BriskTools::Core::DesignPatterns::OnBeforeSceneLoad();
     auto boot = rt.Scenes().LoadBoot(scene);
