@@ -1,0 +1,2 @@
+// The DetachCarPart sound effect.
+(import 'audio.libsonnet').sound('ClunkSound')

@@ -1,0 +1,2 @@
+// The FixCarPart sound effect.
+(import 'audio.libsonnet').sound('RatchetSound')

@@ -1,0 +1,2 @@
+// The PartTakenFromBench sound effect.
+(import 'audio.libsonnet').sound('PopSound')

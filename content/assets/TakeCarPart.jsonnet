@@ -1,0 +1,2 @@
+// The TakeCarPart sound effect.
+(import 'audio.libsonnet').sound('PopSound')

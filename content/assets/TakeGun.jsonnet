@@ -1,0 +1,2 @@
+// The TakeGun sound effect.
+(import 'audio.libsonnet').sound('PopSound')

@@ -1,0 +1,2 @@
+// The TakePaint sound effect.
+(import 'audio.libsonnet').sound('PopSound')

@@ -1,0 +1,2 @@
+// The TakeSponge sound effect.
+(import 'audio.libsonnet').sound('PopSound')

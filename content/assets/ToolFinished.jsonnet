@@ -1,0 +1,2 @@
+// The ToolFinished sound effect.
+(import 'audio.libsonnet').sound('SparkleSound')

@@ -1,0 +1,2 @@
+// The UnlockZoneLevelUp sound effect.
+(import 'audio.libsonnet').sound('LevelUpSound')

@@ -1,0 +1,2 @@
+// The UsingFuelGun sound effect.
+(import 'audio.libsonnet').sound('GlugSound')

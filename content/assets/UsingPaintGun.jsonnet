@@ -1,0 +1,2 @@
+// The UsingPaintGun sound effect.
+(import 'audio.libsonnet').sound('SpraySound')

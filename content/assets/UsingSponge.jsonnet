@@ -1,0 +1,2 @@
+// The UsingSponge sound effect.
+(import 'audio.libsonnet').sound('SquishSound')

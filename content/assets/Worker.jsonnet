@@ -1,0 +1,2 @@
+// The Worker sound effect.
+(import 'audio.libsonnet').sound('SparkleSound', volume=0.7)
