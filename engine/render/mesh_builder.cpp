@@ -5,7 +5,9 @@
 #include <cmath>
 #include <map>
 
+#include "engine/maths/maths.h"
 #include "engine/reflection/type_builder.h"
+#include "engine/runtime.h"
 #include "engine/scene/scene_object.h"
 #include "engine/spline/spline.h"
 
@@ -559,40 +561,132 @@ void ProceduralMesh::Describe(TypeBuilder<ProceduralMesh>& type) {
         .Field("width", &ProceduralMesh::width)
         .Field("outline", &ProceduralMesh::outline)
         .Field("points", &ProceduralMesh::points)
-        .Field("closed", &ProceduralMesh::closed);
+        .Field("closed", &ProceduralMesh::closed)
+        .Field("meshRotation", &ProceduralMesh::meshRotation)
+        .Field("meshOffset", &ProceduralMesh::meshOffset);
     type.Method("Rebuild", &ProceduralMesh::Rebuild);
 }
+
+namespace {
+
+// The meshes that ProceduralMesh components share, by what they were made from.
+struct GeneratedMeshes {
+    struct Entry {
+        Ref<Mesh> mesh;
+        int users = 0;
+    };
+    std::map<std::string, Entry> byKey;
+};
+
+template <class T>
+void AppendBytes(std::string& key, const T& value) {
+    key.append(reinterpret_cast<const char*>(&value), sizeof(T));
+}
+
+}  // namespace
 
 void ProceduralMesh::OnCreated() {
     Rebuild();
 }
 
 void ProceduralMesh::OnDestroyed() {
-    Asset::Discard(mesh_.Get());
+    Release();
 }
 
-void ProceduralMesh::Rebuild() {
-    Mesh* m = mesh_.Get();
-    if (!m) {
-        m = &Mesh::Create(GetObject().Name());
-        mesh_ = Ref<Mesh>(m);
+std::string ProceduralMesh::Key() const {
+    std::string key;
+    AppendBytes(key, shape_);
+    AppendBytes(key, color_);
+    AppendBytes(key, meshRotation);
+    AppendBytes(key, meshOffset);
+    switch (shape_) {
+        case ProceduralShape::Box:
+            AppendBytes(key, size);
+            AppendBytes(key, cornerRadius);
+            AppendBytes(key, segments);
+            break;
+        case ProceduralShape::Cylinder:
+        case ProceduralShape::Sphere:
+        case ProceduralShape::IcoSphere:
+        case ProceduralShape::Cone:
+            AppendBytes(key, radius);
+            AppendBytes(key, height);
+            AppendBytes(key, segments);
+            AppendBytes(key, bevel);
+            break;
+        case ProceduralShape::Torus:
+            AppendBytes(key, radius);
+            AppendBytes(key, tubeRadius);
+            AppendBytes(key, segments);
+            break;
+        case ProceduralShape::Extrude:
+            AppendBytes(key, depth);
+            AppendBytes(key, bevel);
+            for (const Vector2& p : outline) AppendBytes(key, p);
+            break;
+        case ProceduralShape::Road:
+        case ProceduralShape::Tube:
+            AppendBytes(key, width);
+            AppendBytes(key, tubeRadius);
+            AppendBytes(key, segments);
+            AppendBytes(key, closed);
+            for (const Vector3& p : points) AppendBytes(key, p);
+            break;
     }
+    return key;
+}
+
+void ProceduralMesh::Build(Mesh& m) const {
     using namespace MeshBuilder;
     switch (shape_) {
         case ProceduralShape::Box:
-            RoundedBox(*m, size, cornerRadius, segments > 0 ? std::max(segments / 4, 1) : 0);
+            RoundedBox(m, size, cornerRadius, segments > 0 ? std::max(segments / 4, 1) : 0);
             break;
-        case ProceduralShape::Cylinder: Cylinder(*m, radius, height, segments, bevel); break;
-        case ProceduralShape::Sphere: Sphere(*m, radius, segments, SphereKind::Uv); break;
-        case ProceduralShape::IcoSphere: Sphere(*m, radius, segments, SphereKind::Ico); break;
-        case ProceduralShape::Cone: Cone(*m, radius, height, segments); break;
-        case ProceduralShape::Torus: Torus(*m, radius, tubeRadius, segments, std::max(segments / 2, 3)); break;
-        case ProceduralShape::Extrude: Extrude(*m, outline, depth, bevel); break;
-        case ProceduralShape::Road: RoadStrip(*m, points, width); break;
-        case ProceduralShape::Tube: Tube(*m, points, tubeRadius, std::max(segments / 2, 3), closed); break;
+        case ProceduralShape::Cylinder: Cylinder(m, radius, height, segments, bevel); break;
+        case ProceduralShape::Sphere: Sphere(m, radius, segments, SphereKind::Uv); break;
+        case ProceduralShape::IcoSphere: Sphere(m, radius, segments, SphereKind::Ico); break;
+        case ProceduralShape::Cone: Cone(m, radius, height, segments); break;
+        case ProceduralShape::Torus: Torus(m, radius, tubeRadius, segments, std::max(segments / 2, 3)); break;
+        case ProceduralShape::Extrude: Extrude(m, outline, depth, bevel); break;
+        case ProceduralShape::Road: RoadStrip(m, points, width); break;
+        case ProceduralShape::Tube: Tube(m, points, tubeRadius, std::max(segments / 2, 3), closed); break;
     }
-    Tint(*m, color_);
-    if (auto* r = GetComponent<MeshRenderer>()) r->SetSharedMesh(m);
+    if (meshRotation != Vector3{0, 0, 0} || meshOffset != Vector3{0, 0, 0}) {
+        Quaternion q = Maths::FromEuler(meshRotation);
+        for (Vector3& p : m.positions) p = q * p + meshOffset;
+        for (Vector3& n : m.normals) n = q * n;
+        m.MarkChanged();
+    }
+    Tint(m, color_);
+}
+
+void ProceduralMesh::Release() {
+    Mesh* m = mesh_.Get();
+    mesh_ = {};
+    if (!m) return;
+    if (auto* cache = Runtime::Current().GetStorage().Find<GeneratedMeshes>()) {
+        auto it = cache->byKey.find(key_);
+        if (it != cache->byKey.end() && it->second.mesh.Get() == m) {
+            if (--it->second.users > 0) return;
+            cache->byKey.erase(it);
+        }
+    }
+    Asset::Discard(m);
+}
+
+void ProceduralMesh::Rebuild() {
+    Release();
+    key_ = Key();
+    auto& cache = Runtime::Current().GetStorage().Get<GeneratedMeshes>().byKey;
+    GeneratedMeshes::Entry& entry = cache[key_];
+    if (!entry.mesh) {
+        Mesh& m = Mesh::Create(GetObject().Name());
+        Build(m);
+        entry = {Ref<Mesh>(&m), 0};
+    }
+    ++entry.users;
+    mesh_ = entry.mesh;
+    if (auto* r = GetComponent<MeshRenderer>()) r->SetSharedMesh(mesh_.Get());
 }
 
 void SplineTube::Describe(TypeBuilder<SplineTube>& type) {

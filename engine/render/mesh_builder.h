@@ -81,6 +81,13 @@ enum class ProceduralShape { Box, Cylinder, Sphere, IcoSphere, Cone, Torus, Extr
 /// the shape: size and cornerRadius (box); radius, height, segments and
 /// bevel (cylinder, cone, spheres); radius and tubeRadius (torus, tube);
 /// outline, depth and bevel (extrude); points and width (road, tube).
+/// meshRotation (Euler degrees) and meshOffset move the shape inside its
+/// object, for a part that must sit at its object's origin unturned.
+///
+/// Every ProceduralMesh with the same shape, fields and colour shares one
+/// mesh, so that a row of trees draws as one instanced call; the mesh ends
+/// with its last user. Deform a shared mesh only after Rebuild into a shape
+/// nobody else uses.
 class ProceduralMesh : public Component {
 public:
     static void Describe(TypeBuilder<ProceduralMesh>& type);
@@ -105,15 +112,22 @@ public:
     std::vector<Vector2> outline;
     std::vector<Vector3> points;
     bool closed = false;
+    Vector3 meshRotation{0, 0, 0};
+    Vector3 meshOffset{0, 0, 0};
 
 protected:
     void OnCreated() override;
     void OnDestroyed() override;
 
 private:
+    std::string Key() const;
+    void Build(Mesh& m) const;
+    void Release();
+
     ProceduralShape shape_ = ProceduralShape::Box;
     Color color_ = Color::White();
     Ref<Mesh> mesh_;
+    std::string key_;
 };
 
 /// A tube that follows a spline, rebuilt when drawn after the spline's

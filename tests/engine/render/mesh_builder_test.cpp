@@ -236,6 +236,50 @@ TEST(MeshBuilder, ProceduralMeshBuildsFromDataAndHandsItToTheRenderer) {
     EXPECT_FALSE(ref) << "the generated mesh goes with its object";
 }
 
+TEST(MeshBuilder, ProceduralMeshesOfOneShapeShareAMeshUntilTheLastGoes) {
+    Runtime rt({});
+    auto make = [](const char* json) -> ProceduralMesh& {
+        SceneObject& o = SceneObject::Create("tree");
+        o.AddComponent<MeshRenderer>();
+        auto& gen = o.AddComponent<ProceduralMesh>();
+        EXPECT_TRUE(OverwriteFromJson(gen, Json::parse(json)));
+        gen.Rebuild();
+        return gen;
+    };
+    const char* crown = R"({"shape": "IcoSphere", "radius": 0.8, "segments": 1, "color": [0, 1, 0, 1]})";
+    ProceduralMesh& a = make(crown);
+    ProceduralMesh& b = make(crown);
+    ProceduralMesh& red = make(R"({"shape": "IcoSphere", "radius": 0.8, "segments": 1, "color": [1, 0, 0, 1]})");
+    ProceduralMesh& moved = make(R"({"shape": "IcoSphere", "radius": 0.8, "segments": 1, "color": [0, 1, 0, 1],
+                                     "meshOffset": [0, 2, 0]})");
+    EXPECT_EQ(a.GetMesh(), b.GetMesh());
+    EXPECT_NE(a.GetMesh(), red.GetMesh()) << "colours are baked into the vertices";
+    EXPECT_NE(a.GetMesh(), moved.GetMesh());
+    EXPECT_NEAR(moved.GetMesh()->Bounds().Center().y, 2, 1e-5f);
+
+    Ref<Mesh> shared(a.GetMesh());
+    b.radius = 2;  // b changes shape: a keeps the old one untouched
+    b.Rebuild();
+    EXPECT_NE(b.GetMesh(), shared.Get());
+    EXPECT_NEAR(shared->Bounds().Size().x, 1.6f, 0.2f);
+    a.GetObject().Destroy();
+    rt.Frame(0.1);
+    EXPECT_FALSE(shared) << "the last user takes the mesh with it";
+    EXPECT_NE(b.GetMesh(), nullptr);
+}
+
+TEST(MeshBuilder, MeshRotationTurnsTheShapeInsideItsObject) {
+    Runtime rt({});
+    SceneObject& o = SceneObject::Create("car body");
+    o.AddComponent<MeshRenderer>();
+    auto& gen = o.AddComponent<ProceduralMesh>();
+    ASSERT_TRUE(
+        OverwriteFromJson(gen, Json::parse(R"({"shape": "Box", "size": [4, 1, 2], "meshRotation": [0, 90, 0]})")));
+    gen.Rebuild();
+    EXPECT_NEAR(gen.GetMesh()->Bounds().Size().x, 2, 1e-4f);
+    EXPECT_NEAR(gen.GetMesh()->Bounds().Size().z, 4, 1e-4f) << "a yaw of 90 turns X into Z";
+}
+
 TEST(MeshBuilder, SplineTubeFollowsItsSplineAndReadsBackItsScale) {
     Runtime rt({});
     SceneObject& o = SceneObject::Create("rope");

@@ -20,7 +20,9 @@ TEST(BakedSounds, EveryClipReadsWithItsLengthAndAComfortableLevel) {
     Runtime rt(options);
     int clips = 0;
     for (auto& entry : fs::directory_iterator(fs::path(GARAGE_CONTENT_DIR) / "assets")) {
-        auto* clip = dynamic_cast<AudioClip*>(ContentLibrary::Get().FindAsset(entry.path().stem().string()));
+        std::string name = entry.path().stem().string();
+        if (!name.ends_with("Sound")) continue;  // clips are baked as NameSound
+        auto* clip = dynamic_cast<AudioClip*>(ContentLibrary::Get().FindAsset(name));
         if (!clip) continue;
         ++clips;
         Host::WavData wav;
