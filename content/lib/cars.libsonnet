@@ -1,0 +1,218 @@
+// The customer cars: distinct toy silhouettes with windows, lights and
+// wheels. A car is long along its local Z with its nose at +Z (cars park at a
+// yaw of -90, facing world -X). Its body is one extruded side profile on a
+// child at the origin, unturned, so that paint and dirt can cover it; each
+// wheel has a holder of its own so that it can turn.
+local p = import 'props.libsonnet';
+local s = import 'scene.libsonnet';
+
+local glassMaterial = [{ '$asset': 'Glass' }];
+local wheelRadius = 0.34;
+
+// A side profile as [along, up] points, from the rear bottom, counter-clockwise.
+local models = {
+  Compact: {
+    width: 1.5,
+    wheelbase: [-1.0, 1.0],
+    profile: [
+      [-1.5, 0.28],
+      [1.5, 0.28],
+      [1.56, 0.46],
+      [1.5, 0.72],
+      [0.78, 0.82],
+      [0.28, 1.36],
+      [-1.18, 1.4],
+      [-1.46, 1.02],
+      [-1.56, 0.5],
+    ],
+    windows: [
+      [[-0.36, 0.9], [0.62, 0.9], [0.24, 1.28], [-0.36, 1.3]],
+      [[-1.32, 0.92], [-0.5, 0.92], [-0.5, 1.31], [-1.12, 1.32]],
+    ],
+    windscreen: [[0.78, 0.82], [0.28, 1.36]],
+    rearScreen: [[-1.18, 1.4], [-1.46, 1.02]],
+  },
+  Sedan: {
+    width: 1.6,
+    wheelbase: [-1.25, 1.25],
+    profile: [
+      [-1.9, 0.28],
+      [1.9, 0.28],
+      [1.96, 0.46],
+      [1.9, 0.7],
+      [0.92, 0.78],
+      [0.42, 1.3],
+      [-0.72, 1.32],
+      [-1.18, 0.82],
+      [-1.86, 0.78],
+      [-1.96, 0.5],
+    ],
+    windows: [
+      [[-0.1, 0.86], [0.76, 0.86], [0.38, 1.23], [-0.1, 1.25]],
+      [[-1.0, 0.86], [-0.24, 0.86], [-0.24, 1.25], [-0.68, 1.26]],
+    ],
+    windscreen: [[0.92, 0.78], [0.42, 1.3]],
+    rearScreen: [[-0.72, 1.32], [-1.18, 0.82]],
+  },
+  Pickup: {
+    width: 1.64,
+    wheelbase: [-1.2, 1.2],
+    profile: [
+      [-1.9, 0.28],
+      [1.9, 0.28],
+      [1.96, 0.5],
+      [1.9, 0.82],
+      [1.02, 0.88],
+      [0.7, 1.44],
+      [-0.16, 1.46],
+      [-0.22, 0.96],
+      [-1.9, 0.96],
+      [-1.96, 0.5],
+    ],
+    windows: [
+      [[-0.08, 0.98], [0.9, 0.98], [0.62, 1.38], [-0.08, 1.39]],
+    ],
+    windscreen: [[1.02, 0.88], [0.7, 1.44]],
+    rearScreen: null,
+  },
+  Van: {
+    width: 1.66,
+    wheelbase: [-1.15, 1.2],
+    profile: [
+      [-1.8, 0.28],
+      [1.8, 0.28],
+      [1.86, 0.5],
+      [1.8, 0.88],
+      [1.42, 1.0],
+      [1.06, 1.76],
+      [-1.72, 1.8],
+      [-1.84, 1.58],
+      [-1.86, 0.5],
+    ],
+    windows: [
+      [[0.5, 1.06], [1.3, 1.06], [1.0, 1.66], [0.5, 1.66]],
+      [[-0.5, 1.12], [0.34, 1.12], [0.34, 1.66], [-0.5, 1.66]],
+      [[-1.6, 1.12], [-0.66, 1.12], [-0.66, 1.66], [-1.6, 1.66]],
+    ],
+    windscreen: [[1.42, 1.0], [1.06, 1.76]],
+    rearScreen: null,
+  },
+  Limo: {
+    width: 1.64,
+    wheelbase: [-1.6, 1.5],
+    profile: [
+      [-2.3, 0.28],
+      [2.3, 0.28],
+      [2.36, 0.45],
+      [2.3, 0.68],
+      [1.3, 0.75],
+      [0.82, 1.2],
+      [-1.4, 1.22],
+      [-1.82, 0.78],
+      [-2.26, 0.74],
+      [-2.36, 0.5],
+    ],
+    windows: [
+      [[0.0, 0.83], [1.14, 0.83], [0.78, 1.15], [0.0, 1.16]],
+      [[-1.4, 0.83], [-0.14, 0.83], [-0.14, 1.16], [-1.26, 1.17]],
+    ],
+    windscreen: [[1.3, 0.75], [0.82, 1.2]],
+    rearScreen: [[-1.4, 1.22], [-1.82, 0.78]],
+  },
+};
+
+// A thin pane of glass lying on the slope between two profile points,
+// nudged out of the body along the slope's outward normal.
+local pane(name, a, b, width) =
+  local front = if a[0] > b[0] then a else b;
+  local back = if a[0] > b[0] then b else a;
+  local dz = front[0] - back[0];
+  local dy = front[1] - back[1];  // below zero on a windscreen, above on a rear screen
+  local len = std.sqrt(dz * dz + dy * dy);
+  local out = 0.025;
+  s.object(name,
+           position=[0, (a[1] + b[1]) / 2 + out * dz / len, (a[0] + b[0]) / 2 - out * dy / len],
+           components=[
+             { type: 'Engine.MeshRenderer', fields: { materials: glassMaterial, castShadows: false } },
+             { type: 'Engine.ProceduralMesh', fields: {
+               shape: 'Box',
+               size: [width - 0.16, 0.03, len - 0.1],
+               cornerRadius: 0.015,
+               segments: 4,
+               color: '#ffffff',
+             } },
+           ]) + { rotation: { euler: [-std.atan(dy / dz) * 180 / 3.14159265, 0, 0] } };
+
+local wheel(name, x, z) =
+  s.object(name, position=[x, wheelRadius, z], children=[
+    p.cylinder('Tire', wheelRadius, 0.28, p.palette.tire, rotation=[0, 0, 90], segments=18),
+    p.cylinder('Rim', wheelRadius * 0.55, 0.3, p.palette.rim, rotation=[0, 0, 90], segments=12),
+  ]);
+
+{
+  models:: std.objectFields(models),
+
+  // The look of one car model in one colour; `trim` colours its bumpers.
+  model(name, kind, color, trim=p.palette.rim)::
+    local m = models[kind];
+    local w = m.width;
+    local front = m.profile[1][0];
+    local rear = m.profile[0][0];
+    local halfWheels = w / 2 - 0.06;
+    s.object(name, children=[
+      s.object('Body', components=[
+        { type: 'Engine.MeshRenderer', fields: { materials: [{ '$asset': 'ToyLit' }] } },
+        { type: 'Engine.ProceduralMesh', fields: {
+          shape: 'Extrude',
+          outline: m.profile,
+          depth: w,
+          bevel: 0.12,
+          color: color,
+          meshRotation: [0, -90, 0],
+        } },
+      ]),
+      s.object('Windows', children=[
+                                    s.object('Side' + i, components=[
+                                      { type: 'Engine.MeshRenderer', fields: { materials: glassMaterial, castShadows: false } },
+                                      { type: 'Engine.ProceduralMesh', fields: {
+                                        shape: 'Extrude',
+                                        outline: m.windows[i],
+                                        depth: w + 0.02,
+                                        bevel: 0.02,
+                                        color: '#ffffff',
+                                        meshRotation: [0, -90, 0],
+                                      } },
+                                    ])
+                                    for i in std.range(0, std.length(m.windows) - 1)
+                                  ] + [pane('Windscreen', m.windscreen[0], m.windscreen[1], w)]
+                                  + (if m.rearScreen != null then [pane('RearScreen', m.rearScreen[0], m.rearScreen[1], w)] else [])),
+      p.box('BumperFront', [w + 0.04, 0.2, 0.16], trim, position=[0, 0.4, front + 0.02], radius=0.07),
+      p.box('BumperRear', [w + 0.04, 0.2, 0.16], trim, position=[0, 0.4, rear - 0.02], radius=0.07),
+      p.box('HeadlightL',
+            [0.3, 0.14, 0.06],
+            p.palette.lampLight,
+            position=[-w / 2 + 0.3, 0.62, front + 0.02],
+            radius=0.04),
+      p.box('HeadlightR',
+            [0.3, 0.14, 0.06],
+            p.palette.lampLight,
+            position=[w / 2 - 0.3, 0.62, front + 0.02],
+            radius=0.04),
+      p.box('TaillightL',
+            [0.28, 0.12, 0.06],
+            '#e2453c',
+            position=[-w / 2 + 0.28, 0.64, rear - 0.02],
+            radius=0.04),
+      p.box('TaillightR',
+            [0.28, 0.12, 0.06],
+            '#e2453c',
+            position=[w / 2 - 0.28, 0.64, rear - 0.02],
+            radius=0.04),
+      wheel('WheelFL', -halfWheels, m.wheelbase[1]),
+      wheel('WheelFR', halfWheels, m.wheelbase[1]),
+      wheel('WheelRL', -halfWheels, m.wheelbase[0]),
+      wheel('WheelRR', halfWheels, m.wheelbase[0]),
+    ] + (if kind == 'Pickup' then [
+           p.box('Bed', [w - 0.24, 0.04, 1.5], '#4a4f5c', position=[0, 0.96, -1.05], radius=0.02),
+         ] else [])),
+}
