@@ -37,6 +37,48 @@ Vector3 MoveTowards(const Vector3& current, const Vector3& target, float maxDelt
     return current + d / m * maxDelta;
 }
 
+namespace {
+// The decay of a critically damped spring over one step, by a cubic that
+// stays close to exp(-x) for the steps a frame takes.
+float SpringDecay(float omega, float deltaTime) {
+    float x = omega * deltaTime;
+    return 1.0f / (1.0f + x + 0.48f * x * x + 0.235f * x * x * x);
+}
+}  // namespace
+
+float SmoothDamp(float current, float target, float& velocity, float smoothTime, float deltaTime) {
+    smoothTime = std::max(smoothTime, 1e-4f);
+    if (deltaTime <= 0) return current;
+    float omega = 2.0f / smoothTime;
+    float decay = SpringDecay(omega, deltaTime);
+    float change = current - target;
+    float temp = (velocity + omega * change) * deltaTime;
+    velocity = (velocity - omega * temp) * decay;
+    float out = target + (change + temp) * decay;
+    if ((target - current > 0) == (out > target)) {  // went past: stop on the target
+        out = target;
+        velocity = 0;
+    }
+    return out;
+}
+
+Vector3 SmoothDamp(const Vector3& current, const Vector3& target, Vector3& velocity, float smoothTime,
+                   float deltaTime) {
+    smoothTime = std::max(smoothTime, 1e-4f);
+    if (deltaTime <= 0) return current;
+    float omega = 2.0f / smoothTime;
+    float decay = SpringDecay(omega, deltaTime);
+    Vector3 change = current - target;
+    Vector3 temp = (velocity + omega * change) * deltaTime;
+    velocity = (velocity - omega * temp) * decay;
+    Vector3 out = target + (change + temp) * decay;
+    if (glm::dot(target - current, out - target) > 0) {
+        out = target;
+        velocity = Vector3(0);
+    }
+    return out;
+}
+
 float Magnitude(const Vector3& v) {
     return std::sqrt(v.x * v.x + v.y * v.y + v.z * v.z);
 }

@@ -68,6 +68,11 @@ Color LerpUnclamped(const Color& a, const Color& b, float t);
 float DeltaAngle(float a, float b);
 float MoveTowards(float current, float target, float maxDelta);
 Vector3 MoveTowards(const Vector3& current, const Vector3& target, float maxDelta);
+/// A critically damped approach of current toward target that takes about
+/// smoothTime seconds; velocity is the caller's, kept between calls. Never
+/// overshoots the target.
+float SmoothDamp(float current, float target, float& velocity, float smoothTime, float deltaTime);
+Vector3 SmoothDamp(const Vector3& current, const Vector3& target, Vector3& velocity, float smoothTime, float deltaTime);
 
 /// Zero stays zero instead of becoming not-a-number.
 Vector3 Normalized(const Vector3& v);

@@ -151,6 +151,17 @@ TEST_F(RoutineTest, OwnerDestroyedWithCallbacksPendingDropsThemSilently) {
     ev.Invoke(1);
     EXPECT_EQ(ev.Count(), 0u) << "a dead owner's listener is dropped";
     EXPECT_EQ(rt.Routines().Count(), 0u);
+
+    SceneObject& caller = SceneObject::Create("caller");
+    Runner& owner = caller.AddComponent<Runner>();
+    auto callback = Callback<int>::Bind(&owner, &Runner::OnPing);
+    EXPECT_TRUE(callback);
+    callback(7);
+    EXPECT_EQ(owner.log, std::vector<std::string>{"ping7"});
+    caller.Destroy();
+    Frames(1);
+    EXPECT_FALSE(callback) << "a stored callback goes with its owner";
+    callback(8);  // harmless
 }
 
 TEST_F(RoutineTest, ListenersRaiseOverASnapshotInOrderAndRemoveOneOccurrence) {

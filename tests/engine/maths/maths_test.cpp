@@ -102,3 +102,24 @@ TEST(Text, NumbersIgnoreTheLocaleAndBooleansPrintCapitalised) {
     EXPECT_FALSE(b);
     std::locale::global(previous);
 }
+
+TEST(Maths, SmoothDampSettlesOnItsTargetWithoutOvershootingAndIgnoresFrameRate) {
+    auto settle = [](float dt) {
+        float x = 0, v = 0, highest = 0, atSmoothTime = 0;
+        for (float t = 0; t < 3; t += dt) {
+            x = Maths::SmoothDamp(x, 10, v, 0.5f, dt);
+            highest = std::max(highest, x);
+            if (t < 0.5f) atSmoothTime = x;
+        }
+        EXPECT_LE(highest, 10.0f) << "critically damped: never past the target";
+        EXPECT_NEAR(x, 10, 0.01f);
+        return atSmoothTime;
+    };
+    float at60 = settle(1 / 60.0f), at20 = settle(1 / 20.0f);
+    EXPECT_GT(at60, 5.0f) << "most of the way there after one smoothing time";
+    EXPECT_NEAR(at60, at20, 0.6f);
+    Vector3 v{0};
+    Vector3 p = Maths::SmoothDamp(Vector3{0}, Vector3{0, 0, 4}, v, 0.5f, 1 / 60.0f);
+    EXPECT_GT(p.z, 0);
+    EXPECT_GT(v.z, 0) << "the velocity is kept for the next frame";
+}
