@@ -4,6 +4,10 @@
 #include "game/flow/cars/car.h"
 #include "game/flow/cars/car_data.h"
 #include "game/flow/cars/car_spec.h"
+#include "game/flow/lanes/skins/lane_exit.h"
+#include "game/flow/lanes/skins/movable_wall.h"
+#include "game/flow/lanes/skins/skin_lane.h"
+#include "game/flow/lanes/skins/trafic_light.h"
 #include "game/flow/roads/car_spline_controller.h"
 #include "game/flow/roads/road.h"
 #include "game/flow/triggers/trigger_event.h"
@@ -23,6 +27,11 @@ void RegisterGameTypes() {
     TypeRegistry::Register<CarSpec>();
     TypeRegistry::Register<Car>();
     TypeRegistry::Register<CarZone>();
+    // Lane skins.
+    TypeRegistry::Register<MovableWall>();
+    TypeRegistry::Register<LaneExit>();
+    TypeRegistry::Register<SkinLane>();
+    TypeRegistry::Register<TraficLight>();
 }
 
 }  // namespace Garage
