@@ -4,12 +4,14 @@
 #include "game/flow/cars/car.h"
 #include "game/flow/cars/car_data.h"
 #include "game/flow/cars/car_spec.h"
+#include "game/flow/lanes/base_lane.h"
 #include "game/flow/lanes/skins/lane_exit.h"
 #include "game/flow/lanes/skins/movable_wall.h"
 #include "game/flow/lanes/skins/skin_lane.h"
 #include "game/flow/lanes/skins/trafic_light.h"
 #include "game/flow/roads/car_spline_controller.h"
 #include "game/flow/roads/road.h"
+#include "game/flow/stations/base_station.h"
 #include "game/flow/triggers/trigger_event.h"
 #include "game/flow/zones/car_zone.h"
 #include "toolkit/toolkit_types.h"
@@ -32,6 +34,9 @@ void RegisterGameTypes() {
     TypeRegistry::Register<LaneExit>();
     TypeRegistry::Register<SkinLane>();
     TypeRegistry::Register<TraficLight>();
+    // Lanes and stations.
+    TypeRegistry::Register<BaseLane>();
+    TypeRegistry::Register<BaseStation>();
 }
 
 }  // namespace Garage

@@ -60,8 +60,9 @@ protected:
     std::vector<Entry> _cars;
     std::vector<Engine::Ref<CarSplineController>> _carsList;
 
-private:
     void OnDriverAtEnd(CarSplineController& driver) { InvokeExitCallback(driver); }
+
+private:
     Engine::Routine RemoveWhenGone(Engine::Ref<Car> car, Engine::Ref<CarSplineController> driver);
 };
 
