@@ -5,6 +5,7 @@
 #include "game/flow/cars/car_data.h"
 #include "game/flow/cars/car_spec.h"
 #include "game/flow/lanes/base_lane.h"
+#include "game/flow/lanes/lane.h"
 #include "game/flow/lanes/skins/lane_exit.h"
 #include "game/flow/lanes/skins/movable_wall.h"
 #include "game/flow/lanes/skins/skin_lane.h"
@@ -12,6 +13,7 @@
 #include "game/flow/roads/car_spline_controller.h"
 #include "game/flow/roads/road.h"
 #include "game/flow/stations/base_station.h"
+#include "game/flow/stations/gate_station.h"
 #include "game/flow/triggers/trigger_event.h"
 #include "game/flow/zones/car_zone.h"
 #include "toolkit/toolkit_types.h"
@@ -36,7 +38,10 @@ void RegisterGameTypes() {
     TypeRegistry::Register<TraficLight>();
     // Lanes and stations.
     TypeRegistry::Register<BaseLane>();
+    TypeRegistry::Register<Lane>();
     TypeRegistry::Register<BaseStation>();
+    TypeRegistry::Register<GateStation>();
+    TypeRegistry::Register<GateExit>();
 }
 
 }  // namespace Garage

@@ -6,6 +6,7 @@
 #include "engine/reflection/type_builder.h"
 #include "game/flow/lanes/base_lane.h"
 #include "game/flow/stations/base_station.h"
+#include "game/flow/stations/gate_station.h"
 #include "tests/game/flow/flow_fixture.h"
 
 namespace GameTests {
@@ -66,7 +67,7 @@ struct StationFlow : FlowFixture {
     std::vector<std::string> events;
 
     // Start road, a one-lane station (front, inside and back roads) and the end road, toward -X.
-    Engine::Scene* LoadStation(int cars = 1) {
+    Engine::Scene* LoadStation(int cars = 1, bool gate = false) {
         std::vector<Json> objects = {
             RoadObject("StartRoad", 0, 6),
             RoadObject("Front", -6, 2),
@@ -74,10 +75,11 @@ struct StationFlow : FlowFixture {
             RoadObject("Back", -12, 4),
             RoadObject("EndRoad", -16, 6),
             ZoneObject("Start", "StartRoad", "Station"),
-            Object("Station", {Component("Test.TestStation", {{"_lanes", {Ref("Lane")}},
-                                                              {"_previousCarZone", Ref("Start")},
-                                                              {"_nextCarZone", Ref("End")},
-                                                              {"StationName", "Test"}})}),
+            Object("Station", {Component(gate ? "Garage.GateStation" : "Test.TestStation",
+                                         {{"_lanes", gate ? Json{Ref("VipLane"), Ref("Lane")} : Json{Ref("Lane")}},
+                                          {"_previousCarZone", Ref("Start")},
+                                          {"_nextCarZone", Ref("End")},
+                                          {"StationName", "Test"}})}),
             Object("Lane",
                    {Component("Garage.BaseLane", {{"_station", Ref("Station")},
                                                   {"_frontRoad", Ref("Front")},
@@ -87,6 +89,7 @@ struct StationFlow : FlowFixture {
             ZoneObject("End", "EndRoad"),
             Object("Router", {Component("Test.Router")}),
         };
+        if (gate) objects.push_back(Object("VipLane", {Component("Garage.BaseLane", {{"_station", Ref("Station")}})}));
         for (int i = 0; i < cars; ++i)
             objects.push_back(CarObject("Car" + std::to_string(i), 4, 4, {Component("Test.TestSpec")}));
         Engine::Scene* s = Load(objects);
@@ -153,6 +156,22 @@ TEST_F(StationFlow, ASecondCarQueuesAndTakesTheStandWhenTheFirstHasGone) {
     EXPECT_TRUE(lane.CarIsParked);
     EXPECT_EQ(events, (std::vector<std::string>{"assigned Car0", "parked Car0", "finished Car0", "assigned Car1",
                                                 "parked Car1"}));
+}
+
+TEST_F(StationFlow, TheGateLetsAParkedCarPassOnAnyUpdateAndNumbersItsLanesFromOne) {
+    ASSERT_TRUE(LoadStation(1, true));
+    EXPECT_EQ(Find<BaseLane>("VipLane").Id, 1);
+    EXPECT_EQ(Find<BaseLane>("Lane").Id, 2);
+    Car& car = Send("Car0");
+    Seconds(4);
+    ASSERT_EQ(events, (std::vector<std::string>{"assigned Car0", "parked Car0"}));
+    car.DataUpdatedByCarSpec(false, false);  // the bench's pass: the gate's check always holds
+    EXPECT_EQ(events.back(), "finished Car0");
+    car.TryGetCarSpec<TestSpec>()->Finish();  // this test's requirement holds every stand it parks at
+    Seconds(1.1f);
+    EXPECT_FALSE(Find<BaseLane>("Lane").CarIsParked) << "out under the barrier after its delay";
+    Seconds(6);
+    EXPECT_EQ(car.CurrentCarZone.Get(), &Find<CarZone>("End"));
 }
 
 }  // namespace
