@@ -1,6 +1,11 @@
 #include "game/game_types.h"
 
 #include "engine/reflection/type_info.h"
+#include "game/economy/levels/level.h"
+#include "game/economy/levels/level_manager.h"
+#include "game/economy/levels/level_sequence.h"
+#include "game/economy/levels/scene_level.h"
+#include "game/economy/levels/template_level.h"
 #include "game/economy/stats/incremental_stat.h"
 #include "toolkit/toolkit_types.h"
 
@@ -11,6 +16,20 @@ void RegisterGameTypes() {
     using Engine::TypeRegistry;
     // Economy: stats.
     TypeRegistry::Register<BriskTools::Tierkit::IncrementalStat>();
+    // Economy: levels.
+    namespace Levels = BriskTools::LevelManager::Levels;
+    TypeRegistry::Register<Levels::Level>();
+    TypeRegistry::Register<Levels::LevelData>();
+    TypeRegistry::Register<Levels::Scenes::SceneLevel>();
+    TypeRegistry::Register<Levels::Scenes::SceneLevelData>();
+    TypeRegistry::Register<Levels::Scenes::SceneLevelData::RoutineRunner>();
+    TypeRegistry::Register<Levels::Templates::TemplateLevel>();
+    TypeRegistry::Register<Levels::Templates::TemplateLevelData>();
+    TypeRegistry::Register<Levels::LevelSequences::LevelSequence>();
+    TypeRegistry::Register<Levels::LevelSequences::LevelSequenceByLoop>();
+    TypeRegistry::Register<Levels::LevelSequences::LevelSequenceByLoopAndHub>();
+    TypeRegistry::Register<Levels::LevelSequences::LevelSequenceByLoopAndStep>();
+    TypeRegistry::Register<BriskTools::LevelManager::LevelManager>();
 }
 
 }  // namespace Garage

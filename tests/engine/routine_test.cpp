@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/runtime.h"
+#include "engine/scheduling/callback.h"
 #include "engine/scheduling/routine_scheduler.h"
 
 using namespace Engine;
@@ -151,6 +152,26 @@ TEST_F(RoutineTest, OwnerDestroyedWithCallbacksPendingDropsThemSilently) {
     ev.Invoke(1);
     EXPECT_EQ(ev.Count(), 0u) << "a dead owner's listener is dropped";
     EXPECT_EQ(rt.Routines().Count(), 0u);
+}
+
+TEST_F(RoutineTest, StoredCallbacksCallTheirOwnerUntilItIsGone) {
+    SceneObject& other = SceneObject::Create("other");
+    Runner& owner = other.AddComponent<Runner>();
+    Callback<int> method(&owner, &Runner::OnPing);
+    int seen = 0;
+    Callback<int> function(&owner, [&](int v) { seen = v; });
+    Callback<int> none = nullptr;
+    method(1);
+    function(2);
+    none(3);
+    EXPECT_FALSE(none);
+    EXPECT_EQ(owner.log, (std::vector<std::string>{"ping1"}));
+    EXPECT_EQ(seen, 2);
+    other.Destroy();
+    Frames(1);
+    EXPECT_FALSE(method);
+    function(4);  // dropped with its owner
+    EXPECT_EQ(seen, 2);
 }
 
 TEST_F(RoutineTest, ListenersRaiseOverASnapshotInOrderAndRemoveOneOccurrence) {

@@ -115,14 +115,15 @@ float IncrementalStat::GetLevelRatio(int at) const {
 }
 
 float IncrementalStat::GetValueAtLevel(int at) {
-    return Evaluate({true, valueProgressionType, valueFormula, clampMinMaxValue, valueEase, valueCurve,
-                     lerpValueCurve, minValue, maxValue},
+    return Evaluate({true, valueProgressionType, valueFormula, clampMinMaxValue, valueEase, valueCurve, lerpValueCurve,
+                     minValue, maxValue},
                     at);
 }
 
 float IncrementalStat::GetCostAtLevel(int at) {
-    return Evaluate(
-        {false, costProgressionType, costFormula, clampMinMaxCost, costEase, costCurve, lerpCostCurve, minCost, maxCost}, at);
+    return Evaluate({false, costProgressionType, costFormula, clampMinMaxCost, costEase, costCurve, lerpCostCurve,
+                     minCost, maxCost},
+                    at);
 }
 
 float IncrementalStat::Evaluate(const Progression& p, int at) {
