@@ -3,7 +3,9 @@
 #include "engine/reflection/type_info.h"
 #include "game/economy/vault/collectible.h"
 #include "game/economy/vault/currency.h"
+#include "game/economy/vault/stack_settings.h"
 #include "game/economy/vault/vault.h"
+#include "game/economy/vault/vault_stack.h"
 #include "toolkit/toolkit_types.h"
 
 namespace Garage {
@@ -18,6 +20,12 @@ void RegisterGameTypes() {
     TypeRegistry::Register<BriskTools::Vault::Vault>();
     TypeRegistry::Register<Collectible>();
     TypeRegistry::Register<BriskTools::Vault::CurrencyCollectible>();
+    TypeRegistry::Register<BriskTools::Vault::VaultStack>();
+    TypeRegistry::Register<BriskTools::Vault::VaultCollectibleStack>();
+    TypeRegistry::Register<BriskTools::Vault::VaultVisualStack>();
+    TypeRegistry::Register<BriskTools::Vault::StackSettings>();
+    TypeRegistry::Register<BriskTools::Vault::MessyStackSettings>();
+    TypeRegistry::Register<BriskTools::Vault::PackedStackSettings>();
 }
 
 }  // namespace Garage
