@@ -7,13 +7,31 @@
 #include "game/economy/levels/scene_level.h"
 #include "game/economy/levels/template_level.h"
 #include "game/economy/stats/incremental_stat.h"
+#include "game/economy/vault/collectible.h"
+#include "game/economy/vault/currency.h"
+#include "game/economy/vault/stack_settings.h"
+#include "game/economy/vault/vault.h"
+#include "game/economy/vault/vault_stack.h"
 #include "toolkit/toolkit_types.h"
 
 namespace Garage {
 
 void RegisterGameTypes() {
     BriskTools::RegisterToolkitTypes();
+
     using Engine::TypeRegistry;
+    // Economy: the vault, its currencies and the money items.
+    TypeRegistry::Register<BriskTools::Vault::Currency>();
+    TypeRegistry::Register<BriskTools::Vault::VaultSaveData>();
+    TypeRegistry::Register<BriskTools::Vault::Vault>();
+    TypeRegistry::Register<Collectible>();
+    TypeRegistry::Register<BriskTools::Vault::CurrencyCollectible>();
+    TypeRegistry::Register<BriskTools::Vault::VaultStack>();
+    TypeRegistry::Register<BriskTools::Vault::VaultCollectibleStack>();
+    TypeRegistry::Register<BriskTools::Vault::VaultVisualStack>();
+    TypeRegistry::Register<BriskTools::Vault::StackSettings>();
+    TypeRegistry::Register<BriskTools::Vault::MessyStackSettings>();
+    TypeRegistry::Register<BriskTools::Vault::PackedStackSettings>();
     // Economy: stats.
     TypeRegistry::Register<BriskTools::Tierkit::IncrementalStat>();
     // Economy: levels.
