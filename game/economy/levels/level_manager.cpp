@@ -121,9 +121,8 @@ void LevelManager::UnloadAllLevels(Levels::FinishCallback _onFinishUnload) {
         UnloadAllLevels(std::move(_onFinishUnload));
         return;
     }
-    UnloadCopy(*first, false, {this, [this, done = std::move(_onFinishUnload)](const std::string&) {
-                                   UnloadAllLevels(done);
-                               }});
+    UnloadCopy(*first, false,
+               {this, [this, done = std::move(_onFinishUnload)](const std::string&) { UnloadAllLevels(done); }});
 }
 
 Levels::Level* LevelManager::ActiveLevel() const {
@@ -147,8 +146,8 @@ Engine::Transform& LevelManager::TemplatesTransform() const {
 void LevelManager::SLoadLevel(int _index, Levels::FinishCallback _onStartLoad, Levels::ProgressCallback _onProgressLoad,
                               Levels::FinishCallback _onFinishLoad, bool _autoUnload, bool _autoActive) {
     if (LevelManager* m = Instance())
-        m->LoadLevel(_index, std::move(_onStartLoad), std::move(_onProgressLoad), std::move(_onFinishLoad),
-                     _autoUnload, _autoActive);
+        m->LoadLevel(_index, std::move(_onStartLoad), std::move(_onProgressLoad), std::move(_onFinishLoad), _autoUnload,
+                     _autoActive);
 }
 
 void LevelManager::SLoadLevel(LevelData& _levelData, Levels::FinishCallback _onStartLoad,

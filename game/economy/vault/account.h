@@ -23,6 +23,7 @@
 namespace BriskTools::Vault {
 
 class Currency;
+class Price;
 
 class Account : public std::enable_shared_from_this<Account> {
 public:
@@ -54,6 +55,30 @@ public:
     /// returns what each held.
     std::map<int, float> SpendAllCurrencies(const Engine::Vector3& position);
 
+    // Prices (price.cpp). Each price of a list is tested on its own against
+    // the whole balance, so two of one currency may together exceed it;
+    // paying them then floors the balance at 0. An empty list is never bought.
+    bool CanBuyPrice(const Price* price, int level) const;
+    bool CanBuyPrices(const std::vector<const Price*>& prices, int level) const;
+    template <class P>
+    bool CanBuyPrices(const std::vector<P>& prices, int level) const {
+        return CanBuyPrices(Pointers(prices), level);
+    }
+    /// Pays the price when the account can; false, paying nothing, otherwise.
+    bool TryBuyPrice(const Price* price, int level);
+    bool TryBuyPrices(const std::vector<const Price*>& prices, int level);
+    template <class P>
+    bool TryBuyPrices(const std::vector<P>& prices, int level) {
+        return TryBuyPrices(Pointers(prices), level);
+    }
+    /// Spends the price's amount at the level, with no place.
+    void SpendPrice(const Price& price, int level);
+    void SpendPrices(const std::vector<const Price*>& prices, int level);
+    template <class P>
+    void SpendPrices(const std::vector<P>& prices, int level) {
+        SpendPrices(Pointers(prices), level);
+    }
+
     bool BlockEvents() const { return _blockEvents; }
     void SetBlockEvents(bool block) { _blockEvents = block; }
     /// Game time of this account's last write of the vault file.
@@ -71,6 +96,13 @@ public:
     Engine::Event<int, float> Stored;
 
 private:
+    template <class P>
+    static std::vector<const Price*> Pointers(const std::vector<P>& prices) {
+        std::vector<const Price*> out;
+        for (const P& p : prices) out.push_back(&p);
+        return out;
+    }
+
     bool _blockEvents = false;
     float _lastSaveTime = 0;
 };

@@ -55,17 +55,17 @@ struct LevelManagerTest : GameTests::GameFixture {
             WriteFile(content / "scenes" / (std::string(world) + ".json"),
                       std::string(R"({"objects": [{"name": "Sun"}, {"name": ")") + world +
                           R"(", "components": [{"type": "LevelTests.WorldLevel"}], "children": [{"name": "Road"}]}]})");
-            WriteFile(content / "assets" / (std::string(world) + ".json"),
-                      std::string(R"({"type": "LevelTests.WorldData", "fields": {"m_sceneReference": {"scenePath": ")") +
-                          world + R"("}}})");
+            WriteFile(
+                content / "assets" / (std::string(world) + ".json"),
+                std::string(R"({"type": "LevelTests.WorldData", "fields": {"m_sceneReference": {"scenePath": ")") +
+                    world + R"("}}})");
         }
         WriteFile(content / "assets" / "Worlds.json",
                   R"({"type": "BriskTools.LevelManager.Levels.LevelSequences.LevelSequenceByLoop",
                       "fields": {"m_levelsData": [{"$asset": "WorldA"}, {"$asset": "WorldB"}, {"$asset": "WorldC"}]}})");
         Restart();
         manager = &Engine::SceneObject::Create("LevelManager").AddComponent<LevelManager>();
-        manager->SetLevelSequence(
-            Engine::ContentLibrary::Get().Load<LevelSequences::LevelSequence>("Worlds"));
+        manager->SetLevelSequence(Engine::ContentLibrary::Get().Load<LevelSequences::LevelSequence>("Worlds"));
     }
     ~LevelManagerTest() override { journal = nullptr; }
 
@@ -74,11 +74,12 @@ struct LevelManagerTest : GameTests::GameFixture {
     }
     void Load(int index, bool autoUnload = true, bool autoActive = true) {
         const std::string n = std::to_string(index);
-        manager->LoadLevel(index, Note("start " + n), {manager, [this](float p) {
-                                                           if (seen.empty() || seen.back() != "progress")
-                                                               seen.push_back("progress");
-                                                           EXPECT_LT(p, 1.0f);
-                                                       }},
+        manager->LoadLevel(index, Note("start " + n),
+                           {manager,
+                            [this](float p) {
+                                if (seen.empty() || seen.back() != "progress") seen.push_back("progress");
+                                EXPECT_LT(p, 1.0f);
+                            }},
                            Note("finish " + n), autoUnload, autoActive);
     }
     void FrameUntil(const std::string& entry) {
@@ -94,8 +95,7 @@ TEST_F(LevelManagerTest, SceneLevelsLoadUnloadAndReloadWithTheirCallbacksInOrder
     EXPECT_EQ(seen, (std::vector<std::string>{"start 0", "progress"}));
     EXPECT_EQ(manager->GetAllLoadedLevelData().size(), 1u);
     FrameUntil("finish 0");
-    EXPECT_EQ(seen,
-              (std::vector<std::string>{"start 0", "progress", "enabled WorldA", "created WorldA", "finish 0"}));
+    EXPECT_EQ(seen, (std::vector<std::string>{"start 0", "progress", "enabled WorldA", "created WorldA", "finish 0"}));
     auto* world = manager->GetActiveLevel<WorldLevel>();
     ASSERT_NE(world, nullptr);
     EXPECT_EQ(world->GetObject().Name(), "WorldA");
@@ -105,12 +105,12 @@ TEST_F(LevelManagerTest, SceneLevelsLoadUnloadAndReloadWithTheirCallbacksInOrder
 
     // A switch unloads the old world before the new one starts loading.
     seen.clear();
-    manager->LoadLevel(1, {manager, [this] { seen.push_back(Loaded("WorldA") ? "start with A" : "start 1"); }},
-                       nullptr, Note("finish 1"), true, true);
+    manager->LoadLevel(1, {manager, [this] { seen.push_back(Loaded("WorldA") ? "start with A" : "start 1"); }}, nullptr,
+                       Note("finish 1"), true, true);
     EXPECT_TRUE(seen.empty());
     FrameUntil("finish 1");
-    EXPECT_EQ(seen, (std::vector<std::string>{"disabled WorldA", "start 1", "enabled WorldB", "created WorldB",
-                                              "finish 1"}));
+    EXPECT_EQ(seen,
+              (std::vector<std::string>{"disabled WorldA", "start 1", "enabled WorldB", "created WorldB", "finish 1"}));
     EXPECT_FALSE(Loaded("WorldA"));
     EXPECT_EQ(manager->GetAllLoadedLevelData().size(), 1u);
 
@@ -167,8 +167,8 @@ TEST_F(LevelManagerTest, TemplateLevelsLoadWithinTheCall) {
     EXPECT_EQ(data->Id(), "garden");
 
     bool activeAtFinish = true;
-    manager->LoadLevel(*data, nullptr, nullptr, {manager, [&] { activeAtFinish = manager->ActiveLevel()->IsActivated(); }},
-                       true, false);
+    manager->LoadLevel(*data, nullptr, nullptr,
+                       {manager, [&] { activeAtFinish = manager->ActiveLevel()->IsActivated(); }}, true, false);
     auto* room = manager->GetActiveLevel<Room>();
     ASSERT_NE(room, nullptr);
     EXPECT_FALSE(activeAtFinish);
@@ -181,7 +181,7 @@ TEST_F(LevelManagerTest, TemplateLevelsLoadWithinTheCall) {
 
     std::string unloaded;
     manager->Unload(*data, {manager, [&](const std::string& id) { unloaded = id; }});
-    EXPECT_EQ(unloaded, "garden");  // at once
+    EXPECT_EQ(unloaded, "garden");               // at once
     EXPECT_NE(manager->ActiveLevel(), nullptr);  // gone at the end of the frame
     Frame();
     EXPECT_EQ(manager->ActiveLevel(), nullptr);
@@ -212,8 +212,8 @@ TEST_F(LevelSequenceTest, MapsIndexesToLevels) {
     hub.m_levelsData = {levels[0]};
     hub.m_hubData = levels[4];
     EXPECT_EQ(hub.GetLevel(-1), levels[4]);
-    EXPECT_EQ(hub.GetSceneLevelsData().back(), Engine::Ref<Scenes::SceneLevelData>(
-                                                   dynamic_cast<Scenes::SceneLevelData*>(levels[4].Get())));
+    EXPECT_EQ(hub.GetSceneLevelsData().back(),
+              Engine::Ref<Scenes::SceneLevelData>(dynamic_cast<Scenes::SceneLevelData*>(levels[4].Get())));
 
     using Step = LevelSequences::LevelSequenceByLoopAndStep;
     auto& steps = Engine::Asset::Make<Step>("Steps");
