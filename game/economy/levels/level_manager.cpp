@@ -21,7 +21,7 @@ void LevelManager::LoadLevel(int _index, Levels::FinishCallback _onStartLoad, Le
     sLoadingLevelInfos info{_index, _autoActive, std::move(_onStartLoad), std::move(_onProgressLoad),
                             std::move(_onFinishLoad)};
     m_loadingLevelsInfo.push_back(info);
-    if (LevelData* active = ActiveLevelData(); active && _autoUnload) {
+    if (LevelData* active = LoadedActiveLevelData(); active && _autoUnload) {
         Unload(*active, {this, [this, info](const std::string&) { AddLevel(info, nullptr); }});
         return;
     }
@@ -35,7 +35,7 @@ void LevelManager::LoadLevel(LevelData& _levelData, Levels::FinishCallback _onSt
                             std::move(_onFinishLoad)};
     m_loadingLevelsInfo.push_back(info);
     Engine::Ref<LevelData> data(&_levelData);
-    if (LevelData* active = ActiveLevelData(); active && _autoUnload) {
+    if (LevelData* active = LoadedActiveLevelData(); active && _autoUnload) {
         Unload(*active, {this, [this, info, data](const std::string&) {
                              if (data) AddLevel(info, data.Get());
                          }});
@@ -123,6 +123,15 @@ void LevelManager::UnloadAllLevels(Levels::FinishCallback _onFinishUnload) {
     }
     UnloadCopy(*first, false,
                {this, [this, done = std::move(_onFinishUnload)](const std::string&) { UnloadAllLevels(done); }});
+}
+
+LevelData* LevelManager::LoadedActiveLevelData() const {
+    // An active copy already unloaded (and gone at the end of this frame)
+    // leaves nothing to unload before the next load.
+    LevelData* active = ActiveLevelData();
+    const bool listed =
+        std::find(m_loadedLevels.begin(), m_loadedLevels.end(), LevelDataRef(active)) != m_loadedLevels.end();
+    return active && listed ? active : nullptr;
 }
 
 Levels::Level* LevelManager::ActiveLevel() const {

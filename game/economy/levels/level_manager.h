@@ -88,6 +88,7 @@ public:
     static void SUnload(const Levels::LevelData& _levelData, Levels::UnloadCallback _onFinishUnload);
 
 private:
+    Levels::LevelData* LoadedActiveLevelData() const;
     void UnloadCopy(Levels::LevelData& copy, bool logIt, Levels::UnloadCallback _onFinishUnload);
     void DestroyCopy(Levels::LevelData& copy);
     static Engine::Routine DiscardAtFrameEnd(LevelDataRef copy);

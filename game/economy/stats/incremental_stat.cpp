@@ -111,7 +111,8 @@ bool IncrementalStat::HasMaxLevel() const {
 }
 
 float IncrementalStat::GetLevelRatio(int at) const {
-    return std::clamp(static_cast<float>(at - 1) / static_cast<float>(maxLevel - 1), 0.0f, 1.0f);
+    const int top = std::max(maxLevel, 2);  // as UpdateContent keeps it, also before it has run
+    return std::clamp(static_cast<float>(at - 1) / static_cast<float>(top - 1), 0.0f, 1.0f);
 }
 
 float IncrementalStat::GetValueAtLevel(int at) {

@@ -149,8 +149,21 @@ TEST_F(LevelManagerTest, KeepsLevelsSideBySideAndUnloadsThemAll) {
     manager->UnloadAllLevels({manager, [&] { ++calls; }});
     EXPECT_EQ(calls, 2);  // nothing loaded: at once
 
+    // A load asked for as the last unload ends, while the old copy still
+    // reads as active, has nothing left to unload first.
+    Load(0);
+    FrameUntil("finish 0");
+    manager->UnloadAllLevels({manager, [this] {
+                                  EXPECT_NE(manager->ActiveLevelData(), nullptr);
+                                  Load(1);
+                              }});
+    FrameUntil("finish 1");
+    EXPECT_TRUE(Loaded("WorldB"));
+    EXPECT_FALSE(Loaded("WorldA"));
+    EXPECT_TRUE(Errors().empty()) << Errors().front();
+
     // Unloading what is not loaded is the caller's error, and harmless.
-    manager->Unload(1, nullptr);
+    manager->Unload(0, nullptr);
     EXPECT_FALSE(Errors().empty());
     EXPECT_EQ(manager->GetLoadedLevelDataAt(5), nullptr);
 }
