@@ -3,6 +3,7 @@
 #include "engine/reflection/type_info.h"
 #include "game/economy/vault/collectible.h"
 #include "game/economy/vault/currency.h"
+#include "game/economy/vault/samples/money_sample.h"
 #include "game/economy/vault/stack_settings.h"
 #include "game/economy/vault/vault.h"
 #include "game/economy/vault/vault_stack.h"
@@ -26,6 +27,8 @@ void RegisterGameTypes() {
     TypeRegistry::Register<BriskTools::Vault::StackSettings>();
     TypeRegistry::Register<BriskTools::Vault::MessyStackSettings>();
     TypeRegistry::Register<BriskTools::Vault::PackedStackSettings>();
+    TypeRegistry::Register<BriskTools::Vault::Samples::PileIncome>();
+    TypeRegistry::Register<BriskTools::Vault::Samples::CashBox>();
 }
 
 }  // namespace Garage
