@@ -10,21 +10,18 @@ local s = import 'scene.libsonnet';
   colors:: {
     note: '#7ed957',
     print: '#4fae3c',
-    seal: '#b8f09a',
     band: '#f2c14e',
   },
 
   // An account record as data gives it: its id names it in the vault.
   account(id):: { '<Id>k__BackingField': id },
 
-  // A bundle of banknotes held by a paper band, about 1 x 0.22 x 0.5.
+  // A bundle of banknotes held by a paper band, about 1 x 0.22 x 0.5. Few
+  // parts: a full pile holds hundreds of these.
   banknoteProp(name='Bundle', id=null)::
     s.object(name, id=id, children=[
       p.box('Notes', [1.0, 0.2, 0.5], $.colors.note, position=[0, 0, 0], radius=0.04),
-      p.box('Print', [0.84, 0.02, 0.36], $.colors.print, position=[0, 0.1, 0], radius=0.01, castShadows=false),
-      p.box('Inner', [0.76, 0.022, 0.28], $.colors.note, position=[0, 0.104, 0], radius=0.01, castShadows=false),
-      p.cylinder('SealL', 0.08, 0.03, $.colors.seal, position=[-0.26, 0.11, 0], segments=12),
-      p.cylinder('SealR', 0.08, 0.03, $.colors.seal, position=[0.26, 0.11, 0], segments=12),
+      p.box('Print', [0.8, 0.022, 0.32], $.colors.print, position=[0, 0.1, 0], radius=0.01, castShadows=false),
       p.box('Band', [0.16, 0.23, 0.52], $.colors.band, position=[0, 0, 0], radius=0.03),
     ]),
 
