@@ -9,6 +9,7 @@
 #include "game/economy/stats/incremental_stat.h"
 #include "game/economy/vault/collectible.h"
 #include "game/economy/vault/currency.h"
+#include "game/economy/vault/samples/money_sample.h"
 #include "game/economy/vault/stack_settings.h"
 #include "game/economy/vault/vault.h"
 #include "game/economy/vault/vault_stack.h"
@@ -32,6 +33,8 @@ void RegisterGameTypes() {
     TypeRegistry::Register<BriskTools::Vault::StackSettings>();
     TypeRegistry::Register<BriskTools::Vault::MessyStackSettings>();
     TypeRegistry::Register<BriskTools::Vault::PackedStackSettings>();
+    TypeRegistry::Register<BriskTools::Vault::Samples::PileIncome>();
+    TypeRegistry::Register<BriskTools::Vault::Samples::CashBox>();
     // Economy: stats.
     TypeRegistry::Register<BriskTools::Tierkit::IncrementalStat>();
     // Economy: levels.

@@ -6,6 +6,7 @@
 #include <map>
 
 #include "engine/reflection/type_builder.h"
+#include "engine/runtime.h"
 #include "engine/scene/scene_object.h"
 #include "engine/spline/spline.h"
 
@@ -563,36 +564,78 @@ void ProceduralMesh::Describe(TypeBuilder<ProceduralMesh>& type) {
     type.Method("Rebuild", &ProceduralMesh::Rebuild);
 }
 
+namespace {
+/// Meshes shared by shapes of equal fields, with their counts of users.
+struct SharedProceduralMeshes {
+    struct Entry {
+        Ref<Mesh> mesh;
+        int users = 0;
+    };
+    std::map<std::string, Entry, std::less<>> byFields;
+};
+}  // namespace
+
 void ProceduralMesh::OnCreated() {
-    Rebuild();
+    auto& shared = Runtime::Current().GetStorage().Get<SharedProceduralMeshes>();
+    WriteContext w;
+    std::string key = WriteFields(Type(), static_cast<const Entity*>(this), w).dump();
+    auto& entry = shared.byFields[key];
+    if (!entry.mesh) {
+        Mesh& m = Mesh::Create(GetObject().Name());
+        Build(m);
+        entry = {Ref<Mesh>(&m), 0};
+    }
+    ++entry.users;
+    mesh_ = entry.mesh;
+    sharedKey_ = std::move(key);
+    if (auto* r = GetComponent<MeshRenderer>()) r->SetSharedMesh(mesh_.Get());
 }
 
 void ProceduralMesh::OnDestroyed() {
-    Asset::Discard(mesh_.Get());
+    Release();
+}
+
+void ProceduralMesh::Release() {
+    if (sharedKey_.empty()) {
+        Asset::Discard(mesh_.Get());
+    } else if (auto* shared = Runtime::Current().GetStorage().Find<SharedProceduralMeshes>()) {
+        auto it = shared->byFields.find(sharedKey_);
+        if (it != shared->byFields.end() && --it->second.users <= 0) {
+            Asset::Discard(it->second.mesh.Get());
+            shared->byFields.erase(it);
+        }
+    }
+    sharedKey_.clear();
+    mesh_.Reset();
 }
 
 void ProceduralMesh::Rebuild() {
+    if (!sharedKey_.empty()) Release();
     Mesh* m = mesh_.Get();
     if (!m) {
         m = &Mesh::Create(GetObject().Name());
         mesh_ = Ref<Mesh>(m);
     }
+    Build(*m);
+    if (auto* r = GetComponent<MeshRenderer>()) r->SetSharedMesh(m);
+}
+
+void ProceduralMesh::Build(Mesh& m) const {
     using namespace MeshBuilder;
     switch (shape_) {
         case ProceduralShape::Box:
-            RoundedBox(*m, size, cornerRadius, segments > 0 ? std::max(segments / 4, 1) : 0);
+            RoundedBox(m, size, cornerRadius, segments > 0 ? std::max(segments / 4, 1) : 0);
             break;
-        case ProceduralShape::Cylinder: Cylinder(*m, radius, height, segments, bevel); break;
-        case ProceduralShape::Sphere: Sphere(*m, radius, segments, SphereKind::Uv); break;
-        case ProceduralShape::IcoSphere: Sphere(*m, radius, segments, SphereKind::Ico); break;
-        case ProceduralShape::Cone: Cone(*m, radius, height, segments); break;
-        case ProceduralShape::Torus: Torus(*m, radius, tubeRadius, segments, std::max(segments / 2, 3)); break;
-        case ProceduralShape::Extrude: Extrude(*m, outline, depth, bevel); break;
-        case ProceduralShape::Road: RoadStrip(*m, points, width); break;
-        case ProceduralShape::Tube: Tube(*m, points, tubeRadius, std::max(segments / 2, 3), closed); break;
+        case ProceduralShape::Cylinder: Cylinder(m, radius, height, segments, bevel); break;
+        case ProceduralShape::Sphere: Sphere(m, radius, segments, SphereKind::Uv); break;
+        case ProceduralShape::IcoSphere: Sphere(m, radius, segments, SphereKind::Ico); break;
+        case ProceduralShape::Cone: Cone(m, radius, height, segments); break;
+        case ProceduralShape::Torus: Torus(m, radius, tubeRadius, segments, std::max(segments / 2, 3)); break;
+        case ProceduralShape::Extrude: Extrude(m, outline, depth, bevel); break;
+        case ProceduralShape::Road: RoadStrip(m, points, width); break;
+        case ProceduralShape::Tube: Tube(m, points, tubeRadius, std::max(segments / 2, 3), closed); break;
     }
-    Tint(*m, color_);
-    if (auto* r = GetComponent<MeshRenderer>()) r->SetSharedMesh(m);
+    Tint(m, color_);
 }
 
 void SplineTube::Describe(TypeBuilder<SplineTube>& type) {

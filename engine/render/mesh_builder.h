@@ -77,7 +77,10 @@ Mesh& MakeTube(const std::vector<Vector3>& points, float radius, int sides, bool
 enum class ProceduralShape { Box, Cylinder, Sphere, IcoSphere, Cone, Torus, Extrude, Road, Tube };
 
 /// A generated shape placed by data: builds its mesh when created and hands
-/// it to the MeshRenderer on the same object. Which fields count depends on
+/// it to the MeshRenderer on the same object. Shapes made with the same
+/// fields share one mesh within a run (so the copies of a template draw as
+/// one batch and cost one build); Rebuild gives this one a mesh of its own.
+/// Which fields count depends on
 /// the shape: size and cornerRadius (box); radius, height, segments and
 /// bevel (cylinder, cone, spheres); radius and tubeRadius (torus, tube);
 /// outline, depth and bevel (extrude); points and width (road, tube).
@@ -90,7 +93,8 @@ public:
     const Color& GetColor() const { return color_; }
     void SetColor(const Color& c) { color_ = c; }
     Mesh* GetMesh() const { return mesh_.Get(); }
-    /// Builds the mesh again from the fields (after changing them in code).
+    /// Builds the mesh again from the fields (after changing them in code),
+    /// as this shape's own.
     void Rebuild();
 
     Vector3 size{1, 1, 1};
@@ -111,9 +115,14 @@ protected:
     void OnDestroyed() override;
 
 private:
+    void Build(Mesh& m) const;
+    /// Lets go of the mesh: a shared one goes with its last user.
+    void Release();
+
     ProceduralShape shape_ = ProceduralShape::Box;
     Color color_ = Color::White();
     Ref<Mesh> mesh_;
+    std::string sharedKey_;  // the fields' text while the mesh is shared; empty when it is its own
 };
 
 /// A tube that follows a spline, rebuilt when drawn after the spline's

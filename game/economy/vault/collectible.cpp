@@ -8,6 +8,7 @@
 #include "engine/scene/scene_object.h"
 #include "engine/scheduling/routine_scheduler.h"
 #include "game/economy/vault/vault.h"
+#include "toolkit/core/patterns/object_pooler.h"
 
 void Collectible::Describe(Engine::TypeBuilder<Collectible>& type) {
     Engine::DescribeEnum<Mode>({{"Instant", Mode::Instant}, {"Lerp", Mode::Lerp}, {"Bump", Mode::Bump}});
@@ -58,12 +59,18 @@ void Collectible::Initialize() {
     Engine::SphereCollider& c = GetCollider();
     c.SetIsTrigger(true);
     c.SetRadius(_radius);
+    c.SetEnabled(true);  // a reused item lies with its trigger on again
     _lerpCurve = Engine::AnimationCurve::EaseInOut(0, 0, 1, 1);
+}
+
+void Collectible::OnCreated() {
+    _restScale = GetTransform().LocalScale();
 }
 
 void Collectible::OnEnabled() {
     _collecter.Reset();
     _waiting.clear();
+    GetTransform().SetLocalScale(_restScale);  // a flight shrinks it
     Initialize();
 }
 
@@ -222,7 +229,13 @@ void Collectible::Collect() {
 }
 
 void Collectible::Destroy() {
-    GetObject().Destroy();
+    // A pooled item goes back to its pool: a sweep through a full pile would
+    // otherwise destroy thousands of objects in one frame, and the next
+    // income would copy them all again.
+    if (BriskTools::Core::DesignPatterns::ObjectPooler::IsInUse(GetObject()))
+        BriskTools::Core::DesignPatterns::ObjectPooler::Destroy(&GetObject());
+    else
+        GetObject().Destroy();
 }
 
 void Collectible::CreateVisuals(const Engine::SceneObject* visualTemplate) {

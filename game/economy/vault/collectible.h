@@ -43,7 +43,7 @@ public:
     virtual void Initialize();
     /// Hands the item to its collecter (OnCollect, then Collected), then Destroy().
     virtual void Collect();
-    /// Removes the item's object at the end of the frame.
+    /// Gives a pooled item back to its pool; removes any other at the end of the frame.
     virtual void Destroy();
 
     /// Starts a flight to the current collecter, if there is one.
@@ -71,6 +71,7 @@ public:
     bool _addRotationForBump = true;
 
 protected:
+    void OnCreated() override;
     void OnEnabled() override;
     void OnDisabled() override;
     void Start() override;
@@ -101,6 +102,7 @@ private:
     std::vector<Engine::Ref<Engine::Component>> _waiting;
     Engine::RoutineHandle _flight;
     bool _inFlightCount = false;
+    Engine::Vector3 _restScale{1};
 };
 
 namespace BriskTools::Vault {

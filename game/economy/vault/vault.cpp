@@ -285,9 +285,7 @@ Engine::SceneObject* Vault::CreateCurrencyVisual(const Currency* currency, const
     cube.GetTransform().SetPosition(position);
     cube.GetTransform().SetLocalScale(Engine::Vector3(0.5f));
     auto& renderer = cube.AddComponent<Engine::MeshRenderer>();
-    auto& mesh = cube.AddComponent<Engine::ProceduralMesh>();
-    mesh.SetShape(Engine::ProceduralShape::Box);
-    mesh.Rebuild();
+    cube.AddComponent<Engine::ProceduralMesh>();  // a unit box
     if (Engine::Material* m = renderer.GetMaterial(0))
         m->SetColor("_Color", info ? info->Color : Engine::Color::White());
     return &cube;

@@ -353,7 +353,6 @@ void VaultCollectibleStack::CollectInStackCollectible(ICollecter& collecter, ::C
         _indexes.erase(_indexes.begin() + static_cast<std::ptrdiff_t>(i));
         std::erase_if(_dictIndex, [&](const ItemIndex& e) { return e.item == ref; });
     }
-    DropLostItems();
     if (!_account) return;
     // The pile's own spends must not move items.
     _account->SetBlockEvents(true);

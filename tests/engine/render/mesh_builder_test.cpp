@@ -261,3 +261,35 @@ TEST(MeshBuilder, SplineTubeFollowsItsSplineAndReadsBackItsScale) {
     EXPECT_NE(m->Version(), v);
     EXPECT_NEAR(m->Bounds().Size().z, 3, 1e-3f);
 }
+
+TEST(MeshBuilder, ShapesOfEqualFieldsShareOneMeshUntilTheLastGoes) {
+    Runtime rt({});
+    auto make = [](float radius) -> ProceduralMesh& {
+        SceneObject& o = SceneObject::Create("seal");
+        o.SetActive(false);
+        o.AddComponent<MeshRenderer>();
+        auto& gen = o.AddComponent<ProceduralMesh>();
+        gen.SetShape(ProceduralShape::Cylinder);
+        gen.radius = radius;
+        o.SetActive(true);
+        return gen;
+    };
+    ProceduralMesh& a = make(0.2f);
+    ProceduralMesh& b = make(0.2f);
+    ProceduralMesh& other = make(0.3f);
+    ASSERT_NE(a.GetMesh(), nullptr);
+    EXPECT_EQ(a.GetMesh(), b.GetMesh());
+    EXPECT_NE(a.GetMesh(), other.GetMesh());
+
+    // A shape rebuilt after a change in code takes a mesh of its own.
+    Ref<Mesh> shared(a.GetMesh());
+    b.radius = 0.25f;
+    b.Rebuild();
+    EXPECT_NE(b.GetMesh(), shared.Get());
+    EXPECT_EQ(b.GetObject().GetComponent<MeshRenderer>()->SharedMesh(), b.GetMesh());
+    EXPECT_NEAR(b.GetMesh()->Bounds().Size().x, 0.5f, 1e-5f);
+    EXPECT_TRUE(shared) << "still used by the first";
+    a.GetObject().Destroy();
+    rt.Frame(0.1);
+    EXPECT_FALSE(shared) << "the shared mesh goes with its last user";
+}

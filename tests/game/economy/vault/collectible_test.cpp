@@ -21,8 +21,9 @@ TEST_F(MoneyFixture, ALerpFlightCreditsTheCollecterBeforeItFullyArrives) {
     EXPECT_EQ(player->account->Get(money), 5);
     EXPECT_EQ(player->collects, 1);
     EXPECT_EQ(Collectible::FlightCount(), 0);
-    Frame();
-    EXPECT_FALSE(ref) << "collected items are removed";
+    EXPECT_FALSE(ref->ActiveSelf()) << "a collected item goes back to its pool";
+    EXPECT_EQ(Drop(Engine::Vector3(5, 0, 0))->GetTransform().LocalScale(), Engine::Vector3(1))
+        << "and comes out of it whole, though its flight shrank it";
 }
 
 TEST_F(MoneyFixture, BeyondFifteenFlightsItemsAreTakenAtOnce) {
