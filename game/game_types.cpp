@@ -1,6 +1,18 @@
 #include "game/game_types.h"
 
 #include "engine/reflection/type_info.h"
+#include "game/economy/levels/level.h"
+#include "game/economy/levels/level_manager.h"
+#include "game/economy/levels/level_sequence.h"
+#include "game/economy/levels/scene_level.h"
+#include "game/economy/levels/template_level.h"
+#include "game/economy/stats/incremental_stat.h"
+#include "game/economy/vault/collectible.h"
+#include "game/economy/vault/currency.h"
+#include "game/economy/vault/samples/money_sample.h"
+#include "game/economy/vault/stack_settings.h"
+#include "game/economy/vault/vault.h"
+#include "game/economy/vault/vault_stack.h"
 #include "game/flow/cars/car.h"
 #include "game/flow/cars/car_data.h"
 #include "game/flow/cars/car_spec.h"
@@ -42,6 +54,37 @@ void RegisterGameTypes() {
     TypeRegistry::Register<BaseStation>();
     TypeRegistry::Register<GateStation>();
     TypeRegistry::Register<GateExit>();
+
+    // Economy: the vault, its currencies and the money items.
+    TypeRegistry::Register<BriskTools::Vault::Currency>();
+    TypeRegistry::Register<BriskTools::Vault::VaultSaveData>();
+    TypeRegistry::Register<BriskTools::Vault::Vault>();
+    TypeRegistry::Register<Collectible>();
+    TypeRegistry::Register<BriskTools::Vault::CurrencyCollectible>();
+    TypeRegistry::Register<BriskTools::Vault::VaultStack>();
+    TypeRegistry::Register<BriskTools::Vault::VaultCollectibleStack>();
+    TypeRegistry::Register<BriskTools::Vault::VaultVisualStack>();
+    TypeRegistry::Register<BriskTools::Vault::StackSettings>();
+    TypeRegistry::Register<BriskTools::Vault::MessyStackSettings>();
+    TypeRegistry::Register<BriskTools::Vault::PackedStackSettings>();
+    TypeRegistry::Register<BriskTools::Vault::Samples::PileIncome>();
+    TypeRegistry::Register<BriskTools::Vault::Samples::CashBox>();
+    // Economy: stats.
+    TypeRegistry::Register<BriskTools::Tierkit::IncrementalStat>();
+    // Economy: levels.
+    namespace Levels = BriskTools::LevelManager::Levels;
+    TypeRegistry::Register<Levels::Level>();
+    TypeRegistry::Register<Levels::LevelData>();
+    TypeRegistry::Register<Levels::Scenes::SceneLevel>();
+    TypeRegistry::Register<Levels::Scenes::SceneLevelData>();
+    TypeRegistry::Register<Levels::Scenes::SceneLevelData::RoutineRunner>();
+    TypeRegistry::Register<Levels::Templates::TemplateLevel>();
+    TypeRegistry::Register<Levels::Templates::TemplateLevelData>();
+    TypeRegistry::Register<Levels::LevelSequences::LevelSequence>();
+    TypeRegistry::Register<Levels::LevelSequences::LevelSequenceByLoop>();
+    TypeRegistry::Register<Levels::LevelSequences::LevelSequenceByLoopAndHub>();
+    TypeRegistry::Register<Levels::LevelSequences::LevelSequenceByLoopAndStep>();
+    TypeRegistry::Register<BriskTools::LevelManager::LevelManager>();
 }
 
 }  // namespace Garage

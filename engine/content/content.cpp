@@ -296,8 +296,18 @@ size_t ContentLibrary::CheckAll(std::vector<std::string>& errors) {
     };
     each("assets", [&](const std::string& n) {
         lastErrors_.clear();
-        if (!FindAsset(n) && lastErrors_.empty()) errors.push_back(n + ": cannot be loaded");
+        Asset* asset = FindAsset(n);
+        if (!asset && lastErrors_.empty()) errors.push_back(n + ": cannot be loaded");
         errors.insert(errors.end(), lastErrors_.begin(), lastErrors_.end());
+        if (!asset) return;
+        ReadContext report;
+        report.file = (folder_ / "assets" / (n + ".json")).string();
+        report.object = n;
+        asset->Check([&](std::string_view field, std::string_view problem) {
+            report.fieldPath = {std::string(field)};
+            report.Fail(problem);
+        });
+        errors.insert(errors.end(), report.Errors().begin(), report.Errors().end());
     });
     each("templates", [&](const std::string& n) {
         lastErrors_.clear();

@@ -3,7 +3,9 @@
 // a transition preset). Assets are loaded by name, shared by everything that
 // names them, and outlive worlds.
 
+#include <functional>
 #include <string>
+#include <string_view>
 
 #include "engine/core/ref.h"
 #include "engine/reflection/type_info.h"
@@ -35,6 +37,12 @@ public:
 
     /// Runs once after the asset's fields are read.
     virtual void OnLoaded() {}
+
+    /// Names a field and what is wrong with its value.
+    using CheckReport = std::function<void(std::string_view field, std::string_view problem)>;
+    /// Reports what is wrong with the data beyond what loading can tell (a
+    /// formula that does not parse, say). The content check calls it.
+    virtual void Check(const CheckReport& report) const { (void)report; }
 
 private:
     friend class ContentLibrary;

@@ -20,6 +20,7 @@
 
 #include "engine/core/ref.h"
 #include "engine/reflection/type_info.h"
+#include "engine/scheduling/callback.h"
 
 namespace Engine {
 
@@ -145,38 +146,6 @@ private:
                 }};
     }
     std::vector<Listener> listeners_;
-};
-
-/// One stored call, bound to an owner like a listener: calling it once the
-/// owner is gone does nothing. For "call me back when done" arguments.
-template <class... Args>
-class Callback {
-public:
-    Callback() = default;
-    template <class C, class... P>
-    static Callback Bind(C* owner, void (C::*method)(P...)) {
-        static_assert(std::is_base_of_v<Entity, C>, "callbacks belong to an engine object");
-        Ref<C> ref(owner);
-        return Callback(Ref<Entity>(static_cast<Entity*>(owner)), [ref, method](Args... a) {
-            if (C* c = ref.Get()) (c->*method)(a...);
-        });
-    }
-    template <class F>
-    static Callback Bind(const Entity* owner, F&& fn) {
-        return Callback(Ref<Entity>(const_cast<Entity*>(owner)), std::function<void(Args...)>(std::forward<F>(fn)));
-    }
-
-    /// Set and its owner still there.
-    explicit operator bool() const { return call_ && owner_; }
-    void operator()(Args... args) const {
-        if (owner_ && call_) call_(args...);
-    }
-    void Reset() { *this = Callback(); }
-
-private:
-    Callback(Ref<Entity> owner, std::function<void(Args...)> call) : owner_(owner), call_(std::move(call)) {}
-    Ref<Entity> owner_;
-    std::function<void(Args...)> call_;
 };
 
 /// Data binds calls to an event as a list of {"target", "method", "argument"}.

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/runtime.h"
+#include "engine/scheduling/callback.h"
 #include "engine/scheduling/routine_scheduler.h"
 
 using namespace Engine;
@@ -162,6 +163,26 @@ TEST_F(RoutineTest, OwnerDestroyedWithCallbacksPendingDropsThemSilently) {
     Frames(1);
     EXPECT_FALSE(callback) << "a stored callback goes with its owner";
     callback(8);  // harmless
+}
+
+TEST_F(RoutineTest, StoredCallbacksCallTheirOwnerUntilItIsGone) {
+    SceneObject& other = SceneObject::Create("other");
+    Runner& owner = other.AddComponent<Runner>();
+    Callback<int> method(&owner, &Runner::OnPing);
+    int seen = 0;
+    Callback<int> function(&owner, [&](int v) { seen = v; });
+    Callback<int> none = nullptr;
+    method(1);
+    function(2);
+    none(3);
+    EXPECT_FALSE(none);
+    EXPECT_EQ(owner.log, (std::vector<std::string>{"ping1"}));
+    EXPECT_EQ(seen, 2);
+    other.Destroy();
+    Frames(1);
+    EXPECT_FALSE(method);
+    function(4);  // dropped with its owner
+    EXPECT_EQ(seen, 2);
 }
 
 TEST_F(RoutineTest, ListenersRaiseOverASnapshotInOrderAndRemoveOneOccurrence) {

@@ -42,7 +42,10 @@ TEST_F(PoolTest, TheFirstCopyMakesTheHostAndANamedContainerAndIsActiveWherePlace
 
 TEST_F(PoolTest, AReturnedCopyIsIdleUnderItsContainerAndHandedOutAgain) {
     Tests::Coin* c = ObjectPooler::Instantiate(*source);
+    EXPECT_TRUE(ObjectPooler::IsInUse(c->GetObject()));
+    EXPECT_FALSE(ObjectPooler::IsInUse(Source()));
     ObjectPooler::Destroy(c);
+    EXPECT_FALSE(ObjectPooler::IsInUse(c->GetObject()));
     EXPECT_FALSE(c->GetObject().ActiveSelf());
     EXPECT_EQ(&c->GetTransform().Parent()->GetObject(), ObjectPooler::Container(Source()));
     EXPECT_EQ(ObjectPooler::Instantiate(*source), c);

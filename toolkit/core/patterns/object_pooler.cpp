@@ -93,9 +93,9 @@ void ObjectPooler::Destroy(Engine::SceneObject* copy) {
         s.pending.erase(p);
         if (ObjectPooler* host = s.instance.Get()) host->StopRoutine(handle);
     }
+    // Dead entries never match a live copy, so the search needs no purge first.
     for (const ObjectRef& key : s.order) {
         Pool& pool = s.pools[key];
-        Purge(pool);
         auto it = std::find(pool.inUse.begin(), pool.inUse.end(), ref);
         if (it == pool.inUse.end()) continue;
         pool.inUse.erase(it);
@@ -164,6 +164,13 @@ void ObjectPooler::ReleaseAllPoolsObjects() {
         for (auto r = inUse.rbegin(); r != inUse.rend(); ++r)
             if (Engine::SceneObject* o = r->Get()) Destroy(o);
     }
+}
+
+bool ObjectPooler::IsInUse(const Engine::SceneObject& copy) {
+    ObjectRef ref(const_cast<Engine::SceneObject*>(&copy));
+    for (auto& [key, pool] : GetState().pools)
+        if (std::find(pool.inUse.begin(), pool.inUse.end(), ref) != pool.inUse.end()) return true;
+    return false;
 }
 
 size_t ObjectPooler::IdleCount(const Engine::SceneObject& source) {

@@ -55,6 +55,8 @@ public:
     static void ReleasePoolObjects(Engine::Component& source) { ReleasePoolObjects(source.GetObject()); }
     static void ReleaseAllPoolsObjects();
 
+    /// The object is a copy handed out by a pool and not yet given back.
+    static bool IsInUse(const Engine::SceneObject& copy);
     /// Idle and in-use copies of a source, for tools and tests.
     static size_t IdleCount(const Engine::SceneObject& source);
     static size_t InUseCount(const Engine::SceneObject& source);
