@@ -3,4 +3,7 @@ local s = import 'scene.libsonnet';
 
 s.scene([
   s.object('Boot'),
+  s.object('RemoteConfigMaster', components=[
+    { type: 'BriskTools.RemoteConfigs.RemoteConfigMaster', fields: { initializeAtStart: true } },
+  ]),
 ])
