@@ -236,7 +236,8 @@ void LocalServices::ShowBanner() {
     r.SetPivot({0.5f, 0});
     r.SetSizeDelta({0, kBannerHeight * density});
     r.SetAnchoredPosition({0, Engine::Screen::SafeArea().y});
-    Engine::Text& label = Label(strip.GetTransform(), "Label", "AD BANNER \xC2\xB7 PLACEHOLDER", 20 * density, kInk);
+    Engine::Text& label =
+        Label(strip.GetTransform(), "Label", "AD BANNER \xC2\xB7 PLACEHOLDER", 0.45f * kBannerHeight * density, kInk);
     label.GetRect()->SetAnchors({0, 0}, {1, 1});
     label.GetRect()->SetSizeDelta({0, 0});
     banner_ = &root;
