@@ -22,6 +22,7 @@
 #include "host/audio/openal_output.h"
 #include "host/frame_pacer.h"
 #include "host/screenshot.h"
+#include "host/services/local_services.h"
 #include "host/window.h"
 #include "toolkit/core/patterns/before_scene_load.h"
 #include "toolkit/core/settings/device.h"
@@ -171,9 +172,31 @@ int main(int argc, char** argv) {
                    "works with no display too")
         ->excludes(headlessFlag);
     cli.add_option("--fps", fps, "Target frame rate of the window (default: 60)")->check(CLI::PositiveNumber);
+    std::string servicesFile;
+    cli.add_option("--services", servicesFile,
+                   "JSON file of the local ad and analytics services: the ads on offer, the remote values and "
+                   "when they arrive (default: services/default.json beside the program)");
     cli.add_flag("--log-touches", logTouches, "Print where touches begin and end")->group("");
     cli.set_version_flag("--version", std::string("garage ") + GARAGE_VERSION);
     CLI11_PARSE(cli, argc, argv);
+
+    // A file named on the command line must be there and sound; the
+    // shipped default may be missing, and then the game has no services.
+    Host::ServicesConfig services;
+    bool haveServices = true;
+    {
+        std::filesystem::path file = servicesFile.empty() ? ExecutableFolder() / "services" / "default.json"
+                                                          : std::filesystem::path(servicesFile);
+        std::string error;
+        if (servicesFile.empty() && !std::filesystem::exists(file)) {
+            std::fprintf(stderr, "garage: no services file at %s; playing with no ads or analytics\n",
+                         file.string().c_str());
+            haveServices = false;
+        } else if (!Host::ServicesConfig::Read(file, services, error)) {
+            std::fprintf(stderr, "garage: %s\n", error.c_str());
+            return 1;
+        }
+    }
 
     std::signal(SIGINT, OnQuitSignal);
     std::signal(SIGTERM, OnQuitSignal);
@@ -206,6 +229,9 @@ int main(int argc, char** argv) {
     Garage::RegisterGameTypes();
     BriskTools::Core::Helpers::AppVersion::SetApplicationVersion(GARAGE_VERSION);
     BriskTools::Core::DesignPatterns::OnBeforeSceneLoad();
+    std::unique_ptr<Host::LocalServices> localServices;
+    if (haveServices)
+        localServices = std::make_unique<Host::LocalServices>(services, data / "analytics" / "events.jsonl");
     auto boot = rt.Scenes().LoadBoot(scene);
     if (!headless) {
         int status = RunWindowed(rt, window, *boot, frames, fps, screenshot, logTouches);

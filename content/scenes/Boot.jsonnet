@@ -40,4 +40,7 @@ s.scene([
       channelsData: [channel('SFX', 8, effects), channel('Music', 1, ['Intro'])],
     } },
   ]),
+  s.object('RemoteConfigMaster', components=[
+    { type: 'BriskTools.RemoteConfigs.RemoteConfigMaster', fields: { initializeAtStart: true } },
+  ]),
 ])

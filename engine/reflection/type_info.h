@@ -31,6 +31,10 @@ class WriteContext;
 template <class T>
 class TypeBuilder;
 
+/// The mark of a field that the code keeps private: it loads and saves like
+/// any other, but tools that list a type's public fields leave it out.
+inline constexpr std::string_view kNonPublicMark = "NonPublic";
+
 struct FieldInfo {
     std::string name;
     FieldKind kind = FieldKind::Other;
@@ -40,6 +44,7 @@ struct FieldInfo {
     std::function<bool(void* obj, const Json& value, ReadContext& ctx)> read;
     std::function<Json(const void* obj, WriteContext& ctx)> write;
     bool HasMark(std::string_view mark) const;
+    bool IsPublic() const { return !HasMark(kNonPublicMark); }
     /// The value after "mark:" of a mark "mark:value", or empty.
     std::string MarkValue(std::string_view mark) const;
 };

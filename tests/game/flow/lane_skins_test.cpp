@@ -18,13 +18,13 @@ struct LaneSkins : FlowFixture {
     Engine::Callback<> Count(Engine::Entity& owner) {
         return Engine::Callback<>::Bind(&owner, [this] { ++calls; });
     }
-    static Json Lamp(const std::string& name, Engine::Color c) {
+    static Json Lamp(Engine::Color c) {
         return {{"type", "Engine.Material"}, {"fields", {{"colors", {{"_BaseColor", {c.r, c.g, c.b, c.a}}}}}}};
     }
     void Asset(const std::string& name, const Json& j) { WriteFile(content / "assets" / (name + ".json"), j.dump()); }
 
     Engine::Scene* LoadSkin() {
-        Asset("Glassy", Lamp("Glassy", Engine::Color::White()));
+        Asset("Glassy", Lamp(Engine::Color::White()));
         return Load({Object(
             "Skin",
             {Component("Garage.SkinLane", {{"_id", 3},
@@ -109,9 +109,9 @@ TEST_F(LaneSkins, TheEntranceFadeRestartsFromItsFixedColoursWhenInterrupted) {
 }
 
 TEST_F(LaneSkins, TheTrafficLightLightsOneLampAtATime) {
-    Asset("Body", Lamp("Body", Engine::Color::White()));
-    Asset("Red", Lamp("Red", {1, 0, 0, 1}));
-    Asset("Green", Lamp("Green", {0, 1, 0, 1}));
+    Asset("Body", Lamp(Engine::Color::White()));
+    Asset("Red", Lamp({1, 0, 0, 1}));
+    Asset("Green", Lamp({0, 1, 0, 1}));
     ASSERT_TRUE(Load({Object(
         "Light", {Component("Engine.MeshRenderer",
                             {{"materials", {{{"$asset", "Body"}}, {{"$asset", "Red"}}, {{"$asset", "Green"}}}}}),
