@@ -2,11 +2,30 @@
 
 #include "engine/reflection/type_info.h"
 #include "toolkit/toolkit_types.h"
+#include "ui/animations/tweens/tween_kinds.h"
+#include "ui/animations/tweens/tween_sequence.h"
 
 namespace Garage {
 
 void RegisterGameTypes() {
     BriskTools::RegisterToolkitTypes();
+    using Engine::TypeRegistry;
+
+    // Tween components.
+    TypeRegistry::Register<TweenAnimations::TweenAnchorPos>();
+    TypeRegistry::Register<TweenAnimations::TweenFade>();
+    TypeRegistry::Register<TweenAnimations::TweenFillAmount>();
+    TypeRegistry::Register<TweenAnimations::TweenLocalMove>();
+    TypeRegistry::Register<TweenAnimations::TweenLocalMoveX>();
+    TypeRegistry::Register<TweenAnimations::TweenLocalMoveY>();
+    TypeRegistry::Register<TweenAnimations::TweenLocalMoveZ>();
+    TypeRegistry::Register<TweenAnimations::TweenLocalRotate>();
+    TypeRegistry::Register<TweenAnimations::TweenLocalRotateQuaternion>();
+    TypeRegistry::Register<TweenAnimations::TweenMove>();
+    TypeRegistry::Register<TweenAnimations::TweenRotate>();
+    TypeRegistry::Register<TweenAnimations::TweenRotateQuaternion>();
+    TypeRegistry::Register<TweenAnimations::TweenScale>();
+    TypeRegistry::Register<TweenAnimations::TweenSequence>();
 }
 
 }  // namespace Garage
