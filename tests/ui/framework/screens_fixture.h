@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/canvas/event_system.h"
+#include "engine/canvas/graphic.h"
 #include "engine/content/content.h"
 #include "engine/input/input.h"
 #include "engine/scene/scene.h"
