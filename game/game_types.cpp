@@ -2,6 +2,8 @@
 
 #include "engine/reflection/type_info.h"
 #include "toolkit/toolkit_types.h"
+#include "ui/animations/animation_service.h"
+#include "ui/animations/animation_settings.h"
 #include "ui/animations/tweens/tween_kinds.h"
 #include "ui/animations/tweens/tween_sequence.h"
 #include "ui/framework/menu.h"
@@ -29,6 +31,22 @@ void RegisterGameTypes() {
         TypeRegistry::Register<Transitions::MoveAndFade>();
         TypeRegistry::Register<Transitions::Wait>();
         TypeRegistry::Register<Transitions::Animator>();
+    }
+
+    // UI tweens and their presets.
+    {
+        using namespace BriskTools::Menus::Animations;
+        TypeRegistry::Register<AnimationService>();
+        TypeRegistry::Register<AnimationSettings>();
+        TypeRegistry::Register<BounceSettings>();
+        TypeRegistry::Register<ScaleSettings>();
+        TypeRegistry::Register<SlideSettings>();
+        TypeRegistry::Register<SlideScaleSettings>();
+        TypeRegistry::Register<SlideSpinSettings>();
+        TypeRegistry::Register<SlideSpinScaleSettings>();
+        TypeRegistry::Register<SpinSettings>();
+        TypeRegistry::Register<SpinScaleSettings>();
+        TypeRegistry::Register<FadeSettings>();
     }
 
     // Tween components.
