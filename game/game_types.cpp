@@ -9,6 +9,10 @@
 #include "ui/framework/menu.h"
 #include "ui/framework/menu_manager.h"
 #include "ui/framework/transitions/transition.h"
+#include "ui/screens/utils/input_down_over_graphic.h"
+#include "ui/screens/utils/menu_button.h"
+#include "ui/screens/utils/price_render.h"
+#include "ui/screens/utils/safe_area.h"
 
 namespace Garage {
 
@@ -48,6 +52,12 @@ void RegisterGameTypes() {
         TypeRegistry::Register<SpinScaleSettings>();
         TypeRegistry::Register<FadeSettings>();
     }
+
+    // Screen utilities.
+    TypeRegistry::Register<BriskTools::Menus::Utils::MenuButton>();
+    TypeRegistry::Register<BriskTools::Menus::Utils::SafeArea>();
+    TypeRegistry::Register<PriceRender>();
+    TypeRegistry::Register<InputDownOverGraphic>();
 
     // Tween components.
     TypeRegistry::Register<TweenAnimations::TweenAnchorPos>();
