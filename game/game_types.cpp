@@ -6,6 +6,8 @@
 #include "ui/animations/animation_settings.h"
 #include "ui/animations/tweens/tween_kinds.h"
 #include "ui/animations/tweens/tween_sequence.h"
+#include "ui/animations/ui_collect.h"
+#include "ui/animations/ui_pool.h"
 #include "ui/framework/menu.h"
 #include "ui/framework/menu_manager.h"
 #include "ui/framework/transitions/transition.h"
@@ -51,6 +53,10 @@ void RegisterGameTypes() {
         TypeRegistry::Register<SpinSettings>();
         TypeRegistry::Register<SpinScaleSettings>();
         TypeRegistry::Register<FadeSettings>();
+        TypeRegistry::Register<UiCollectData>();
+        TypeRegistry::Register<UiCollectObject>();
+        TypeRegistry::Register<UiCollect>();
+        TypeRegistry::Register<BriskTools::Menus::Utils::UiPool>();
     }
 
     // Screen utilities.
