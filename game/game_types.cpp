@@ -5,6 +5,7 @@
 #include "ui/framework/menu.h"
 #include "ui/framework/menu_manager.h"
 #include "ui/framework/transitions/transition.h"
+#include "ui/framework/transitions/transitioner.h"
 
 namespace Garage {
 
@@ -27,6 +28,10 @@ void RegisterGameTypes() {
         TypeRegistry::Register<Transitions::MoveAndFade>();
         TypeRegistry::Register<Transitions::Wait>();
         TypeRegistry::Register<Transitions::Animator>();
+        TypeRegistry::Register<Transitions::UiFader>();
+        TypeRegistry::Register<Transitions::UiSizeAnimator>();
+        TypeRegistry::Register<Transitions::Transitioner>();
+        TypeRegistry::Register<Transitions::FullScreenUi>();
     }
 }
 
