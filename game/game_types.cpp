@@ -4,8 +4,11 @@
 #include "toolkit/toolkit_types.h"
 #include "ui/framework/menu.h"
 #include "ui/framework/menu_manager.h"
+#include "ui/framework/samples/sample_menus.h"
 #include "ui/framework/transitions/transition.h"
 #include "ui/framework/transitions/transitioner.h"
+#include "ui/screens/settings/setting_toggle.h"
+#include "ui/screens/settings/settings_menu.h"
 
 namespace Garage {
 
@@ -33,6 +36,14 @@ void RegisterGameTypes() {
         TypeRegistry::Register<Transitions::Transitioner>();
         TypeRegistry::Register<Transitions::FullScreenUi>();
     }
+    TypeRegistry::Register<Menus::SampleWelcomeMenu>();
+    TypeRegistry::Register<Menus::SampleShopMenu>();
+    TypeRegistry::Register<Menus::SampleNoticeMenu>();
+    TypeRegistry::Register<Menus::SampleRewardMenu>();
+    TypeRegistry::Register<Menus::ScreensSample>();
+    // Settings.
+    TypeRegistry::Register<SettingToggle>();
+    TypeRegistry::Register<SettingsMenu>();
 }
 
 }  // namespace Garage
