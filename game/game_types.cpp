@@ -10,7 +10,11 @@
 #include "ui/animations/ui_pool.h"
 #include "ui/framework/menu.h"
 #include "ui/framework/menu_manager.h"
+#include "ui/framework/samples/sample_menus.h"
 #include "ui/framework/transitions/transition.h"
+#include "ui/framework/transitions/transitioner.h"
+#include "ui/screens/settings/setting_toggle.h"
+#include "ui/screens/settings/settings_menu.h"
 #include "ui/screens/utils/input_down_over_graphic.h"
 #include "ui/screens/utils/menu_button.h"
 #include "ui/screens/utils/price_render.h"
@@ -37,7 +41,19 @@ void RegisterGameTypes() {
         TypeRegistry::Register<Transitions::MoveAndFade>();
         TypeRegistry::Register<Transitions::Wait>();
         TypeRegistry::Register<Transitions::Animator>();
+        TypeRegistry::Register<Transitions::UiFader>();
+        TypeRegistry::Register<Transitions::UiSizeAnimator>();
+        TypeRegistry::Register<Transitions::Transitioner>();
+        TypeRegistry::Register<Transitions::FullScreenUi>();
     }
+    TypeRegistry::Register<Menus::SampleWelcomeMenu>();
+    TypeRegistry::Register<Menus::SampleShopMenu>();
+    TypeRegistry::Register<Menus::SampleNoticeMenu>();
+    TypeRegistry::Register<Menus::SampleRewardMenu>();
+    TypeRegistry::Register<Menus::ScreensSample>();
+    // Settings.
+    TypeRegistry::Register<SettingToggle>();
+    TypeRegistry::Register<SettingsMenu>();
 
     // UI tweens and their presets.
     {

@@ -24,17 +24,12 @@
 #include "engine/scene/scene_object.h"
 #include "engine/scheduling/event.h"
 #include "engine/tween/tween.h"
+#include "ui/framework/transitions/transition.h"
 
 namespace BriskTools::Menus {
 
-namespace Transitions {
-class Transition;
-}
 class MenuManager;
 class MenuVisibility;
-
-/// A stored call bound to an owner, dropped silently once that owner is gone.
-using Action = Engine::TweenCallback;
 
 /// How the registry keeps a screen.
 enum class EMenuInstanceMode : int32_t {

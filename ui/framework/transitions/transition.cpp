@@ -8,6 +8,7 @@
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/scene/transform.h"
+#include "ui/framework/menu.h"
 #include "ui/framework/menu_manager.h"
 
 namespace BriskTools::Menus::Transitions {

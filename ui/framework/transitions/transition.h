@@ -10,7 +10,13 @@
 #include "engine/scene/asset.h"
 #include "engine/scheduling/routine.h"
 #include "engine/tween/animation_curve.h"
-#include "ui/framework/menu.h"
+#include "engine/tween/tween.h"
+
+namespace BriskTools::Menus {
+class Menu;
+/// A stored call bound to an owner, dropped silently once that owner is gone.
+using Action = Engine::TweenCallback;
+}  // namespace BriskTools::Menus
 
 namespace BriskTools::Menus::Transitions {
 
