@@ -4,6 +4,7 @@
 #include "toolkit/toolkit_types.h"
 #include "ui/animations/animation_service.h"
 #include "ui/animations/animation_settings.h"
+#include "ui/animations/samples/tweens_sample.h"
 #include "ui/animations/tweens/tween_kinds.h"
 #include "ui/animations/tweens/tween_sequence.h"
 #include "ui/animations/ui_collect.h"
@@ -73,6 +74,7 @@ void RegisterGameTypes() {
         TypeRegistry::Register<UiCollectObject>();
         TypeRegistry::Register<UiCollect>();
         TypeRegistry::Register<BriskTools::Menus::Utils::UiPool>();
+        TypeRegistry::Register<TweensSample>();
     }
 
     // Screen utilities.
