@@ -197,7 +197,9 @@ TEST_F(AnimationServiceTest, ZeroLengthLoopsAndPingPongsLastAFrameAPass) {
         EXPECT_EQ(ear->ends, 1);
         bool reversed = instance->Reversed();
         Step(1);
-        if (kind == PlayBack::PingPong) EXPECT_NE(instance->Reversed(), reversed) << "one pass a frame";
+        if (kind == PlayBack::PingPong) {
+            EXPECT_NE(instance->Reversed(), reversed) << "one pass a frame";
+        }
         EXPECT_FLOAT_EQ(ScaleX(), kind == PlayBack::Loop ? 3 : (instance->Reversed() ? 3 : 1));
         Step(3);
         EXPECT_EQ(ear->ends, 1);

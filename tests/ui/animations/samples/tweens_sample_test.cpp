@@ -80,7 +80,9 @@ TEST_F(TweensSampleTest, CoinsFlyToTheCounterAndEveryPresetCallsBackOnceAPlay) {
     Effect()->GetObject().GetComponentsInChildren(coins, true);
     ASSERT_FALSE(coins.empty());
     for (auto* coin : coins)
-        if (coin->GetObject().Name().ends_with("|0")) EXPECT_EQ(coin->GetTransform().Position(), counter);
+        if (coin->GetObject().Name().ends_with("|0")) {
+            EXPECT_EQ(coin->GetTransform().Position(), counter);
+        }
 
     // Once, loop and ping-pong presets each end their first pass once, and never again.
     Frame(180);
