@@ -1,0 +1,37 @@
+// Building blocks of UI tweens: preset assets, their curves, and the
+// screens' animated button.
+local sc = import 'screens.libsonnet';
+
+{
+  // A curve from keys [time, value, inTangent, outTangent].
+  curve(keys):: { keys: [{ time: k[0], value: k[1], inTangent: k[2], outTangent: k[3] } for k in keys] },
+  // Up past 1, then settling on it: a pop.
+  overshoot:: $.curve([[0, 0, 0, 3.6], [0.65, 1.12, 0, 0], [1, 1, 0, 0]]),
+  // Fast, then easing into the end.
+  easeOut:: $.curve([[0, 0, 0, 2.2], [1, 1, 0, 0]]),
+  // Out to 1 half way and back to 0: a bounce, which leaves the rect as it found it.
+  bump:: $.curve([[0, 0, 0, 4], [0.4, 1, 0, 0], [1, 0, -1, 0]]),
+
+  // A preset asset: kind is Scale, Bounce, Slide, SlideScale, SlideSpin,
+  // SlideSpinScale, Spin, SpinScale or Fade; playBack is PlayOnce, Loop or PingPong.
+  preset(kind, duration, curve, playBack='PlayOnce', fields={}):: {
+    type: 'BriskTools.Menus.Animations.' + kind + 'Settings',
+    fields: { _duration: duration, _curve: curve, _playBackType: playBack } + fields,
+  },
+
+  // The screens' button: a chunky pill with bold outlined text that pops in,
+  // bounces now and then, squashes on a tap and buzzes lightly. clicked is a
+  // list of calls bound to its Clicked event.
+  menuButton(name, text, anchor, pos, color, clicked=[], size=[360, 140], fontSize=60, id=name)::
+    sc.rect(name, anchor, anchor, pos, size, id=id, components=[
+      sc.pillImage(color),
+      { type: 'Engine.Button', fields: { targetGraphic: { '$ref': id } } },
+      { type: 'BriskTools.Menus.Utils.MenuButton', fields: {
+        Clicked: clicked,
+        _enableAnimation: { '$asset': 'ButtonPop' },
+        _activeAnimation: { '$asset': 'ButtonIdle' },
+        _clickAnimation: { '$asset': 'ButtonClick' },
+        _clickHaptic: 'LightImpact',
+      } },
+    ], children=[sc.label('Label', text, fontSize, margin=12) + { position: [0, 6, 0] }]),
+}

@@ -1,0 +1,68 @@
+// Sample screens over a small roadside view: each button shows or hides a
+// screen with its own transitions (pop and scale, slide and sink, fades, an
+// animator and a wait), the cover closes and opens with its round window,
+// and the gear drops the music, sound and haptics switches.
+local p = import 'props.libsonnet';
+local s = import 'scene.libsonnet';
+local sc = import 'screens.libsonnet';
+local c = sc.palette;
+
+local sample(method) = [sc.call('sample', method)];
+
+s.scene([
+  s.object('Camera', position=[1.5, 10.5, 13], components=[
+    { type: 'Engine.Camera', fields: { fieldOfView: 50, clearMode: 'Skybox', farClip: 200 } },
+  ]) + { rotation: { euler: [36, 188, 0] } },
+  s.object('Sun', components=[
+    { type: 'Engine.Light', fields: { color: '#fff4e0', intensity: 1.1, shadowStrength: 0.55 } },
+  ]) + { rotation: { euler: [50, 150, 0] } },
+  p.box('Ground', [120, 0.2, 120], p.palette.grass, position=[0, -0.1, 0], radius=0, castShadows=false),
+  p.mesh('Road',
+         'Road',
+         { points: [[-60, 0.01, 0], [60, 0.01, 0]], width: 5.2, color: p.palette.road },
+         castShadows=false),
+  p.box('KerbNear', [120, 0.18, 0.3], p.palette.kerb, position=[0, 0.09, 2.75], radius=0.04),
+  p.box('KerbFar', [120, 0.18, 0.3], p.palette.kerb, position=[0, 0.09, -2.75], radius=0.04),
+  s.object('Markings', children=[
+    p.box('Dash' + i,
+          [1.6, 0.02, 0.16],
+          p.palette.marking,
+          position=[-30 + i * 3.5, 0.02, 0],
+          radius=0,
+          castShadows=false)
+    for i in std.range(0, 17)
+  ]),
+  p.car('Car', [-1, 0, 0.3], body='#3d8be0'),
+  p.tree('TreeA', [5.5, 0, -6]),
+  p.tree('TreeB', [-5, 0, -7.5], 3),
+  p.tree('TreeC', [1, 0, -10], 3.2),
+  p.tree('TreeD', [-6, 0, 4.6], 2.2),
+  p.lamp('Lamp', [3, 0, -3.6]),
+  p.rock('Rock', [6.5, 0.1, 4], 0.45),
+
+  // Managers: the registry, the cover and the sound channels.
+  sc.registry(['SampleWelcomeMenu', 'SampleShopMenu', 'SampleNoticeMenu', 'SampleRewardMenu'],
+              'ScreenFadeIn',
+              'ScreenFadeOut'),
+  sc.cover('SpriteMask'),
+  s.object('AudioManager', components=[
+    { type: 'BriskTools.AudioManager.AudioManager', fields: { globalVolume: 0.8, channelsData: [
+      { name: 'SFX', maxAudioSources: 4, audioDataList: [{ '$asset': 'SampleClickAudio' }] },
+      { name: 'Music', maxAudioSources: 1, audioDataList: [{ '$asset': 'SampleTuneAudio' }] },
+    ] } },
+  ]),
+  s.object('Sample', id='sample', components=[{ type: 'Menus.ScreensSample' }]),
+
+  sc.canvas('Hud', children=[
+    sc.rect('Title', [0, 1], [0, 1], [250, -110], [420, 130], components=[sc.pillImage(c.navy)], children=[
+      sc.label('Text', 'SCREENS', 66, c.gold, margin=10) + { position: [0, 5, 0] },
+    ]),
+    sc.settingsPanel(),
+    sc.button('Welcome', 'WELCOME', [0.5, 0], [-320, 215], c.blue, sample('ToggleWelcome')),
+    sc.button('Shop', 'SHOP', [0.5, 0], [0, 215], c.orange, sample('ToggleShop')),
+    sc.button('Notice', 'NOTICE', [0.5, 0], [320, 215], c.navy, sample('ToggleNotice')),
+    sc.button('Reward', 'REWARD', [0.5, 0], [-320, 90], c.purple, sample('ToggleReward')),
+    sc.button('Cover', 'COVER', [0.5, 0], [0, 90], c.pink, sample('CycleCover')),
+    sc.button('HideAll', 'HIDE ALL', [0.5, 0], [320, 90], c.green, sample('HideAll')),
+  ]),
+])

@@ -1,0 +1,111 @@
+// UI tweens over a small roadside view: each tile plays a preset once, in a
+// loop or back and forth and counts its end callbacks; the buttons pop in
+// and hop; coins fly from the tile on the right to the counter every few
+// seconds and on COLLECT; REPLAY plays every preset again.
+local p = import 'props.libsonnet';
+local s = import 'scene.libsonnet';
+local sc = import 'screens.libsonnet';
+local t = import 'tweens.libsonnet';
+local c = sc.palette;
+
+local tiles = [
+  { name: 'Scale', icon: 'StarIcon', preset: 'TweenScaleIn', mode: 'ONCE', color: c.blue },
+  { name: 'Bounce', icon: 'CarIcon', preset: 'TweenBounce', mode: 'LOOP', color: c.orange },
+  { name: 'Slide', icon: 'PaintIcon', preset: 'TweenSlideIn', mode: 'ONCE', color: c.pink },
+  { name: 'Spin', icon: 'TireIcon', preset: 'TweenSpin', mode: 'PING-PONG', color: c.purple },
+  { name: 'Fade', icon: 'WaterDropIcon', preset: 'TweenFade', mode: 'PING-PONG', color: c.green },
+];
+local column(i) = -300 + 300 * (i % 3);
+local row(i) = if i < 3 then 140 else -150;
+
+// A tile: its name, a picture for the preset to move, the way it plays and
+// the count of its end callbacks.
+local tile(i, name, icon, mode, color, artId, endsId=null, endsText='') =
+  sc.rect(name, pos=[column(i), row(i)], size=[270, 270], components=[sc.panelImage(color)], children=[
+    sc.rect('Title', [0, 1], [1, 1], [0, -38], [0, 60], children=[sc.label('Text', std.asciiUpper(name), 42)]),
+    sc.rect('Art', pos=[0, 8], size=[118, 118], id=artId, components=[
+      sc.image(icon, raycast=false),
+      { type: 'Engine.CanvasGroup' },
+    ]),
+    sc.rect('Mode', [0, 0], [1, 0], [0, 62], [0, 40], children=[sc.label('Text', mode, 30, c.gold)]),
+    sc.rect('Ends', [0, 0], [1, 0], [0, 28], [0, 36], children=[
+      sc.label('Text', endsText, 28, c.cream) + (if endsId != null then { id: endsId } else {}),
+    ]),
+  ]);
+
+s.scene([
+  s.object('Camera', position=[1.5, 10.5, 13], components=[
+    { type: 'Engine.Camera', fields: { fieldOfView: 50, clearMode: 'Skybox', farClip: 200 } },
+  ]) + { rotation: { euler: [36, 188, 0] } },
+  s.object('Sun', components=[
+    { type: 'Engine.Light', fields: { color: '#fff4e0', intensity: 1.1, shadowStrength: 0.55 } },
+  ]) + { rotation: { euler: [50, 150, 0] } },
+  p.box('Ground', [120, 0.2, 120], p.palette.grass, position=[0, -0.1, 0], radius=0, castShadows=false),
+  p.mesh('Road',
+         'Road',
+         { points: [[-60, 0.01, 0], [60, 0.01, 0]], width: 5.2, color: p.palette.road },
+         castShadows=false),
+  p.box('KerbNear', [120, 0.18, 0.3], p.palette.kerb, position=[0, 0.09, 2.75], radius=0.04),
+  p.box('KerbFar', [120, 0.18, 0.3], p.palette.kerb, position=[0, 0.09, -2.75], radius=0.04),
+  s.object('Markings', children=[
+    p.box('Dash' + i,
+          [1.6, 0.02, 0.16],
+          p.palette.marking,
+          position=[-30 + i * 3.5, 0.02, 0],
+          radius=0,
+          castShadows=false)
+    for i in std.range(0, 17)
+  ]),
+  p.car('Car', [-1, 0, 0.3], body='#f39c34'),
+  p.tree('TreeA', [5.5, 0, -6]),
+  p.tree('TreeB', [-5, 0, -7.5], 3),
+  p.tree('TreeC', [1, 0, -10], 3.2),
+  p.tree('TreeD', [-6, 0, 4.6], 2.2),
+  p.lamp('Lamp', [3, 0, -3.6]),
+  p.rock('Rock', [6.5, 0.1, 4], 0.45),
+
+  // The registry owns the collect effect.
+  s.object('MenuManager', components=[
+    { type: 'BriskTools.Menus.MenuManager', fields: { _uiCollectTemplate: { '$template': 'UiCollect' } } },
+  ]),
+  s.object('Sample', id='sample', components=[
+    { type: 'BriskTools.Menus.Animations.TweensSample', fields: {
+      _stages: [
+        { target: { '$ref': 'art' + i }, preset: { '$asset': tiles[i].preset }, ends: { '$ref': 'ends' + i } }
+        for i in std.range(0, std.length(tiles) - 1)
+      ],
+      _collect: { '$asset': 'CoinCollect' },
+      _from: { '$ref': 'coins' },
+      _counter: { '$ref': 'counterIcon' },
+      _counterText: { '$ref': 'counterText' },
+      _counterBounce: { '$asset': 'CounterBounce' },
+      _amount: 250,
+      _firstCollectAt: 0.4,
+      _collectEvery: 3,
+    } },
+  ]),
+
+  sc.canvas('Hud', children=[
+    sc.rect('SafeArea', [0, 0], [1, 1], [0, 0], [0, 0], pivot=[0, 0], components=[
+      { type: 'BriskTools.Menus.Utils.SafeArea' },
+    ], children=[
+      sc.rect('Title', [0, 1], [0, 1], [240, -110], [400, 130], components=[sc.pillImage(c.navy)], children=[
+        sc.label('Text', 'TWEENS', 66, c.gold, margin=10) + { position: [0, 5, 0] },
+      ]),
+      sc.rect('Counter', [1, 1], [1, 1], [-240, -110], [400, 130], components=[sc.pillImage(c.navy)], children=[
+        sc.rect('Icon', [0, 0.5], [0, 0.5], [70, 4], [96, 96], id='counterIcon', components=[
+          sc.image('CoinIcon', raycast=false),
+        ]),
+        sc.rect('Amount', [0, 0], [1, 1], [50, 5], [-130, -20], children=[
+          sc.label('Text', '0', 62, c.gold) + { id: 'counterText' },
+        ]),
+      ]),
+      sc.rect('Board', pos=[0, 30], size=[940, 620], components=[sc.panelImage(c.cream)], children=[
+        tile(i, tiles[i].name, tiles[i].icon, tiles[i].mode, tiles[i].color, 'art' + i, 'ends' + i)
+        for i in std.range(0, std.length(tiles) - 1)
+      ] + [tile(5, 'Coins', 'CoinIcon', 'FLY TO COUNTER', c.navy, 'coins', endsText='+250 EACH')]),
+      t.menuButton('Collect', 'COLLECT', [0.5, 0], [-205, 175], c.green, [sc.call('sample', 'Collect')]),
+      t.menuButton('Replay', 'REPLAY', [0.5, 0], [205, 175], c.orange, [sc.call('sample', 'Replay')]),
+    ]),
+  ]),
+])
