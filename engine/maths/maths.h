@@ -68,6 +68,11 @@ Color LerpUnclamped(const Color& a, const Color& b, float t);
 float DeltaAngle(float a, float b);
 float MoveTowards(float current, float target, float maxDelta);
 Vector3 MoveTowards(const Vector3& current, const Vector3& target, float maxDelta);
+/// Moves toward target as a critically damped spring that takes about
+/// smoothTime seconds to get there, at most maxSpeed units a second (infinity:
+/// no limit), never overshooting. velocity carries over between calls.
+Vector2 SmoothDamp(Vector2 current, Vector2 target, Vector2& velocity, float smoothTime, float maxSpeed,
+                   float deltaTime);
 
 /// Zero stays zero instead of becoming not-a-number.
 Vector3 Normalized(const Vector3& v);
