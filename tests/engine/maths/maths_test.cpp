@@ -86,9 +86,10 @@ TEST(Maths, SmoothDampClosesInWithoutOvershootAndHonoursTheSpeedLimit) {
     EXPECT_LE(p.x, 10.0f);
     EXPECT_EQ(p.y, 0);
 
-    // A big step would jump past the target: it stops on it.
-    v = {0, 0};
-    EXPECT_EQ(Maths::SmoothDamp({9.999f, 0}, {10, 0}, v, 0.1f, inf, 1.0f), Vector2(10, 0));
+    // Rushing in, it would go past the target: it stops on it.
+    v = {100, 0};
+    EXPECT_EQ(Maths::SmoothDamp({9.9f, 0}, {10, 0}, v, 0.1f, inf, 0.1f), Vector2(10, 0));
+    EXPECT_EQ(v, Vector2(0));
 
     v = {0, 0};
     p = Maths::SmoothDamp({0, 0}, {0, 100}, v, 1, 5, 0.1f);
