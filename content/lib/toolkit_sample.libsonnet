@@ -61,6 +61,15 @@ local c = p.palette;
       p.rock('RockB', [-5, 0.1, 3], 0.4),
       p.rock('RockC', [6, 0.1, -4], 0.6),
       p.lamp('LampA', [-7, 0, 6]),
+    ] + [
+      // Woods all round, so that a ball rolled off the lawn still has
+      // something to pass.
+      p.tree('Wood%d_%d' % [x, z],
+             [x * 11 + (z * 7) % 5 - 2, 0, z * 11 + (x * 3) % 5 - 2],
+             2.2 + ((x + z) % 3) * 0.5)
+      for x in std.range(-5, 5)
+      for z in std.range(-5, 5)
+      if std.abs(x) > 2 || std.abs(z) > 2
     ]),
 
   // A beach ball that the stick steers.

@@ -104,7 +104,9 @@ TEST_F(TouchManagerTest, AQuickLongFlickSwipesOnceWithTheDirectionOfItsAngle) {
         const SwipeInfo& s = recorder->swipes[0];
         EXPECT_NEAR(s.angle, c.angle, 1e-3f);
         EXPECT_NEAR(s.length, 6 * glm::length(c.step), 1e-2f);
-        if (c.angle != 315) EXPECT_EQ(s.direction, c.direction) << c.angle;
+        if (c.angle != 315) {
+            EXPECT_EQ(s.direction, c.direction) << c.angle;
+        }
     }
 
     SwipeInfo edge;

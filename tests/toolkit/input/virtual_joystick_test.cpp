@@ -186,7 +186,9 @@ TEST_F(JoystickTest, TheFirstDeadZoneOpensOnceAndEveryDeadZoneGatesEachFrame) {
         stick->OnInput.Add(recorder, [&](const JoystickInput& in) { heard.push_back(in.Magnitude); });
         Press({300, 800});
         Drag({310, 800});  // 0.1: inside
-        if (std::string(c.type) != "None") EXPECT_TRUE(heard.empty()) << c.type;
+        if (std::string(c.type) != "None") {
+            EXPECT_TRUE(heard.empty()) << c.type;
+        }
         Drag({350, 800});  // 0.5
         EXPECT_TRUE(stick->InputIsMinValid());
         heard.clear();

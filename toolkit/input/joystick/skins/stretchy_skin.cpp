@@ -50,7 +50,9 @@ void Stretchy::OnUpdate() {
     if (Engine::RectTransform* knob = stickRectTransfrom.Get()) {
         Engine::Transform& t = knob->GetTransform();
         t.SetPosition(start);
-        t.SetLocalScale({1, scaleFactor * joystick->InputMagnitude() + 1, 1});
+        // At rest it is not stretched, whatever the factor (0 x infinity is no scale).
+        const float m = joystick->InputMagnitude();
+        t.SetLocalScale({1, (m > 0 ? scaleFactor * m : 0) + 1, 1});
         // Up turned onto the push, in the screen's plane.
         const Engine::Vector2 n = joystick->InputNormalized();
         t.SetRotation(Engine::Maths::AngleAxis(std::atan2(-n.x, n.y) * Engine::Maths::Rad2Deg, {0, 0, 1}));
