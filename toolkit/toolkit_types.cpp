@@ -12,6 +12,12 @@
 #include "toolkit/core/settings/build_setting.h"
 #include "toolkit/core/settings/device.h"
 #include "toolkit/core/settings/render_setting_data.h"
+#include "toolkit/input/joystick/samples/ball_controler.h"
+#include "toolkit/input/joystick/skins/default_skin.h"
+#include "toolkit/input/joystick/skins/stretchy_skin.h"
+#include "toolkit/input/joystick/virtual_joystick.h"
+#include "toolkit/input/touch/samples/input_example.h"
+#include "toolkit/input/touch/touch_input_handler.h"
 #include "toolkit/vibration/vibration_manager.h"
 
 namespace BriskTools {
@@ -36,6 +42,16 @@ void RegisterToolkitTypes() {
     TypeRegistry::Register<Core::Helpers::GraphicsAdapter>();
     TypeRegistry::Register<RenderSettings::RenderSettingData>();
     TypeRegistry::Register<RenderSettings::RenderSetting>();
+
+    // Touch input and the joystick.
+    TypeRegistry::Register<TouchInput::TouchManagerSettings>();
+    TypeRegistry::Register<TouchInput::TouchInputHandler>();
+    TypeRegistry::Register<TouchInput::InputExample>();
+    TypeRegistry::Register<VirtualJoysticks::VirtualJoystick>();
+    TypeRegistry::Register<VirtualJoysticks::Skins::Default>();
+    TypeRegistry::Register<VirtualJoysticks::Skins::Stretchy>();
+    TypeRegistry::Register<VirtualJoysticks::Examples::BallControler>();
+
     Core::DesignPatterns::SingletonAutoInitialize<>::Register(Engine::TypeOf<Core::Helpers::Device>());
     Core::DesignPatterns::SingletonAutoInitialize<>::Register(Engine::TypeOf<Core::Helpers::AppVersion>());
     Core::DesignPatterns::SingletonAsset<>::Register<Core::BuildHelpers::BuildSetting>();

@@ -79,6 +79,27 @@ Vector3 SmoothDamp(const Vector3& current, const Vector3& target, Vector3& veloc
     return out;
 }
 
+Vector2 SmoothDamp(Vector2 current, Vector2 target, Vector2& velocity, float smoothTime, float maxSpeed,
+                   float deltaTime) {
+    smoothTime = std::max(0.0001f, smoothTime);
+    const float omega = 2 / smoothTime;
+    const float x = omega * deltaTime;
+    const float decay = 1 / (1 + x + 0.48f * x * x + 0.235f * x * x * x);  // e^-x, closely
+    const Vector2 goal = target;
+    Vector2 change = current - target;
+    const float maxChange = maxSpeed * smoothTime;
+    if (float length = glm::length(change); length > maxChange && length > 0) change *= maxChange / length;
+    target = current - change;
+    const Vector2 temp = (velocity + omega * change) * deltaTime;
+    velocity = (velocity - omega * temp) * decay;
+    Vector2 out = target + (change + temp) * decay;
+    if (glm::dot(goal - current, out - goal) > 0) {
+        out = goal;  // it would have gone past
+        velocity = Vector2{0};
+    }
+    return out;
+}
+
 float Magnitude(const Vector3& v) {
     return std::sqrt(v.x * v.x + v.y * v.y + v.z * v.z);
 }

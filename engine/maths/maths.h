@@ -73,6 +73,11 @@ Vector3 MoveTowards(const Vector3& current, const Vector3& target, float maxDelt
 /// overshoots the target.
 float SmoothDamp(float current, float target, float& velocity, float smoothTime, float deltaTime);
 Vector3 SmoothDamp(const Vector3& current, const Vector3& target, Vector3& velocity, float smoothTime, float deltaTime);
+/// Moves toward target as a critically damped spring that takes about
+/// smoothTime seconds to get there, at most maxSpeed units a second (infinity:
+/// no limit), never overshooting. velocity carries over between calls.
+Vector2 SmoothDamp(Vector2 current, Vector2 target, Vector2& velocity, float smoothTime, float maxSpeed,
+                   float deltaTime);
 
 /// Zero stays zero instead of becoming not-a-number.
 Vector3 Normalized(const Vector3& v);

@@ -78,6 +78,24 @@ struct CommaDecimals : std::numpunct<char> {
 };
 }  // namespace
 
+TEST(Maths, SmoothDampClosesInWithoutOvershootAndHonoursTheSpeedLimit) {
+    const float inf = std::numeric_limits<float>::infinity();
+    Vector2 v{0}, p{0};
+    for (int i = 0; i < 30; ++i) p = Maths::SmoothDamp(p, {10, 0}, v, 0.1f, inf, 1 / 60.0f);
+    EXPECT_GT(p.x, 9.9f);  // half a second is five smoothing times
+    EXPECT_LE(p.x, 10.0f);
+    EXPECT_EQ(p.y, 0);
+
+    // Rushing in, it would go past the target: it stops on it.
+    v = {100, 0};
+    EXPECT_EQ(Maths::SmoothDamp({9.9f, 0}, {10, 0}, v, 0.1f, inf, 0.1f), Vector2(10, 0));
+    EXPECT_EQ(v, Vector2(0));
+
+    v = {0, 0};
+    p = Maths::SmoothDamp({0, 0}, {0, 100}, v, 1, 5, 0.1f);
+    EXPECT_LT(p.y, 0.5f + 1e-4f);  // at most 5 units a second
+}
+
 TEST(Text, NumbersIgnoreTheLocaleAndBooleansPrintCapitalised) {
     std::locale previous = std::locale::global(std::locale(std::locale::classic(), new CommaDecimals));
     EXPECT_EQ(Text::Of(0.5f), "0.5");
