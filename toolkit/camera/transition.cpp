@@ -68,7 +68,11 @@ void Transition::Play(ManagedCamera* out, ManagedCamera* in, Action onEnd) {
     }
     if (out && in && manager) {
         _routineOwner = manager;
-        _routine = manager->StartRoutine(CallbackEndCameraBlend(this, duration, callback));
+        Engine::Ref<Transition> self = this;
+        Engine::RoutineHandle handle = manager->StartRoutine(CallbackEndCameraBlend(self, duration, callback));
+        // A blend of no length calls back at once, and that call may have
+        // started another switch that discarded this copy.
+        if (Transition* t = self.Get()) t->_routine = handle;
     } else {
         // The first camera of a scene shows at once.
         progression = 1;

@@ -152,6 +152,13 @@ TEST_F(CameraManagerTest, ACallbackMadeAtOnceMaySwitchAgain) {
     EXPECT_EQ(Manager().CurrentManagedCamera(), &Cam("Sphere"));
     EXPECT_EQ(Priority("Sphere"), 1);
     EXPECT_EQ(Priority("Side"), -1);
+
+    // So may one of a blend of no length, which ends its own copy.
+    Manager().Transition(&Cam("MainCamera"), 0.0f,
+                         Action::Bind(&o, [this] { Manager().Transition(&Cam("Side"), 0.0f, Record("side")); }));
+    EXPECT_EQ(Manager().CurrentManagedCamera(), &Cam("Side"));
+    EXPECT_EQ(calls, std::vector<std::string>{"side"});
+    EXPECT_EQ(Priority("MainCamera"), -1);
 }
 
 TEST_F(CameraManagerTest, BySpeedTheBlendLastsTheWayOverTheSpeedAtMostTheLongestAllowed) {
