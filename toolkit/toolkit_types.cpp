@@ -4,6 +4,9 @@
 #include "toolkit/audio/audio_data.h"
 #include "toolkit/audio/audio_manager.h"
 #include "toolkit/audio/audio_object.h"
+#include "toolkit/camera/camera_manager.h"
+#include "toolkit/camera/managed_camera.h"
+#include "toolkit/camera/samples/camera_manager_example_ui.h"
 #include "toolkit/core/patterns/object_pooler.h"
 #include "toolkit/core/patterns/singleton_asset.h"
 #include "toolkit/core/patterns/singleton_auto_initialize.h"
@@ -28,6 +31,14 @@ void RegisterToolkitTypes() {
     Engine::TypeRegistry::Register<AudioManager::AudioObject>();
     Engine::TypeRegistry::Register<AudioManager::AudioManager>();
     Engine::TypeRegistry::Register<VibrationManager::VibrationManager>();
+
+    // Cameras.
+    Engine::TypeRegistry::Register<CameraManager::Transition>();
+    Engine::TypeRegistry::Register<CameraManager::Shake>();
+    Engine::TypeRegistry::Register<CameraManager::CameraManager>();
+    Engine::TypeRegistry::Register<CameraManager::ManagedCamera>();
+    Engine::TypeRegistry::Register<CameraManager::ManagedVirtualCamera>();
+    Engine::TypeRegistry::Register<CameraManager::Example::CameraManagerExampleUI>();
 
     using Engine::TypeRegistry;
     // Singletons, saves and settings.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 
+#include <glm/gtc/noise.hpp>
 #include <glm/gtx/quaternion.hpp>
 
 namespace Engine::Maths {
@@ -213,6 +214,11 @@ Quaternion RotateTowards(const Quaternion& from, const Quaternion& to, float max
     float angle = Angle(from, to);
     if (angle == 0.0f) return to;
     return Slerp(from, to, std::min(1.0f, maxDegrees / angle));
+}
+
+float PerlinNoise(float x, float y) {
+    // glm's classic noise spans about [-1, 1].
+    return Clamp01(0.5f + 0.5f * glm::perlin(Vector2(x, y)));
 }
 
 }  // namespace Engine::Maths

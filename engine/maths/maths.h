@@ -105,5 +105,9 @@ Quaternion Slerp(const Quaternion& a, const Quaternion& b, float t);
 Quaternion RotateTowards(const Quaternion& from, const Quaternion& to, float maxDegrees);
 float Angle(const Quaternion& a, const Quaternion& b);
 
+/// Smooth 2D gradient noise in [0, 1]: 0.5 on every whole-number point, and
+/// the same everywhere on every platform.
+float PerlinNoise(float x, float y);
+
 }  // namespace Maths
 }  // namespace Engine

@@ -1,7 +1,9 @@
 // The shared maths conventions, and texts of numbers.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <clocale>
+#include <cmath>
 #include <limits>
 #include <locale>
 
@@ -140,4 +142,21 @@ TEST(Maths, SmoothDampSettlesOnItsTargetWithoutOvershootingAndIgnoresFrameRate) 
     Vector3 p = Maths::SmoothDamp(Vector3{0}, Vector3{0, 0, 4}, v, 0.5f, 1 / 60.0f);
     EXPECT_GT(p.z, 0);
     EXPECT_GT(v.z, 0) << "the velocity is kept for the next frame";
+}
+
+TEST(Maths, PerlinNoiseIsSmoothInZeroToOneAndHalfOnWholeNumbers) {
+    EXPECT_EQ(Maths::PerlinNoise(0, 0), 0.5f);
+    EXPECT_EQ(Maths::PerlinNoise(3, -7), 0.5f);
+    float lo = 1, hi = 0, previous = Maths::PerlinNoise(0, 0), steepest = 0;
+    for (int i = 1; i <= 20000; ++i) {
+        const float x = i * 0.01f, v = Maths::PerlinNoise(x, x);
+        lo = std::min(lo, v), hi = std::max(hi, v);
+        steepest = std::max(steepest, std::fabs(v - previous));
+        previous = v;
+    }
+    EXPECT_GE(lo, 0.0f);
+    EXPECT_LE(hi, 1.0f);
+    EXPECT_LT(lo, 0.25f) << "it spans most of the range";
+    EXPECT_GT(hi, 0.75f);
+    EXPECT_LT(steepest, 0.05f) << "a step of 0.01 moves it little";
 }

@@ -5,6 +5,7 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
 #include "engine/scene/scene_object.h"
+#include "toolkit/core/extensions/geometry_x.h"
 
 int Extensions::Loot(const std::vector<float>& weights) {
     float total = 0;
@@ -130,6 +131,29 @@ std::vector<std::vector<Engine::Color>> Extensions::GetPixelColors(const Engine:
     for (int x = 0; x < texture.Width(); ++x)
         for (int y = 0; y < texture.Height(); ++y) columns[static_cast<size_t>(x)].push_back(texture.GetPixel(x, y));
     return columns;
+}
+
+void Extensions::Play(const std::vector<Engine::ParticleSystem*>& particleSystems) {
+    for (Engine::ParticleSystem* p : particleSystems)
+        if (p) p->Play();
+}
+
+void Extensions::Stop(const std::vector<Engine::ParticleSystem*>& particleSystems) {
+    for (Engine::ParticleSystem* p : particleSystems)
+        if (p) p->Stop();
+}
+
+void Extensions::SetLeft(Engine::RectTransform& rect, float v) {
+    BriskTools::Core::Extensions::UiRectX::SetLeft(rect, v);
+}
+void Extensions::SetRight(Engine::RectTransform& rect, float v) {
+    BriskTools::Core::Extensions::UiRectX::SetRight(rect, v);
+}
+void Extensions::SetTop(Engine::RectTransform& rect, float v) {
+    BriskTools::Core::Extensions::UiRectX::SetTop(rect, v);
+}
+void Extensions::SetBottom(Engine::RectTransform& rect, float v) {
+    BriskTools::Core::Extensions::UiRectX::SetBottom(rect, v);
 }
 
 Engine::Color Extensions::Darken(const Engine::Color& color, float ratio) {

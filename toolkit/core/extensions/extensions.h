@@ -8,8 +8,10 @@
 #include <utility>
 #include <vector>
 
+#include "engine/canvas/rect_transform.h"
 #include "engine/core/time.h"
 #include "engine/maths/maths.h"
+#include "engine/render/particles.h"
 #include "engine/render/texture.h"
 #include "engine/runtime.h"
 #include "engine/scene/transform.h"
@@ -68,6 +70,16 @@ public:
     static bool IsGrounded(const Engine::Transform& transform, float distance, const Engine::Vector3& offset);
     /// One list per pixel column, each from y = 0 up.
     static std::vector<std::vector<Engine::Color>> GetPixelColors(const Engine::Texture& texture);
+
+    /// Starts or stops each effect; missing ones are skipped.
+    static void Play(const std::vector<Engine::ParticleSystem*>& particleSystems);
+    static void Stop(const std::vector<Engine::ParticleSystem*>& particleSystems);
+
+    /// The same as UiRectX's: edges as offsets from the anchors.
+    static void SetLeft(Engine::RectTransform& rect, float v);
+    static void SetRight(Engine::RectTransform& rect, float v);
+    static void SetTop(Engine::RectTransform& rect, float v);
+    static void SetBottom(Engine::RectTransform& rect, float v);
 
     /// Every channel, alpha included, times ratio.
     static Engine::Color Darken(const Engine::Color& color, float ratio);

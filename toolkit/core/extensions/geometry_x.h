@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "engine/camera/camera.h"
+#include "engine/canvas/rect_transform.h"
 #include "engine/maths/maths.h"
 #include "engine/runtime.h"
 
@@ -46,6 +47,15 @@ struct Rect {
 
 struct RectX {
     static Engine::Vector2 GetRandomPosition(const Rect& rect);
+};
+
+/// A UI element's edges, as offsets from its anchors: a left or bottom of v
+/// moves that edge v inward from its anchor, as does a right or top of v.
+struct UiRectX {
+    static void SetLeft(Engine::RectTransform& rect, float v) { rect.SetOffsetMin({v, rect.OffsetMin().y}); }
+    static void SetRight(Engine::RectTransform& rect, float v) { rect.SetOffsetMax({-v, rect.OffsetMax().y}); }
+    static void SetTop(Engine::RectTransform& rect, float v) { rect.SetOffsetMax({rect.OffsetMax().x, -v}); }
+    static void SetBottom(Engine::RectTransform& rect, float v) { rect.SetOffsetMin({rect.OffsetMin().x, v}); }
 };
 
 struct LayerMaskX {

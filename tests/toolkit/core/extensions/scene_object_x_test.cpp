@@ -1,11 +1,14 @@
 // Component copies, closest-object searches and layer setting.
 #include <gtest/gtest.h>
 
+#include "engine/camera/screen.h"
+#include "engine/canvas/canvas.h"
 #include "engine/physics/collider.h"
 #include "engine/runtime.h"
 #include "engine/scene/scene_object.h"
 #include "toolkit/core/extensions/color_x.h"
 #include "toolkit/core/extensions/extensions.h"
+#include "toolkit/core/extensions/geometry_x.h"
 #include "toolkit/core/extensions/scene_object_x.h"
 
 using namespace BriskTools::Core::Extensions;
@@ -88,3 +91,43 @@ TEST(ColorXTest, TexturesOfOneColourAndTheirColumns) {
 }
 
 }  // namespace
+
+TEST(UiRectXTest, EdgesAreInsetsFromTheAnchorsInBothForms) {
+    Engine::Runtime rt{{}};
+    Engine::Screen::SetSize(400, 200);
+    auto& canvas = SceneObject::Create("Canvas").AddComponent<Engine::Canvas>();
+    using Setter = void (*)(Engine::RectTransform&, float);
+    struct Form {
+        Setter left, right, top, bottom;
+    };
+    const Form forms[] = {{UiRectX::SetLeft, UiRectX::SetRight, UiRectX::SetTop, UiRectX::SetBottom},
+                          {Extensions::SetLeft, Extensions::SetRight, Extensions::SetTop, Extensions::SetBottom}};
+    for (const Form& f : forms) {
+        auto& r = SceneObject::Create("panel", &canvas.GetTransform()).AddComponent<Engine::RectTransform>();
+        r.SetAnchors({0, 0}, {1, 1});  // stretched over the 400 x 200 canvas
+        r.SetOffsetMin({0, 0});
+        r.SetOffsetMax({0, 0});
+        f.left(r, 10);
+        EXPECT_EQ(r.OffsetMin(), Engine::Vector2(10, 0));
+        f.bottom(r, 20);
+        EXPECT_EQ(r.OffsetMin(), Engine::Vector2(10, 20));
+        f.right(r, 30);
+        EXPECT_EQ(r.OffsetMax(), Engine::Vector2(-30, 0));
+        f.top(r, 40);
+        EXPECT_EQ(r.OffsetMax(), Engine::Vector2(-30, -40));
+        EXPECT_EQ(r.Width(), 400 - 10 - 30.0f);
+        EXPECT_EQ(r.Height(), 200 - 20 - 40.0f);
+    }
+}
+
+TEST(ParticleEffectsTest, StartAndStopTogether) {
+    Engine::Runtime rt{{}};
+    auto& a = SceneObject::Create("a").AddComponent<Engine::ParticleSystem>();
+    auto& b = SceneObject::Create("b").AddComponent<Engine::ParticleSystem>();
+    a.SetPlayOnAwake(false);
+    b.SetPlayOnAwake(false);
+    Extensions::Play({&a, nullptr, &b});
+    EXPECT_TRUE(a.IsEmitting() && b.IsEmitting());
+    Extensions::Stop({&a, &b});
+    EXPECT_FALSE(a.IsEmitting() || b.IsEmitting());
+}

@@ -1,0 +1,69 @@
+// Camera rigs: the real camera on an object named "CameraManager", with the
+// brain that follows the live virtual camera and the manager that switches
+// between managed ones.
+local s = import 'scene.libsonnet';
+
+{
+  // The real camera. It never looks straight down; the brain places it.
+  manager(defaultTransition, fieldOfView=50, farClip=200, id='cameraManager')::
+    s.object('CameraManager', id=id, components=[
+      { type: 'Engine.Camera', fields: { fieldOfView: fieldOfView, clearMode: 'Skybox', farClip: farClip } },
+      { type: 'Engine.CameraBrain' },
+      {
+        type: 'BriskTools.CameraManager.CameraManager',
+        fields: { defaultTransition: { '$asset': defaultTransition } },
+      },
+    ]) + { tag: 'MainCamera' },
+
+  // A managed virtual camera at a position, aimed at the object of id
+  // lookAt, with its own transition when one is named.
+  managed(name, position, lookAt, fieldOfView=50, transition=null, current=false, stay=false, id=null)::
+    s.object(name, position=position, id=id, components=[
+      {
+        type: 'Engine.VirtualCamera',
+        fields: { lookAt: { '$ref': lookAt }, lens: { fieldOfView: fieldOfView, farClip: 200 } },
+      },
+      {
+        type: 'BriskTools.CameraManager.ManagedVirtualCamera',
+        fields: {
+          [if transition != null then 'defaultTransition']: { '$asset': transition },
+          [if current then 'setCurrentAtAwake']: true,
+          [if stay then 'stayActivate']: true,
+        },
+      },
+    ]),
+
+  // An empty point for cameras to aim at.
+  focus(id, position):: s.object('Focus' + id, id=id, position=position),
+
+  // A transition asset: a duration and a blend style, or a curve.
+  transition(duration, style='EaseInOut', curve=null)::
+    { type: 'BriskTools.CameraManager.Transition', fields: {
+      duration: duration,
+      style: if curve != null then 'Custom' else style,
+      [if curve != null then 'curve']: curve,
+    } },
+
+  // A shake asset; a duration of null loops.
+  shake(move, rotate, speed, duration=null, smooth='EaseOut', noise='Perlin')::
+    { type: 'BriskTools.CameraManager.Shake', fields: {
+      smooth: smooth,
+      noise: noise,
+      moveExtent: move,
+      rotateExtent: rotate,
+      speed: speed,
+      loop: duration == null,
+      [if duration != null then 'duration']: duration,
+    } },
+
+  // A smooth curve through [time, value] points, flat at its ends.
+  curve(points)::
+    local n = std.length(points);
+    local slope(i) =
+      if i == 0 || i == n - 1 then 0
+      else (points[i + 1][1] - points[i - 1][1]) / (points[i + 1][0] - points[i - 1][0]);
+    { keys: [
+      { time: points[i][0], value: points[i][1], inTangent: slope(i), outTangent: slope(i) }
+      for i in std.range(0, n - 1)
+    ] },
+}
