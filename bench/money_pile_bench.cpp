@@ -128,7 +128,8 @@ void RunSweep(benchmark::State& state, bool onDisk) {
     state.counters["idle_frame_us"] = idleSum / static_cast<double>(std::max<int64_t>(idleFrames, 1)) * 1e6;
     state.counters["sweep_mean_frame_us"] = sweepSum / static_cast<double>(std::max<int64_t>(sweepFrames, 1)) * 1e6;
     state.counters["sweep_max_frame_us"] = sweepMax * 1e6;
-    state.counters["sweep_frames"] = static_cast<double>(sweepFrames) / static_cast<double>(std::max<int64_t>(sweeps, 1));
+    state.counters["sweep_frames"] =
+        static_cast<double>(sweepFrames) / static_cast<double>(std::max<int64_t>(sweeps, 1));
     state.counters["objects_first"] = static_cast<double>(objectsFirst);
     state.counters["objects_last"] = static_cast<double>(objectsLast);
     state.counters["collected"] = sweeper.account->Get(money);
