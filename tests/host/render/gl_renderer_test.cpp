@@ -15,6 +15,7 @@
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/graphic.h"
 #include "engine/canvas/rect_transform.h"
+#include "engine/render/mesh_builder.h"
 #include "engine/render/painting.h"
 #include "engine/render/render_system.h"
 #include "engine/render/renderer.h"
@@ -405,4 +406,35 @@ TEST_F(GlRendererTest, PaintLaidOnASurfaceShowsWhereItWasLaidOnly) {
     EXPECT_LT(painted.r, 60);
     EXPECT_GT(bare.r, 200);
     EXPECT_LT(bare.b, 60);
+}
+
+TEST_F(GlRendererTest, ClosedMeshesLoseTheirBacksAndOpenOnesShowBothSides) {
+    Camera& cam = MakeCamera();
+    cam.SetClearMode(ClearMode::SolidColor);
+    cam.SetBackgroundColor({0, 0, 0, 1});
+    const Transform& eye = cam.GetTransform();
+    // A closed room round the camera: only its inner sides face it.
+    Place("Room", MeshBuilder::MakeRoundedBox(Vector3(6), 0, 0), Paint(ShaderKind::Unlit, {1, 0, 0, 1}),
+          eye.Position());
+    // A mirrored closed box hides the blue one inside it, as a plain one would.
+    Vector3 left = cam.ViewportToWorldPoint({0.3f, 0.5f, 8});
+    Place("Mirrored", MeshBuilder::MakeRoundedBox(Vector3(1), 0.1f, 2), Paint(ShaderKind::Unlit, {0, 1, 0, 1}), left,
+          {-1.5f, 1.5f, 1.5f});
+    Place("Inside", MeshBuilder::MakeSphere(0.4f, 8), Paint(ShaderKind::Unlit, {0, 0, 1, 1}), left);
+    // An open ribbon seen from its back.
+    Vector3 right = cam.ViewportToWorldPoint({0.7f, 0.5f, 8});
+    MeshRenderer& road = Place("Road", MeshBuilder::MakeRoadStrip({{-1, 0, 0}, {1, 0, 0}}, 2),
+                               Paint(ShaderKind::Unlit, {1, 1, 0, 1}), right);
+    road.GetTransform().SetRotation(eye.Rotation() * Maths::FromEuler({90, 0, 0}));
+    ASSERT_GT(glm::dot(road.GetTransform().Up(), eye.Forward()), 0.9f) << "the ribbon faces away";
+
+    Frame();
+    Save("render_culling.png");
+    Pixel behind = At(W * 0.5f, H * 0.9f);
+    EXPECT_LT(behind.Brightness(), 30) << "the room's inner sides are its backs";
+    Pixel box = At(0.3f * W, 0.5f * H);
+    EXPECT_GT(box.g, 240);
+    EXPECT_LT(box.b, 20) << "the mirrored box's near side is drawn";
+    Pixel ribbon = At(0.7f * W, 0.5f * H);
+    EXPECT_GT(ribbon.r + ribbon.g, 480) << "an open mesh is drawn from behind";
 }
