@@ -438,3 +438,43 @@ TEST_F(GlRendererTest, ClosedMeshesLoseTheirBacksAndOpenOnesShowBothSides) {
     Pixel ribbon = At(0.7f * W, 0.5f * H);
     EXPECT_GT(ribbon.r + ribbon.g, 480) << "an open mesh is drawn from behind";
 }
+
+TEST_F(GlRendererTest, MasksClipCameraAndWorldCanvasesToTheirRectangle) {
+    Camera& cam = MakeCamera();
+    cam.SetClearMode(ClearMode::SolidColor);
+    cam.SetBackgroundColor({0, 0, 0, 1});
+    for (RenderMode mode : {RenderMode::ScreenSpaceCamera, RenderMode::WorldSpace}) {
+        SCOPED_TRACE(mode == RenderMode::WorldSpace ? "world" : "camera");
+        SceneObject& root = SceneObject::Create("Canvas");
+        Canvas& canvas = root.AddComponent<Canvas>();
+        canvas.SetRenderMode(mode);
+        canvas.SetWorldCamera(&cam);
+        canvas.SetPlaneDistance(5);
+        if (mode == RenderMode::WorldSpace) {
+            // Turned about the vertical, so the window is no screen rectangle.
+            root.GetTransform().SetPosition(cam.ViewportToWorldPoint({0.5f, 0.5f, 6}));
+            root.GetTransform().SetRotation(cam.GetTransform().Rotation() * Maths::FromEuler({0, 35, 0}));
+            root.GetTransform().SetLocalScale(Vector3(0.02f));
+        }
+        // A window of 100 x 100 whose own picture is hidden, over a strip of
+        // 300 x 60 that runs out of it on both sides.
+        SceneObject& window = SceneObject::Create("Window", &root.GetTransform());
+        Image& frame = window.AddComponent<Image>();
+        frame.SetColor({0, 0, 1, 1});
+        window.GetComponent<RectTransform>()->SetSizeDelta({100, 100});
+        window.AddComponent<Mask>().SetShowMaskGraphic(false);
+        SceneObject& strip = SceneObject::Create("Strip", &window.GetTransform());
+        strip.AddComponent<Image>().SetColor({1, 0, 0, 1});
+        strip.GetComponent<RectTransform>()->SetSizeDelta({300, 60});
+
+        Frame();
+        auto at = [&](float x, float y) { return At(cam, strip.GetTransform().TransformPoint({x, y, 0})); };
+        EXPECT_GT(at(0, 0).r, 240);
+        EXPECT_GT(at(-40, 20).r, 240) << "inside the window";
+        EXPECT_LT(at(70, 0).Brightness(), 30) << "cut off at the window's edge";
+        EXPECT_LT(at(-120, 0).Brightness(), 30);
+        EXPECT_LT(at(0, 42).Brightness(), 30) << "the window's own picture is hidden";
+        root.Destroy();
+        Frame();
+    }
+}
