@@ -56,6 +56,13 @@ s.scene([
     p.box('Door', [1.8, 2.2, 0.1], '#7fa7d8', position=[-1.5, 1.1, 2.02], radius=0.05),
     p.box('Window', [2, 1.1, 0.1], '#bfe2f6', position=[1.5, 1.7, 2.02], radius=0.05),
     p.box('SignBoard', [3.2, 0.9, 0.15], c.sign, position=[0, 3.9, 1.6], radius=0.12),
+    // The sign's words, on a world canvas a hundred units to the metre; its
+    // rectangle places it across the station and its position's z in front.
+    // A canvas reads from its -Z side, so it is turned to face the road.
+    ui('SignText', [0.5, 0.5], [0.5, 0.5], [0, 3.9], [310, 84], components=[
+      { type: 'Engine.Canvas', fields: { renderMode: 'WorldSpace' } },
+    ], children=[label('Text', 'CAR WASH', 58, '#ffffff', outline='#c0392b')])
+    + { position: [0, 3.9, 1.69], rotation: { euler: [0, 180, 0] }, scale: [0.01, 0.01, 0.01] },
   ]),
   p.lamp('LampA', [4.5, 0, -3.6]),
   p.lamp('LampB', [-5.5, 0, -3.6]),
@@ -73,7 +80,7 @@ s.scene([
 
   // A car waiting to be washed, and the worker on his way to it.
   p.car('Car', [0, 0, 0.2], id='car'),
-  p.character('Worker', [0.6, 0, 1.9], yaw=200),
+  p.character('Worker', [2.3, 0, 1.75], yaw=-90),
 
   // The wash gauge over the car.
   s.object('Gauge', position=[0, 2.9, 0.6], children=[
@@ -102,7 +109,7 @@ s.scene([
     { type: 'Engine.Canvas', fields: { renderMode: 'ScreenSpaceOverlay' } },
     {
       type: 'Engine.CanvasScaler',
-      fields: { uiScaleMode: 'ScaleWithScreenSize', referenceResolution: [1080, 1920], matchWidthOrHeight: 0.5 },
+      fields: { uiScaleMode: 'ScaleWithScreenSize', referenceResolution: [1080, 1920], matchWidthOrHeight: 1 },
     },
   ], children=[
     ui('Money', [0.5, 1], [0.5, 1], [0, -110], [420, 130], components=[
