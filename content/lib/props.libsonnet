@@ -77,7 +77,7 @@ local s = import 'scene.libsonnet';
     ]),
 
   // A little car facing -X (the way cars travel), on four wheels.
-  car(name, position, body='#e84c3d', id=null)::
+  car(name, position, body='#e84c3d', id=null, children=[])::
     local wheel(n, x, z) = s.object(n, position=[x, 0.32, z], children=[
       $.cylinder('Tire', 0.32, 0.24, $.palette.tire, rotation=[90, 0, 0], segments=18),
       $.cylinder('Rim', 0.17, 0.26, $.palette.rim, rotation=[90, 0, 0], segments=12),
@@ -100,7 +100,7 @@ local s = import 'scene.libsonnet';
       wheel('WheelFR', -0.85, -0.62),
       wheel('WheelBL', 0.85, 0.62),
       wheel('WheelBR', 0.85, -0.62),
-    ]),
+    ] + children),
 
   // A worker facing +Z: head, body, arms and legs on a rig whose hips and
   // shoulders turn, played by an animator on the "Rig" child.

@@ -32,7 +32,7 @@ local button(name, text, pos, color) =
   ], children=[label('Label', text, 64)]) + { id: name };
 
 s.scene([
-  s.object('Camera', position=[2.5, 12.5, 15.5], components=[
+  s.object('Camera', position=[2.3, 11, 13.6], components=[
     { type: 'Engine.Camera', fields: { fieldOfView: 50, clearMode: 'Skybox', farClip: 200 } },
   ]) + { rotation: { euler: [38, 190, 0] } },
   s.object('Sun', components=[
@@ -77,9 +77,35 @@ s.scene([
   p.rock('RockA', [3, 0.1, -5], 0.45),
   p.rock('RockB', [-2.5, 0.1, 4.2], 0.35),
   p.rock('RockC', [7.8, 0.1, -3.9], 0.5),
+  // Further out, for wide windows.
+  p.tree('TreeG', [12.5, 0, -7], 2.9),
+  p.tree('TreeH', [-11.5, 0, -6], 2.6),
+  p.tree('TreeI', [-13, 0, 5], 2.4),
+  p.tree('TreeJ', [14, 0, 4.5], 2.7),
+  p.tree('TreeK', [16, 0, -3.8], 2.2),
+  p.lamp('LampC', [11, 0, -3.6]),
+  p.lamp('LampD', [-12, 0, -3.6]),
+  p.rock('RockD', [-9.5, 0.1, 4.4], 0.4),
+  p.rock('RockE', [10.5, 0.1, -5.5], 0.45),
 
   // A car waiting to be washed, and the worker on his way to it.
-  p.car('Car', [0, 0, 0.2], id='car'),
+  p.car('Car', [0, 0, 0.2], id='car', children=[
+    // Soap foaming up off the roof while it is washed.
+    s.object('Foam', position=[0.1, 1.35, 0], components=[
+      { type: 'Engine.ParticleSystem', fields: {
+        materials: [{ '$asset': 'Foam' }],
+        duration: 2,
+        rate: 9,
+        startLifetime: [1.4, 2.0],
+        startSpeed: [0.25, 0.5],
+        startSize: [0.3, 0.5],
+        shape: 'Box',
+        boxSize: [1.6, 0.2, 1],
+        endSize: 1.4,
+        endColor: [1, 1, 1, 0],
+      } },
+    ]),
+  ]),
   p.character('Worker', [2.3, 0, 1.75], yaw=-90),
 
   // The wash gauge over the car.
@@ -101,6 +127,9 @@ s.scene([
         color: '#5fdc6b',
         materials: [{ '$asset': 'GaugeShape' }],
       } },
+    ]),
+    s.object('Icon', components=[
+      { type: 'Engine.SpriteRenderer', fields: { sprite: { '$asset': 'WaterDropIcon' }, size: [0.62, 0.62] } },
     ]),
   ]) + { rotation: { euler: [42, 188, 0] } },
 
