@@ -177,6 +177,20 @@ TEST_F(RenderSystemTest, SolidsGroupByShaderAndMaterialAndBlendedOnesDrawBackToF
     EXPECT_EQ(Names(pass.transparent), (std::vector<std::string>{"Glass@6", "Glass@3", "Glass@1", "Glass@9"}))
         << "a raised sorting order draws last, even far away";
     EXPECT_FLOAT_EQ(pass.transparent[0].viewDepth, 16);
+
+    // Within a material, a mesh drawn large (the ground) comes after smaller
+    // ones, whatever the order they were made in; runs of one mesh stay whole.
+    Material& toy = Material::Create(ShaderKind::Lit, "Toy");
+    Mesh& groundMesh = MakeQuad();
+    MeshRenderer& ground = MakeQuadAt("ground", {0, 0, 7}, toy);
+    ground.SetSharedMesh(&groundMesh);
+    ground.GetTransform().SetLocalScale(Vector3(50));
+    MakeQuadAt("prop", {0, 0, 5}, toy);
+    MakeQuadAt("prop", {0, 0, 8}, toy);
+    std::vector<std::string> toys;
+    for (const std::string& n : Names(Draw().passes.at(0).opaque))
+        if (n.rfind("Toy", 0) == 0) toys.push_back(n);
+    EXPECT_EQ(toys, (std::vector<std::string>{"Toy@5", "Toy@8", "Toy@7"}));
 }
 
 TEST_F(RenderSystemTest, TheSunIsTheFirstEnabledDirectionalLight) {
