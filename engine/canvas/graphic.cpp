@@ -176,14 +176,16 @@ void ClipToQuad(Mesh& m, const std::array<Vector2, 4>& quad) {
         winding += a.x * b.y - b.x * a.y;
     }
     std::vector<ClipVertex> in, next;
-    Mesh clipped;
+    std::vector<Vector3> positions;
+    std::vector<Vector2> uvs;
+    std::vector<Color> colors;
     std::vector<uint32_t> indices;
-    const auto& tris = m.submeshes.empty() ? indices : m.submeshes[0];
-    std::vector<uint32_t> outIndices;
     auto vertex = [&](uint32_t i) {
         return ClipVertex{m.positions[i], i < m.uvs.size() ? m.uvs[i] : Vector2(0),
                           i < m.colors.size() ? m.colors[i] : Color::White()};
     };
+    const std::vector<uint32_t> none;
+    const auto& tris = m.submeshes.empty() ? none : m.submeshes[0];
     for (size_t t = 0; t + 2 < tris.size(); t += 3) {
         in = {vertex(tris[t]), vertex(tris[t + 1]), vertex(tris[t + 2])};
         for (int e = 0; e < 4 && !in.empty(); ++e) {
@@ -203,20 +205,19 @@ void ClipToQuad(Mesh& m, const std::array<Vector2, 4>& quad) {
             std::swap(in, next);
         }
         if (in.size() < 3) continue;
-        auto first = static_cast<uint32_t>(clipped.positions.size());
+        auto first = static_cast<uint32_t>(positions.size());
         for (const ClipVertex& v : in) {
-            clipped.positions.push_back(v.p);
-            clipped.uvs.push_back(v.uv);
-            clipped.colors.push_back(v.c);
+            positions.push_back(v.p);
+            uvs.push_back(v.uv);
+            colors.push_back(v.c);
         }
-        for (uint32_t k = 1; k + 1 < in.size(); ++k)
-            outIndices.insert(outIndices.end(), {first, first + k, first + k + 1});
+        for (uint32_t k = 1; k + 1 < in.size(); ++k) indices.insert(indices.end(), {first, first + k, first + k + 1});
     }
-    m.positions = std::move(clipped.positions);
-    m.uvs = std::move(clipped.uvs);
-    m.colors = std::move(clipped.colors);
+    m.positions = std::move(positions);
+    m.uvs = std::move(uvs);
+    m.colors = std::move(colors);
     m.normals.clear();
-    m.submeshes.assign(1, std::move(outIndices));
+    m.submeshes.assign(1, std::move(indices));
     m.MarkChanged();
 }
 }  // namespace
