@@ -1,17 +1,23 @@
 // Drawing a dressed view at 540x960 on whatever GL ES 3 context the machine
-// gives (Mesa's software renderer in CI): a road with cars, trees, rocks and
-// lamps, a shadowing sun, fog, sky and a screen overlay. The aim is within
-// 150 draw calls and 60,000 triangles, at 25 ms a frame or less in software.
-// Reports frame_ms, draw_calls, triangles and shadow_triangles; skipped with
-// no context.
+// gives (Mesa's software renderer in CI). BM_DrawDressedView draws a road with
+// cars, trees, rocks and lamps made here, a shadowing sun, fog and sky;
+// BM_DrawShowcase draws the showcase scene as baked from content, with its
+// panel, text, gauge and running worker. The aim is within 150 draw calls and
+// 60,000 triangles, at 25 ms a frame or less in software. Each reports
+// frame_ms (the median frame), cpu_ms, and draw_calls, triangles and
+// shadow_triangles of the last frame; skipped with no context.
 
 #include <SDL2/SDL.h>
 #include <benchmark/benchmark.h>
 
 #include <GLES3/gl3.h>
+#include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <ctime>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/camera/camera.h"
 #include "engine/camera/screen.h"
@@ -128,49 +134,98 @@ struct Scene {
     }
 };
 
-void BM_DrawDressedView(benchmark::State& state) {
-    SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
-    if (SDL_Init(SDL_INIT_VIDEO) != 0) return state.SkipWithError(SDL_GetError());
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
-    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
-    SDL_Window* window = SDL_CreateWindow("bench", 0, 0, kWidth, kHeight, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
-    SDL_GLContext context = window ? SDL_GL_CreateContext(window) : nullptr;
-    if (!context) {
-        state.SkipWithError(SDL_GetError());
-        if (window) SDL_DestroyWindow(window);
-        SDL_Quit();
-        return;
-    }
-    {
-        Host::GlRenderer renderer;
-        std::string error;
-        if (!renderer.Init(error)) {
-            state.SkipWithError(error.c_str());
-        } else {
-            Scene scene;
-            RenderSystem::Get().SetBackend(&renderer);
-            scene.rt.Frame(1.0 / 60);  // uploads
-            glFinish();
-            double total = 0;
-            for (auto _ : state) {
-                auto t0 = std::chrono::steady_clock::now();
-                scene.rt.Frame(1.0 / 60);
-                glFinish();
-                total += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
-            }
-            state.counters["frame_ms"] = total / static_cast<double>(state.iterations());
-            state.counters["draw_calls"] = renderer.Stats().drawCalls;
-            state.counters["triangles"] = static_cast<double>(renderer.Stats().triangles);
-            state.counters["shadow_triangles"] = static_cast<double>(renderer.Stats().shadowTriangles);
-            RenderSystem::Get().SetBackend(nullptr);
+// A hidden window on SDL's offscreen driver with a GL ES 3 context and the
+// renderer on it; Ready() is false, with the reason given to the state, when
+// the machine has none.
+class Offscreen {
+public:
+    explicit Offscreen(benchmark::State& state) {
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+        if (SDL_Init(SDL_INIT_VIDEO) != 0) {
+            state.SkipWithError(SDL_GetError());
+            return;
         }
+        sdl_ = true;
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+        SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+        window_ = SDL_CreateWindow("bench", 0, 0, kWidth, kHeight, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
+        context_ = window_ ? SDL_GL_CreateContext(window_) : nullptr;
+        if (!context_) {
+            state.SkipWithError(SDL_GetError());
+            return;
+        }
+        renderer_.emplace();
+        if (std::string error; !renderer_->Init(error)) {
+            state.SkipWithError(error.c_str());
+            return;
+        }
+        ready_ = true;
     }
-    SDL_GL_DeleteContext(context);
-    SDL_DestroyWindow(window);
-    SDL_Quit();
+    ~Offscreen() {
+        renderer_.reset();  // its GL objects go before the context
+        if (context_) SDL_GL_DeleteContext(context_);
+        if (window_) SDL_DestroyWindow(window_);
+        if (sdl_) SDL_Quit();
+    }
+    bool Ready() const { return ready_; }
+    Host::GlRenderer& Renderer() { return *renderer_; }
+
+private:
+    bool sdl_ = false, ready_ = false;
+    SDL_Window* window_ = nullptr;
+    SDL_GLContext context_ = nullptr;
+    std::optional<Host::GlRenderer> renderer_;
+};
+
+// Plays and times one frame per iteration, finishing the GL work in each.
+void TimeFrames(benchmark::State& state, Runtime& rt, Host::GlRenderer& renderer) {
+    RenderSystem::Get().SetBackend(&renderer);
+    rt.Frame(1.0 / 60);  // uploads
+    glFinish();
+    std::vector<double> times;
+    double cpu = 0;
+    for (auto _ : state) {
+        auto t0 = std::chrono::steady_clock::now();
+        std::clock_t c0 = std::clock();
+        rt.Frame(1.0 / 60);
+        glFinish();
+        cpu += 1000.0 * static_cast<double>(std::clock() - c0) / CLOCKS_PER_SEC;
+        times.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
+    }
+    std::sort(times.begin(), times.end());
+    state.counters["frame_ms"] = times.empty() ? 0 : times[times.size() / 2];
+    // All threads' time, the software rasteriser's included: steadier than
+    // frame_ms on a busy machine.
+    state.counters["cpu_ms"] = times.empty() ? 0 : cpu / static_cast<double>(times.size());
+    state.counters["draw_calls"] = renderer.Stats().drawCalls;
+    state.counters["triangles"] = static_cast<double>(renderer.Stats().triangles);
+    state.counters["shadow_triangles"] = static_cast<double>(renderer.Stats().shadowTriangles);
+    RenderSystem::Get().SetBackend(nullptr);
+}
+
+void BM_DrawDressedView(benchmark::State& state) {
+    Offscreen gl(state);
+    if (!gl.Ready()) return;
+    Scene scene;
+    TimeFrames(state, scene.rt, gl.Renderer());
 }
 BENCHMARK(BM_DrawDressedView)->Unit(benchmark::kMillisecond)->Iterations(30);
+
+void BM_DrawShowcase(benchmark::State& state) {
+    Offscreen gl(state);
+    if (!gl.Ready()) return;
+    Runtime::Options options;
+    options.contentDir = GARAGE_CONTENT_DIR;
+    options.headless = false;  // the worker's rig is posed, as in a window
+    Runtime rt(options);
+    Screen::SetSize(kWidth, kHeight);
+    auto load = rt.Scenes().LoadBoot("Showcase");
+    for (int i = 0; i < 10 && !load->done; ++i) rt.Frame(1.0 / 60);
+    if (!load->done || load->failed) return state.SkipWithError("the showcase scene did not load");
+    TimeFrames(state, rt, gl.Renderer());
+}
+BENCHMARK(BM_DrawShowcase)->Unit(benchmark::kMillisecond)->Iterations(30);
 
 }  // namespace

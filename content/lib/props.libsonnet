@@ -22,6 +22,7 @@ local s = import 'scene.libsonnet';
     shirt: '#3d8be0',
     trousers: '#33415c',
     hair: '#5a3b2a',
+    eye: '#2b2d33',
     tire: '#2b2d33',
     rim: '#d9dde4',
   },
@@ -76,7 +77,7 @@ local s = import 'scene.libsonnet';
     ]),
 
   // A little car facing -X (the way cars travel), on four wheels.
-  car(name, position, body='#e84c3d', id=null)::
+  car(name, position, body='#e84c3d', id=null, children=[])::
     local wheel(n, x, z) = s.object(n, position=[x, 0.32, z], children=[
       $.cylinder('Tire', 0.32, 0.24, $.palette.tire, rotation=[90, 0, 0], segments=18),
       $.cylinder('Rim', 0.17, 0.26, $.palette.rim, rotation=[90, 0, 0], segments=12),
@@ -99,27 +100,28 @@ local s = import 'scene.libsonnet';
       wheel('WheelFR', -0.85, -0.62),
       wheel('WheelBL', 0.85, 0.62),
       wheel('WheelBR', 0.85, -0.62),
-    ]),
+    ] + children),
 
-  // A worker in mid-stride: head, body, arms and legs.
-  character(name, position, yaw=0, shirt=$.palette.shirt)::
+  // A worker facing +Z: head, body, arms and legs on a rig whose hips and
+  // shoulders turn, played by an animator on the "Rig" child.
+  character(name, position, yaw=0, shirt=$.palette.shirt, controller='WorkerRun')::
+    local limb(n, at, size, color, radius) =
+      s.object(n, position=at, children=[
+        $.box('Limb', size, color, position=[0, -size[1] / 2 + 0.04, 0], radius=radius),
+      ]);
     s.object(name, position=position, children=[
-      $.box('LegL',
-            [0.2, 0.7, 0.22],
-            $.palette.trousers,
-            position=[0, 0.38, 0.13],
-            radius=0.08,
-            rotation=[0, 0, 25]),
-      $.box('LegR',
-            [0.2, 0.7, 0.22],
-            $.palette.trousers,
-            position=[0, 0.38, -0.13],
-            radius=0.08,
-            rotation=[0, 0, -25]),
-      $.box('Body', [0.42, 0.62, 0.56], shirt, position=[0, 1.0, 0], radius=0.15),
-      $.box('ArmL', [0.16, 0.55, 0.16], shirt, position=[0, 1.0, 0.36], radius=0.07, rotation=[0, 0, -35]),
-      $.box('ArmR', [0.16, 0.55, 0.16], shirt, position=[0, 1.0, -0.36], radius=0.07, rotation=[0, 0, 35]),
-      $.sphere('Head', 0.25, $.palette.skin, position=[0, 1.55, 0]),
-      $.mesh('Hair', 'Sphere', { radius: 0.26, segments: 12, color: $.palette.hair }, [0.04, 1.62, 0]),
+      s.object('Rig', components=[
+        { type: 'Engine.Animator', fields: { controller: { '$asset': controller } } },
+      ], children=[
+        limb('HipL', [0.13, 0.74, 0], [0.2, 0.72, 0.22], $.palette.trousers, 0.08),
+        limb('HipR', [-0.13, 0.74, 0], [0.2, 0.72, 0.22], $.palette.trousers, 0.08),
+        $.box('Body', [0.56, 0.62, 0.42], shirt, position=[0, 1.0, 0], radius=0.15),
+        limb('ShoulderL', [0.36, 1.24, 0], [0.16, 0.56, 0.16], shirt, 0.07),
+        limb('ShoulderR', [-0.36, 1.24, 0], [0.16, 0.56, 0.16], shirt, 0.07),
+        $.sphere('Head', 0.25, $.palette.skin, position=[0, 1.56, 0]),
+        $.mesh('Hair', 'Sphere', { radius: 0.26, segments: 12, color: $.palette.hair }, [0, 1.63, -0.04]),
+        $.sphere('EyeL', 0.035, $.palette.eye, position=[0.09, 1.6, 0.23], segments=8),
+        $.sphere('EyeR', 0.035, $.palette.eye, position=[-0.09, 1.6, 0.23], segments=8),
+      ]) + { rotation: { euler: [8, 0, 0] } },  // leaning into the run
     ]) + { rotation: { euler: [0, yaw, 0] } },
 }

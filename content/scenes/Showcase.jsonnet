@@ -32,7 +32,7 @@ local button(name, text, pos, color) =
   ], children=[label('Label', text, 64)]) + { id: name };
 
 s.scene([
-  s.object('Camera', position=[2.5, 12.5, 15.5], components=[
+  s.object('Camera', position=[2.3, 11, 13.6], components=[
     { type: 'Engine.Camera', fields: { fieldOfView: 50, clearMode: 'Skybox', farClip: 200 } },
   ]) + { rotation: { euler: [38, 190, 0] } },
   s.object('Sun', components=[
@@ -56,6 +56,13 @@ s.scene([
     p.box('Door', [1.8, 2.2, 0.1], '#7fa7d8', position=[-1.5, 1.1, 2.02], radius=0.05),
     p.box('Window', [2, 1.1, 0.1], '#bfe2f6', position=[1.5, 1.7, 2.02], radius=0.05),
     p.box('SignBoard', [3.2, 0.9, 0.15], c.sign, position=[0, 3.9, 1.6], radius=0.12),
+    // The sign's words, on a world canvas a hundred units to the metre; its
+    // rectangle places it across the station and its position's z in front.
+    // A canvas reads from its -Z side, so it is turned to face the road.
+    ui('SignText', [0.5, 0.5], [0.5, 0.5], [0, 3.9], [310, 84], components=[
+      { type: 'Engine.Canvas', fields: { renderMode: 'WorldSpace' } },
+    ], children=[label('Text', 'CAR WASH', 58, '#ffffff', outline='#c0392b')])
+    + { position: [0, 3.9, 1.69], rotation: { euler: [0, 180, 0] }, scale: [0.01, 0.01, 0.01] },
   ]),
   p.lamp('LampA', [4.5, 0, -3.6]),
   p.lamp('LampB', [-5.5, 0, -3.6]),
@@ -70,10 +77,36 @@ s.scene([
   p.rock('RockA', [3, 0.1, -5], 0.45),
   p.rock('RockB', [-2.5, 0.1, 4.2], 0.35),
   p.rock('RockC', [7.8, 0.1, -3.9], 0.5),
+  // Further out, for wide windows.
+  p.tree('TreeG', [12.5, 0, -7], 2.9),
+  p.tree('TreeH', [-11.5, 0, -6], 2.6),
+  p.tree('TreeI', [-13, 0, 5], 2.4),
+  p.tree('TreeJ', [14, 0, 4.5], 2.7),
+  p.tree('TreeK', [16, 0, -3.8], 2.2),
+  p.lamp('LampC', [11, 0, -3.6]),
+  p.lamp('LampD', [-12, 0, -3.6]),
+  p.rock('RockD', [-9.5, 0.1, 4.4], 0.4),
+  p.rock('RockE', [10.5, 0.1, -5.5], 0.45),
 
   // A car waiting to be washed, and the worker on his way to it.
-  p.car('Car', [0, 0, 0.2], id='car'),
-  p.character('Worker', [0.6, 0, 1.9], yaw=200),
+  p.car('Car', [0, 0, 0.2], id='car', children=[
+    // Soap foaming up off the roof while it is washed.
+    s.object('Foam', position=[0.1, 1.35, 0], components=[
+      { type: 'Engine.ParticleSystem', fields: {
+        materials: [{ '$asset': 'Foam' }],
+        duration: 2,
+        rate: 9,
+        startLifetime: [1.4, 2.0],
+        startSpeed: [0.25, 0.5],
+        startSize: [0.3, 0.5],
+        shape: 'Box',
+        boxSize: [1.6, 0.2, 1],
+        endSize: 1.4,
+        endColor: [1, 1, 1, 0],
+      } },
+    ]),
+  ]),
+  p.character('Worker', [2.3, 0, 1.75], yaw=-90),
 
   // The wash gauge over the car.
   s.object('Gauge', position=[0, 2.9, 0.6], children=[
@@ -95,6 +128,9 @@ s.scene([
         materials: [{ '$asset': 'GaugeShape' }],
       } },
     ]),
+    s.object('Icon', components=[
+      { type: 'Engine.SpriteRenderer', fields: { sprite: { '$asset': 'WaterDropIcon' }, size: [0.62, 0.62] } },
+    ]),
   ]) + { rotation: { euler: [42, 188, 0] } },
 
   // The panel.
@@ -102,7 +138,7 @@ s.scene([
     { type: 'Engine.Canvas', fields: { renderMode: 'ScreenSpaceOverlay' } },
     {
       type: 'Engine.CanvasScaler',
-      fields: { uiScaleMode: 'ScaleWithScreenSize', referenceResolution: [1080, 1920], matchWidthOrHeight: 0.5 },
+      fields: { uiScaleMode: 'ScaleWithScreenSize', referenceResolution: [1080, 1920], matchWidthOrHeight: 1 },
     },
   ], children=[
     ui('Money', [0.5, 1], [0.5, 1], [0, -110], [420, 130], components=[

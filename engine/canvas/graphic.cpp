@@ -1,6 +1,7 @@
 #include "engine/canvas/graphic.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "engine/canvas/canvas.h"
@@ -151,15 +152,104 @@ void Graphic::AppendItems(std::vector<DrawItem>& out, const Vector4& clipRect, f
     out.push_back(item);
 }
 
+namespace {
+struct ClipVertex {
+    Vector3 p;
+    Vector2 uv;
+    Color c;
+};
+
+ClipVertex Mix(const ClipVertex& a, const ClipVertex& b, float t) {
+    return {a.p + (b.p - a.p) * t,
+            a.uv + (b.uv - a.uv) * t,
+            {a.c.r + (b.c.r - a.c.r) * t, a.c.g + (b.c.g - a.c.g) * t, a.c.b + (b.c.b - a.c.b) * t,
+             a.c.a + (b.c.a - a.c.a) * t}};
+}
+
+/// Cuts a UI mesh (in its own rectangle frame) to a convex quad in that
+/// frame, seen along its z: what lies outside is dropped, and triangles
+/// across an edge are cut there with their uvs and colours.
+void ClipToQuad(Mesh& m, const std::array<Vector2, 4>& quad) {
+    float winding = 0;
+    for (int i = 0; i < 4; ++i) {
+        const Vector2 &a = quad[i], &b = quad[(i + 1) % 4];
+        winding += a.x * b.y - b.x * a.y;
+    }
+    std::vector<ClipVertex> in, next;
+    std::vector<Vector3> positions;
+    std::vector<Vector2> uvs;
+    std::vector<Color> colors;
+    std::vector<uint32_t> indices;
+    auto vertex = [&](uint32_t i) {
+        return ClipVertex{m.positions[i], i < m.uvs.size() ? m.uvs[i] : Vector2(0),
+                          i < m.colors.size() ? m.colors[i] : Color::White()};
+    };
+    const std::vector<uint32_t> none;
+    const auto& tris = m.submeshes.empty() ? none : m.submeshes[0];
+    for (size_t t = 0; t + 2 < tris.size(); t += 3) {
+        in = {vertex(tris[t]), vertex(tris[t + 1]), vertex(tris[t + 2])};
+        for (int e = 0; e < 4 && !in.empty(); ++e) {
+            Vector2 a = quad[e], edge = quad[(e + 1) % 4] - a;
+            // Positive inside the quad, whichever way round it runs.
+            auto side = [&](const ClipVertex& v) {
+                Vector2 d = Vector2(v.p) - a;
+                return (edge.x * d.y - edge.y * d.x) * (winding >= 0 ? 1.0f : -1.0f);
+            };
+            next.clear();
+            for (size_t k = 0; k < in.size(); ++k) {
+                const ClipVertex &p = in[k], &q = in[(k + 1) % in.size()];
+                float sp = side(p), sq = side(q);
+                if (sp >= 0) next.push_back(p);
+                if ((sp >= 0) != (sq >= 0)) next.push_back(Mix(p, q, sp / (sp - sq)));
+            }
+            std::swap(in, next);
+        }
+        if (in.size() < 3) continue;
+        auto first = static_cast<uint32_t>(positions.size());
+        for (const ClipVertex& v : in) {
+            positions.push_back(v.p);
+            uvs.push_back(v.uv);
+            colors.push_back(v.c);
+        }
+        for (uint32_t k = 1; k + 1 < in.size(); ++k) indices.insert(indices.end(), {first, first + k, first + k + 1});
+    }
+    m.positions = std::move(positions);
+    m.uvs = std::move(uvs);
+    m.colors = std::move(colors);
+    m.normals.clear();
+    m.submeshes.assign(1, std::move(indices));
+    m.MarkChanged();
+}
+}  // namespace
+
 void Graphic::Collect(const CameraPass& camera, DrawList& out) {
     Canvas* canvas = GetCanvas();
     if (!canvas || canvas->DrawsAsOverlay()) return;
     if (canvas->GetRenderMode() == RenderMode::ScreenSpaceCamera &&
         canvas->WorldCamera()->WorldToCameraMatrix() != camera.view)
         return;
+    if (const Mask* own = GetComponent<Mask>(); own && own->Enabled() && !own->ShowMaskGraphic()) return;
     std::vector<DrawItem> items;
     AppendItems(items, Vector4(0), CanvasGroup::AlphaOf(GetObject()));
+    // Masks above cut the quads themselves, as a scissor cannot follow a
+    // rectangle that is turned in the world.
+    for (Transform* t = GetTransform().Parent(); t; t = t->Parent()) {
+        const Mask* mask = t->GetObject().GetComponent<Mask>();
+        const RectTransform* r = t->GetObject().GetComponent<RectTransform>();
+        if (!mask || !mask->Enabled() || !r) continue;
+        UIRect rect = r->Rect();
+        const Vector2 corners[4] = {
+            rect.Min(), {rect.x, rect.y + rect.height}, rect.Max(), {rect.x + rect.width, rect.y}};
+        for (DrawItem& item : items) {
+            Matrix4 toItem = glm::inverse(item.world) * t->LocalToWorld();
+            std::array<Vector2, 4> quad;
+            for (int k = 0; k < 4; ++k) quad[k] = Vector2(toItem * Vector4(corners[k], 0, 1));
+            for (const Ref<Mesh>& m : meshes_)
+                if (m.Get() == item.mesh) ClipToQuad(*m, quad);
+        }
+    }
     for (DrawItem& item : items) {
+        if (item.mesh->submeshes.empty() || item.mesh->submeshes[0].empty()) continue;  // all clipped away
         item.viewDepth = -Vector3(camera.view * Vector4(Vector3(item.world[3]), 1)).z;
         out.Add(item, true);
     }

@@ -5,8 +5,10 @@
 // Overlay canvases are drawn through CanvasSystem::CollectOverlay; camera
 // and world canvases through Collect, as transparent items of the camera
 // that shows them (a camera canvas only in its own camera's pass). Masks clip
-// overlay graphics to the mask's rectangle (a sprite-shaped mask clips to its
-// rectangle too); touches are clipped by masks on every kind of canvas.
+// the graphics below them to the mask's rectangle (a sprite-shaped mask clips
+// to its rectangle too): on an overlay by a scissor round the rectangle's
+// screen bounds, on camera and world canvases by cutting the quads to the
+// rectangle itself. Touches are clipped by masks on every kind of canvas.
 
 #include <vector>
 

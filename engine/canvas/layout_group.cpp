@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/canvas/canvas_system.h"
+#include "engine/canvas/text.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/transform.h"
 
@@ -59,12 +60,20 @@ std::vector<RectTransform*> LayoutGroup::LayoutChildren() const {
     return out;
 }
 
-Vector2 LayoutGroup::PreferredSize(RectTransform& child) {
+Vector2 LayoutGroup::PreferredSize(RectTransform& child, bool controlWidth, bool controlHeight, float width) {
     Vector2 size = child.Rect().Size();
-    if (LayoutElement* e = child.GetObject().GetComponent<LayoutElement>(); e && e->Enabled()) {
-        if (e->PreferredWidth() >= 0) size.x = e->PreferredWidth();
-        if (e->PreferredHeight() >= 0) size.y = e->PreferredHeight();
-    }
+    LayoutElement* e = child.GetObject().GetComponent<LayoutElement>();
+    if (e && !e->Enabled()) e = nullptr;
+    Text* text = child.GetObject().GetComponent<Text>();
+    if (text && !text->Enabled()) text = nullptr;
+    if (e && e->PreferredWidth() >= 0)
+        size.x = e->PreferredWidth();
+    else if (text && controlWidth)
+        size.x = text->PreferredSize().x;
+    if (e && e->PreferredHeight() >= 0)
+        size.y = e->PreferredHeight();
+    else if (text && controlHeight)
+        size.y = text->PreferredSize(width >= 0 ? width : size.x).y;
     return size;
 }
 
@@ -114,8 +123,10 @@ void HorizontalOrVerticalLayoutGroup::Lay(int axis) {
 
     std::vector<Vector2> sizes;
     float total = spacing_ * static_cast<float>(children.size() - 1);
+    // A column that stretches its children across wraps their text at that width.
+    float width = axis == 1 && control[0] && expand[0] ? inner.x : -1;
     for (RectTransform* c : children) {
-        sizes.push_back(PreferredSize(*c));
+        sizes.push_back(PreferredSize(*c, control[0], control[1], width));
         total += sizes.back()[axis];
     }
     // Along the axis: spare room goes to expanding children equally, as size

@@ -1,6 +1,8 @@
 #pragma once
 // Layout groups: place (and, when asked, size) the active children of a
-// rectangle in a column, a row or a grid. They run in the frame's layout
+// rectangle in a column, a row or a grid. A row or column that controls its
+// children's size asks a child with text for the size the text takes, so a
+// label grows with its words. They run in the frame's layout
 // phase, parents before children; RebuildImmediate runs them at once.
 
 #include "engine/canvas/rect_transform.h"
@@ -62,7 +64,11 @@ protected:
     void OnDisabled() override;
     /// Active children that take part, in sibling order.
     std::vector<RectTransform*> LayoutChildren() const;
-    static Vector2 PreferredSize(RectTransform& child);
+    /// The size a child asks for: its LayoutElement's, else on an axis the
+    /// group controls its text's own size (wrapped at `width` when that is
+    /// 0 or more, else at the child's width), else its current size.
+    static Vector2 PreferredSize(RectTransform& child, bool controlWidth = false, bool controlHeight = false,
+                                 float width = -1);
     /// Puts a child's rectangle at (x, y) from the upper-left inner corner,
     /// with that size.
     void Place(RectTransform& child, Vector2 topLeft, Vector2 size) const;

@@ -173,8 +173,9 @@ const TextLayout& Text::Layout() {
     return layout_;
 }
 
-Vector2 Text::PreferredSize() {
-    TextLayout l = Build(fontSize_, 0);
+Vector2 Text::PreferredSize(float wrapWidth) const {
+    float size = autoSize_ ? std::max(fontSizeMax_, fontSizeMin_) : fontSize_;
+    TextLayout l = Build(size, wrapping_ ? std::max(wrapWidth, 0.0f) : 0);
     return {l.width, l.height};
 }
 

@@ -68,8 +68,10 @@ public:
     const TextLayout& Layout();
     float RenderedFontSize() { return Layout().fontSize; }
     int LineCount() { return static_cast<int>(Layout().lineWidths.size()); }
-    /// The width and height the text takes unwrapped at its own size.
-    Vector2 PreferredSize();
+    /// The width and height the text takes at its own size (the largest when
+    /// it sizes itself): unwrapped, or wrapped at wrapWidth when above 0 and
+    /// the text wraps.
+    Vector2 PreferredSize(float wrapWidth = 0) const;
 
     void AppendItems(std::vector<DrawItem>& out, const Vector4& clipRect, float groupAlpha) override;
 

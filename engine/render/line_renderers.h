@@ -72,7 +72,10 @@ public:
     void Collect(const CameraPass& camera, DrawList& out) override;
 
 protected:
-    void OnDisabled() override { samples_.clear(); }
+    void OnDisabled() override {
+        DynamicRenderer::OnDisabled();
+        samples_.clear();
+    }
 
 private:
     struct Point {

@@ -37,6 +37,7 @@ void Mesh::Clear() {
     colors.clear();
     submeshes.clear();
     blendShapes.clear();
+    closed = false;
     MarkChanged();
 }
 

@@ -33,6 +33,10 @@ public:
     /// Triangles, three indices each, one list per material slot.
     std::vector<std::vector<uint32_t>> submeshes;
     std::vector<BlendShape> blendShapes;
+    /// Closed and facing outwards: every triangle's back is hidden inside
+    /// the shape, so a renderer may skip backs. Off, both sides are drawn
+    /// (planes, ribbons, sprites and hand-made meshes).
+    bool closed = false;
 
     size_t VertexCount() const { return positions.size(); }
     size_t SubmeshCount() const { return submeshes.size(); }

@@ -77,6 +77,7 @@ void Lathe(Mesh& m, const std::vector<ProfilePoint>& profile, int segments) {
         }
     }
     GridTriangles(m, 0, static_cast<int>(profile.size()), segments + 1);
+    m.closed = true;
     m.MarkChanged();
 }
 
@@ -138,6 +139,7 @@ void RoundedBox(Mesh& m, const Vector3& size, float cornerRadius, int segments) 
             }
         GridTriangles(m, first, static_cast<int>(us.size()), static_cast<int>(vs.size()));
     }
+    m.closed = true;
     m.MarkChanged();
 }
 
@@ -224,6 +226,7 @@ void Sphere(Mesh& m, float radius, int segments, SphereKind kind) {
         if (glm::dot(c, v[t[0]]) < 0) std::swap(t[1], t[2]);
         if (radius > 0) m.submeshes[0].insert(m.submeshes[0].end(), {t[0], t[1], t[2]});
     }
+    m.closed = true;
     m.MarkChanged();
 }
 
@@ -347,6 +350,7 @@ void Extrude(Mesh& m, const std::vector<Vector2>& outlineIn, float depth, float 
                 AddTriangle(m, first + tris[t], first + tris[t + 2], first + tris[t + 1]);
         }
     }
+    m.closed = true;
     m.MarkChanged();
 }
 
@@ -458,6 +462,7 @@ void Tube(Mesh& m, const std::vector<Vector3>& pointsIn, float radius, int sides
             }
         }
     }
+    m.closed = true;  // with end caps, or a loop
     m.MarkChanged();
 }
 

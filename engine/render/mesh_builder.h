@@ -5,9 +5,11 @@
 // meshes rebuilt in place, like a rope that follows its spline) and one makes
 // a new mesh asset. Every mesh comes with smooth or flat normals as the shape
 // wants, UVs, one submesh and bounds. Front faces are the side that
-// cross(b - a, c - a) points to for each triangle (a, b, c), and every closed
-// shape faces outwards. Degenerate input (zero sizes, too few points) gives
-// an empty or flat mesh, never a NaN.
+// cross(b - a, c - a) points to for each triangle (a, b, c). Every shape but
+// the road strip is closed, faces outwards and sets Mesh::closed, so that
+// its backs are not drawn; the road strip is drawn from both sides.
+// Degenerate input (zero sizes, too few points) gives an empty or flat mesh,
+// never a NaN.
 
 #include <string>
 #include <vector>

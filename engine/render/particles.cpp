@@ -144,6 +144,7 @@ void ParticleSystem::Update() {
 }
 
 void ParticleSystem::OnEnabled() {
+    DynamicRenderer::OnEnabled();  // listed for drawing
     if (!playOnAwake_ || playing_) return;
     Play();
     autoPlayed_ = true;
@@ -155,6 +156,7 @@ void ParticleSystem::SetPlayOnAwake(bool p) {
 }
 
 void ParticleSystem::OnDisabled() {
+    DynamicRenderer::OnDisabled();
     playing_ = false;
     particles_.clear();
     elapsed_ = simulated_ = 0;

@@ -162,14 +162,27 @@ void RenderSystem::BuildFrame(RenderFrame& frame) {
 
         // Solids grouped by shader, then material, then mesh, so that the
         // host changes state least and can draw runs of one mesh at once.
-        std::stable_sort(pass.opaque.begin(), pass.opaque.end(), [](const DrawItem& a, const DrawItem& b) {
+        // Within a material the meshes go from the smallest drawn to the
+        // largest: the ground and roads come last, and the depth test spares
+        // them the pixels that props already cover.
+        extents_.clear();
+        for (const DrawItem& item : pass.opaque) {
+            if (!item.mesh) continue;
+            float e = glm::length(Vector3(item.world * Vector4(item.mesh->Bounds().Size(), 0)));
+            float& group = extents_[SlotOf(item.mesh)];
+            group = std::max(group, e);
+        }
+        std::stable_sort(pass.opaque.begin(), pass.opaque.end(), [this](const DrawItem& a, const DrawItem& b) {
             int ka = a.material ? static_cast<int>(a.material->Shader()) : 0;
             int kb = b.material ? static_cast<int>(b.material->Shader()) : 0;
             if (ka != kb) return ka < kb;
             uint32_t ma = SlotOf(a.material), mb = SlotOf(b.material);
             if (ma != mb) return ma < mb;
             uint32_t ha = SlotOf(a.mesh), hb = SlotOf(b.mesh);
-            if (ha != hb) return ha < hb;
+            if (ha != hb) {
+                float ea = extents_[ha], eb = extents_[hb];
+                return ea != eb ? ea < eb : ha < hb;
+            }
             return a.submesh < b.submesh;
         });
         // Blended things: sorting order first (a raised order always draws

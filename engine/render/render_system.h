@@ -7,6 +7,7 @@
 
 #include <map>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/render/render_frame.h"
@@ -67,6 +68,7 @@ private:
     RenderBackend* backend_ = nullptr;
     RenderFrame frame_;  // kept to reuse its buffers
     DrawList scratch_;
+    std::unordered_map<uint32_t, float> extents_;  // by mesh slot: its largest drawn size this pass
 };
 
 }  // namespace Engine

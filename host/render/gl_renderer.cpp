@@ -178,7 +178,12 @@ bool GlRenderer::Init(std::string& error) {
     glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT16, 1, 1, 0, GL_DEPTH_COMPONENT, GL_UNSIGNED_SHORT, nullptr);
     shadowAllocated_ = 1;
 
-    glDisable(GL_CULL_FACE);  // generated and hand-made meshes alike are drawn from both sides
+    // Closed meshes lose their backs; open ones (planes, ribbons, sprites,
+    // the canvas) are drawn from both sides. The world is left-handed, so a
+    // front seen from its side winds clockwise on the screen.
+    glDisable(GL_CULL_FACE);
+    glCullFace(GL_BACK);
+    glFrontFace(GL_CW);
     glDepthFunc(GL_LEQUAL);
     ready_ = true;
     return true;
@@ -218,6 +223,17 @@ void GlRenderer::SetDepth(bool test, bool write) {
     if (write != depthWrite_) {
         glDepthMask(write ? GL_TRUE : GL_FALSE);
         depthWrite_ = write;
+    }
+}
+
+void GlRenderer::SetCulling(bool cull, bool mirrored) {
+    if (cull != cull_) {
+        cull ? glEnable(GL_CULL_FACE) : glDisable(GL_CULL_FACE);
+        cull_ = cull;
+    }
+    if (cull && mirrored != mirrored_) {
+        glFrontFace(mirrored ? GL_CCW : GL_CW);
+        mirrored_ = mirrored;
     }
 }
 
@@ -453,7 +469,10 @@ void GlRenderer::DrawItems(const std::vector<DrawItem>& items, const Matrix4& vi
                            bool screen) {
     if (items.empty()) return;
     instanceData_.resize(items.size() * kInstanceFloats);
+    mirroredItems_.resize(items.size());
     for (size_t i = 0; i < items.size(); ++i) {
+        // A mirroring transform turns a front's winding round.
+        mirroredItems_[i] = glm::determinant(glm::mat3(items[i].world)) < 0;
         float* d = &instanceData_[i * kInstanceFloats];
         std::copy_n(glm::value_ptr(items[i].world), 16, d);
         d[16] = items[i].alpha;
@@ -479,7 +498,7 @@ void GlRenderer::DrawItems(const std::vector<DrawItem>& items, const Matrix4& vi
         if (!posed)
             while (end < items.size() && items[end].mesh == first.mesh && items[end].submesh == first.submesh &&
                    items[end].material == first.material && !AnyWeight(items[end].blendWeights) &&
-                   items[end].clipRect == first.clipRect)
+                   items[end].clipRect == first.clipRect && mirroredItems_[end] == mirroredItems_[i])
                 ++end;
         size_t count = end - i;
         size_t start = i;
@@ -490,6 +509,7 @@ void GlRenderer::DrawItems(const std::vector<DrawItem>& items, const Matrix4& vi
         auto [firstIndex, indexCount] = gpu->submeshes[first.submesh];
         if (indexCount == 0) continue;
 
+        SetCulling(first.mesh->closed && !screen, mirroredItems_[start]);
         if (!shadow) {
             ShaderKind kind = first.material->Shader();
             Program& p = ProgramFor(kind);
@@ -535,6 +555,7 @@ void GlRenderer::DrawItems(const std::vector<DrawItem>& items, const Matrix4& vi
     }
     glBindVertexArray(0);
     SetScissor(Vector4(0));
+    SetCulling(false, false);
 }
 
 void GlRenderer::DrawShadowMap(const RenderFrame& frame, const CameraPass& pass) {

@@ -5,7 +5,7 @@
 // Meshes and textures are copied to the GPU on first use, keyed by their
 // slots, and copied again when their version changes. Solids come sorted by
 // material and mesh; runs of one mesh and material become one instanced
-// draw. One shadow map covers the sun's view of what the camera sees.
+// draw. Closed meshes are drawn without their backs. One shadow map covers the sun's view of what the camera sees.
 
 #include <cstdint>
 #include <map>
@@ -84,6 +84,8 @@ private:
     void SetBlend(Blend b);
     void SetDepth(bool test, bool write);
     void SetScissor(const Engine::Vector4& rect);
+    /// Back faces skipped or not; mirrored: fronts wind clockwise.
+    void SetCulling(bool cull, bool mirrored);
     Program& ProgramFor(Engine::ShaderKind kind);
 
     bool ready_ = false;
@@ -100,6 +102,7 @@ private:
     std::unordered_map<uint32_t, GpuTexture> textures_;
     std::unordered_map<const void*, BlendedMesh> blended_;
     std::vector<float> instanceData_;
+    std::vector<bool> mirroredItems_;  // per item of the current DrawItems call
     uint64_t frameNumber_ = 0;
     const Engine::RenderFrame* frame_ = nullptr;
     Engine::Vector3 cameraPosition_{0};
@@ -107,6 +110,7 @@ private:
     // What the context is set to, so that unchanged state is not set again.
     Blend blend_ = Blend::None;
     bool depthTest_ = false, depthWrite_ = true, scissor_ = false;
+    bool cull_ = false, mirrored_ = false;
     Engine::Vector4 scissorRect_{0};
 };
 

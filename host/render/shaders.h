@@ -78,13 +78,14 @@ float SunVisibility() {
     if (uShadow.x < 0.5 || vReceive < 0.5) return 1.0;
     vec3 p = vLight.xyz / vLight.w * 0.5 + 0.5;
     if (p.x <= 0.0 || p.x >= 1.0 || p.y <= 0.0 || p.y >= 1.0 || p.z >= 1.0) return 1.0;
-    // Nine taps of the hardware's 2x2 comparison: a soft edge.
+    // Four taps of the hardware's 2x2 comparison, a soft radius apart: a
+    // soft edge at under half the cost of nine on a software rasteriser.
     float lit = 0.0;
-    vec2 step = uShadowTexel * uShadow.z;
-    for (int y = -1; y <= 1; ++y)
-        for (int x = -1; x <= 1; ++x)
-            lit += texture(uShadowMap, vec3(p.xy + vec2(float(x), float(y)) * step, p.z - 0.0015));
-    return 1.0 - uShadow.y * (1.0 - lit / 9.0);
+    vec2 step = uShadowTexel * uShadow.z * 0.75;
+    for (int y = 0; y < 2; ++y)
+        for (int x = 0; x < 2; ++x)
+            lit += texture(uShadowMap, vec3(p.xy + (vec2(float(x), float(y)) * 2.0 - 1.0) * step, p.z - 0.0015));
+    return 1.0 - uShadow.y * (1.0 - lit / 4.0);
 }
 
 vec3 ApplyFog(vec3 color) {

@@ -4,6 +4,7 @@
 #include "engine/camera/screen.h"
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/canvas_system.h"
+#include "engine/canvas/layout_group.h"
 #include "engine/canvas/text.h"
 #include "engine/runtime.h"
 #include "engine/scene/scene_object.h"
@@ -142,4 +143,68 @@ TEST(TextLayout, DrawingAddsGlyphsAndInlineSpritesWithoutChangingTheLayout) {
     std::vector<Vector2> after;
     for (auto& p : label.text->Layout().placed) after.push_back(p.pen);
     EXPECT_EQ(before, after);
+}
+
+TEST(TextLayout, RowsAndColumnsThatSizeTheirChildrenAskTheTextForItsSize) {
+    Label panel({300, 600}, "");
+    RectTransform& column = *panel.text->GetRect();
+    panel.text->SetEnabled(false);  // the column itself shows nothing
+    auto& group = column.GetObject().AddComponent<VerticalLayoutGroup>();
+    group.SetChildControlWidth(true);
+    group.SetChildControlHeight(true);
+    group.SetChildForceExpandHeight(false);
+    auto add = [&](RectTransform& parent, std::string s) -> Text& {
+        Text& t = SceneObject::Create("line", &parent.GetTransform()).AddComponent<Text>();
+        t.SetText(std::move(s));
+        t.SetFontSize(30);
+        t.GetRect()->SetSizeDelta({10, 10});  // what the group must not keep
+        return t;
+    };
+    Text& title = add(column, "Wash");
+    Text& body = add(column, "Soap and rinse the red car, then dry it and wave it off down the road");
+    Text& fixed = add(column, "Fixed");
+    fixed.GetObject().AddComponent<LayoutElement>().SetPreferredHeight(50);
+    panel.rt.Frame(0.02);
+    EXPECT_FLOAT_EQ(title.GetRect()->Height(), title.PreferredSize().y);
+    EXPECT_FLOAT_EQ(body.GetRect()->Width(), 300) << "stretched across the column";
+    EXPECT_GT(body.LineCount(), 1);
+    EXPECT_FLOAT_EQ(body.GetRect()->Height(), body.Layout().height) << "as tall as its lines at that width";
+    EXPECT_TRUE(body.Layout().fits);
+    EXPECT_FLOAT_EQ(fixed.GetRect()->Height(), 50) << "a layout element still decides";
+    auto top = [](Text& t) { return t.GetTransform().Position().y + t.GetRect()->Rect().Max().y; };
+    EXPECT_FLOAT_EQ(top(body), top(title) - title.GetRect()->Height());
+    body.SetText("Short");
+    panel.rt.Frame(0.02);
+    EXPECT_EQ(body.LineCount(), 1);
+    EXPECT_FLOAT_EQ(body.GetRect()->Height(), title.GetRect()->Height()) << "shrinks with its words";
+
+    // A row gives each label its unwrapped width, side by side.
+    Transform* canvas = column.GetTransform().Parent();
+    RectTransform& row = SceneObject::Create("row", canvas).AddComponent<RectTransform>();
+    row.SetSizeDelta({600, 60});
+    auto& across = row.GetObject().AddComponent<HorizontalLayoutGroup>();
+    across.SetChildControlWidth(true);
+    across.SetChildForceExpandWidth(false);
+    Text& coin = add(row, "40");
+    Text& label = add(row, "coins a car");
+    panel.rt.Frame(0.02);
+    EXPECT_FLOAT_EQ(coin.GetRect()->Width(), coin.PreferredSize().x);
+    EXPECT_FLOAT_EQ(label.GetRect()->Width(), label.PreferredSize().x);
+    EXPECT_GT(label.PreferredSize().x, coin.PreferredSize().x * 2);
+    EXPECT_FLOAT_EQ(label.GetTransform().Position().x + label.GetRect()->Rect().x,
+                    coin.GetTransform().Position().x + coin.GetRect()->Rect().Max().x);
+    EXPECT_EQ(label.GetRect()->Height(), 10) << "height not controlled: kept";
+
+    // A grid's cells are fixed; text that sizes itself fits its cell.
+    RectTransform& grid = SceneObject::Create("grid", canvas).AddComponent<RectTransform>();
+    grid.SetSizeDelta({300, 300});
+    auto& cells = grid.GetObject().AddComponent<GridLayoutGroup>();
+    cells.SetCellSize({120, 40});
+    Text& cell = add(grid, "UPGRADE ALL");
+    cell.SetAutoSize(true);
+    cell.SetFontSizeMax(60);
+    panel.rt.Frame(0.02);
+    EXPECT_EQ(cell.GetRect()->Rect().Size(), Vector2(120, 40));
+    EXPECT_LT(cell.RenderedFontSize(), 60);
+    EXPECT_TRUE(cell.Layout().fits);
 }

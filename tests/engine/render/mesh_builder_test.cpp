@@ -106,6 +106,16 @@ TEST(MeshBuilder, ClosedShapesAreWatertightFaceOutAndHaveTheirSize) {
              MB::Tube(m, {{0, 0, 0}, {2, 0, 0}, {2, 0, 2}, {0, 0, 2}}, 0.1f, 6, true);
          },
          {}},
+        {"flattened tube",
+         [](Mesh& m) {
+             MB::Tube(m, {{0, 0, 0}, {0, 1, 1}, {0, 1, 3}}, 0.2f, 8, false, {2, 0.5f});
+         },
+         {}},
+        {"tube along a curve",
+         [](Mesh& m) {
+             MB::Tube(m, SplineCurve({{0, 0, 0}, {1, 0, 1}, {2, 1, 1}}, false), 0.1f, 6, 0.2f);
+         },
+         {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -115,6 +125,7 @@ TEST(MeshBuilder, ClosedShapesAreWatertightFaceOutAndHaveTheirSize) {
         EXPECT_TRUE(Finite(m));
         EXPECT_TRUE(Watertight(m));
         EXPECT_TRUE(NormalsFaceOut(m));
+        EXPECT_TRUE(m.closed) << "so the renderer skips its backs";
         EXPECT_EQ(m.uvs.size(), m.VertexCount());
         if (c.size != Vector3(0)) {
             Vector3 s = m.Bounds().Size();
@@ -129,6 +140,32 @@ TEST(MeshBuilder, ClosedShapesAreWatertightFaceOutAndHaveTheirSize) {
     EXPECT_EQ(Triangles(ico), 320u);
     Mesh& cyl = MB::MakeCylinder(1, 1, 12);
     EXPECT_EQ(Triangles(cyl), 12u + 24u + 12u);
+}
+
+// The renderer draws only the fronts of meshes marked closed, so a shape that
+// claims it and is open or wound inwards shows holes.
+TEST(MeshBuilder, EveryShapeFromDataIsClosedAndFacesOutExactlyWhenItSaysSo) {
+    Runtime rt({});
+    const char* shapes[] = {"Box", "Cylinder", "Sphere", "IcoSphere", "Cone", "Torus", "Extrude", "Road", "Tube"};
+    for (const char* shape : shapes) {
+        SCOPED_TRACE(shape);
+        SceneObject& o = SceneObject::Create(shape);
+        o.SetActive(false);
+        auto& gen = o.AddComponent<ProceduralMesh>();
+        Json fields = Json::parse(R"({"cornerRadius": 0.1, "segments": 8, "bevel": 0.05,
+            "outline": [[0, 0], [1, 0], [1, 1], [0.5, 0.4], [0, 1]], "points": [[0, 0, 0], [2, 0, 0], [3, 0, 2]]})");
+        fields["shape"] = shape;
+        ASSERT_TRUE(OverwriteFromJson(gen, fields));
+        o.SetActive(true);
+        const Mesh& m = *gen.GetMesh();
+        ASSERT_GT(Triangles(m), 0u);
+        bool closed = Watertight(m) && NormalsFaceOut(m);
+        EXPECT_EQ(m.closed, closed);
+        EXPECT_EQ(m.closed, std::string(shape) != "Road") << "only the road is a ribbon";
+    }
+    Mesh& m = MB::MakeSphere(1, 8);
+    MB::RoadStrip(m, {{0, 0, 0}, {0, 0, 1}}, 1);
+    EXPECT_FALSE(m.closed) << "rebuilding in place forgets the old shape's flag";
 }
 
 TEST(MeshBuilder, DegenerateInputGivesAnEmptyOrFlatMeshAndNoNaN) {

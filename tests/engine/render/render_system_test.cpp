@@ -2,13 +2,17 @@
 // in what order, seen through a backend that records what it is handed.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "engine/camera/camera.h"
 #include "engine/camera/screen.h"
+#include "engine/render/line_renderers.h"
+#include "engine/render/particles.h"
 #include "engine/render/render_system.h"
 #include "engine/render/renderer.h"
+#include "engine/render/shapes.h"
 #include "engine/runtime.h"
 #include "engine/scene/scene_object.h"
 
@@ -86,6 +90,41 @@ TEST_F(RenderSystemTest, WithNoBackendNothingIsGathered) {
     EXPECT_EQ(Draw().passes[0].opaque.size(), 1u);
 }
 
+// A renderer type that handles enabling itself must still list itself, or
+// it is never drawn.
+TEST_F(RenderSystemTest, EveryKindOfRendererIsListedExactlyWhileEnabled) {
+    MakeCamera("cam");
+    std::function<Renderer&(SceneObject&)> kinds[] = {
+        [](SceneObject& o) -> Renderer& { return o.AddComponent<MeshRenderer>(); },
+        [](SceneObject& o) -> Renderer& { return o.AddComponent<ParticleSystem>(); },
+        [](SceneObject& o) -> Renderer& { return o.AddComponent<TrailRenderer>(); },
+        [](SceneObject& o) -> Renderer& { return o.AddComponent<LineRenderer>(); },
+        [](SceneObject& o) -> Renderer& { return o.AddComponent<SpriteRenderer>(); },
+        [](SceneObject& o) -> Renderer& { return o.AddComponent<Disc>(); },
+    };
+    int i = 0;
+    for (auto& make : kinds) {
+        SCOPED_TRACE(i++);
+        Renderer& r = make(SceneObject::Create("thing"));
+        EXPECT_EQ(RenderSystem::Get().RendererCount(), 1u);
+        r.SetEnabled(false);
+        EXPECT_EQ(RenderSystem::Get().RendererCount(), 0u);
+        r.GetObject().SetActive(false);
+        r.SetEnabled(true);
+        EXPECT_EQ(RenderSystem::Get().RendererCount(), 0u) << "inactive";
+        r.GetObject().SetActive(true);
+        EXPECT_EQ(RenderSystem::Get().RendererCount(), 1u);
+        r.GetObject().Destroy();
+        rt.Frame(0.1);
+        EXPECT_EQ(RenderSystem::Get().RendererCount(), 0u);
+    }
+    // Particles that play on awake are drawn.
+    SceneObject& foam = SceneObject::Create("foam");
+    foam.AddComponent<ParticleSystem>().SetEmissionRate(50);
+    rt.Frame(0.1);
+    EXPECT_FALSE(Draw().passes[0].transparent.empty());
+}
+
 TEST_F(RenderSystemTest, CamerasSeeOnlyTheirLayersAndWhatIsInTheirView) {
     Camera& main = MakeCamera("main", 1);
     Camera& ui = MakeCamera("ui", -1);
@@ -138,6 +177,20 @@ TEST_F(RenderSystemTest, SolidsGroupByShaderAndMaterialAndBlendedOnesDrawBackToF
     EXPECT_EQ(Names(pass.transparent), (std::vector<std::string>{"Glass@6", "Glass@3", "Glass@1", "Glass@9"}))
         << "a raised sorting order draws last, even far away";
     EXPECT_FLOAT_EQ(pass.transparent[0].viewDepth, 16);
+
+    // Within a material, a mesh drawn large (the ground) comes after smaller
+    // ones, whatever the order they were made in; runs of one mesh stay whole.
+    Material& toy = Material::Create(ShaderKind::Lit, "Toy");
+    Mesh& groundMesh = MakeQuad();
+    MeshRenderer& ground = MakeQuadAt("ground", {0, 0, 7}, toy);
+    ground.SetSharedMesh(&groundMesh);
+    ground.GetTransform().SetLocalScale(Vector3(50));
+    MakeQuadAt("prop", {0, 0, 5}, toy);
+    MakeQuadAt("prop", {0, 0, 8}, toy);
+    std::vector<std::string> toys;
+    for (const std::string& n : Names(Draw().passes.at(0).opaque))
+        if (n.rfind("Toy", 0) == 0) toys.push_back(n);
+    EXPECT_EQ(toys, (std::vector<std::string>{"Toy@5", "Toy@8", "Toy@7"}));
 }
 
 TEST_F(RenderSystemTest, TheSunIsTheFirstEnabledDirectionalLight) {

@@ -15,6 +15,7 @@
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/graphic.h"
 #include "engine/canvas/rect_transform.h"
+#include "engine/render/mesh_builder.h"
 #include "engine/render/painting.h"
 #include "engine/render/render_system.h"
 #include "engine/render/renderer.h"
@@ -405,4 +406,75 @@ TEST_F(GlRendererTest, PaintLaidOnASurfaceShowsWhereItWasLaidOnly) {
     EXPECT_LT(painted.r, 60);
     EXPECT_GT(bare.r, 200);
     EXPECT_LT(bare.b, 60);
+}
+
+TEST_F(GlRendererTest, ClosedMeshesLoseTheirBacksAndOpenOnesShowBothSides) {
+    Camera& cam = MakeCamera();
+    cam.SetClearMode(ClearMode::SolidColor);
+    cam.SetBackgroundColor({0, 0, 0, 1});
+    const Transform& eye = cam.GetTransform();
+    // A closed room round the camera: only its inner sides face it.
+    Place("Room", MeshBuilder::MakeRoundedBox(Vector3(6), 0, 0), Paint(ShaderKind::Unlit, {1, 0, 0, 1}),
+          eye.Position());
+    // A mirrored closed box hides the blue one inside it, as a plain one would.
+    Vector3 left = cam.ViewportToWorldPoint({0.3f, 0.5f, 8});
+    Place("Mirrored", MeshBuilder::MakeRoundedBox(Vector3(1), 0.1f, 2), Paint(ShaderKind::Unlit, {0, 1, 0, 1}), left,
+          {-1.5f, 1.5f, 1.5f});
+    Place("Inside", MeshBuilder::MakeSphere(0.4f, 8), Paint(ShaderKind::Unlit, {0, 0, 1, 1}), left);
+    // An open ribbon seen from its back.
+    Vector3 right = cam.ViewportToWorldPoint({0.7f, 0.5f, 8});
+    MeshRenderer& road = Place("Road", MeshBuilder::MakeRoadStrip({{-1, 0, 0}, {1, 0, 0}}, 2),
+                               Paint(ShaderKind::Unlit, {1, 1, 0, 1}), right);
+    road.GetTransform().SetRotation(eye.Rotation() * Maths::FromEuler({90, 0, 0}));
+    ASSERT_GT(glm::dot(road.GetTransform().Up(), eye.Forward()), 0.9f) << "the ribbon faces away";
+
+    Frame();
+    Save("render_culling.png");
+    Pixel behind = At(W * 0.5f, H * 0.9f);
+    EXPECT_LT(behind.Brightness(), 30) << "the room's inner sides are its backs";
+    Pixel box = At(0.3f * W, 0.5f * H);
+    EXPECT_GT(box.g, 240);
+    EXPECT_LT(box.b, 20) << "the mirrored box's near side is drawn";
+    Pixel ribbon = At(0.7f * W, 0.5f * H);
+    EXPECT_GT(ribbon.r + ribbon.g, 480) << "an open mesh is drawn from behind";
+}
+
+TEST_F(GlRendererTest, MasksClipCameraAndWorldCanvasesToTheirRectangle) {
+    Camera& cam = MakeCamera();
+    cam.SetClearMode(ClearMode::SolidColor);
+    cam.SetBackgroundColor({0, 0, 0, 1});
+    for (RenderMode mode : {RenderMode::ScreenSpaceCamera, RenderMode::WorldSpace}) {
+        SCOPED_TRACE(mode == RenderMode::WorldSpace ? "world" : "camera");
+        SceneObject& root = SceneObject::Create("Canvas");
+        Canvas& canvas = root.AddComponent<Canvas>();
+        canvas.SetRenderMode(mode);
+        canvas.SetWorldCamera(&cam);
+        canvas.SetPlaneDistance(5);
+        if (mode == RenderMode::WorldSpace) {
+            // Turned about the vertical, so the window is no screen rectangle.
+            root.GetTransform().SetPosition(cam.ViewportToWorldPoint({0.5f, 0.5f, 6}));
+            root.GetTransform().SetRotation(cam.GetTransform().Rotation() * Maths::FromEuler({0, 35, 0}));
+            root.GetTransform().SetLocalScale(Vector3(0.02f));
+        }
+        // A window of 100 x 100 whose own picture is hidden, over a strip of
+        // 300 x 60 that runs out of it on both sides.
+        SceneObject& window = SceneObject::Create("Window", &root.GetTransform());
+        Image& frame = window.AddComponent<Image>();
+        frame.SetColor({0, 0, 1, 1});
+        window.GetComponent<RectTransform>()->SetSizeDelta({100, 100});
+        window.AddComponent<Mask>().SetShowMaskGraphic(false);
+        SceneObject& strip = SceneObject::Create("Strip", &window.GetTransform());
+        strip.AddComponent<Image>().SetColor({1, 0, 0, 1});
+        strip.GetComponent<RectTransform>()->SetSizeDelta({300, 60});
+
+        Frame();
+        auto at = [&](float x, float y) { return At(cam, strip.GetTransform().TransformPoint({x, y, 0})); };
+        EXPECT_GT(at(0, 0).r, 240);
+        EXPECT_GT(at(-40, 20).r, 240) << "inside the window";
+        EXPECT_LT(at(70, 0).Brightness(), 30) << "cut off at the window's edge";
+        EXPECT_LT(at(-120, 0).Brightness(), 30);
+        EXPECT_LT(at(0, 42).Brightness(), 30) << "the window's own picture is hidden";
+        root.Destroy();
+        Frame();
+    }
 }
