@@ -18,6 +18,7 @@
 #include "game/flow/cars/car_spec.h"
 #include "game/flow/lanes/base_lane.h"
 #include "game/flow/lanes/lane.h"
+#include "game/flow/lanes/main_lane.h"
 #include "game/flow/lanes/skins/lane_exit.h"
 #include "game/flow/lanes/skins/movable_wall.h"
 #include "game/flow/lanes/skins/skin_lane.h"
@@ -26,8 +27,10 @@
 #include "game/flow/roads/road.h"
 #include "game/flow/stations/base_station.h"
 #include "game/flow/stations/gate_station.h"
+#include "game/flow/stations/station.h"
 #include "game/flow/triggers/trigger_event.h"
 #include "game/flow/zones/car_zone.h"
+#include "game/flow/zones/stations_manager.h"
 #include "services/ads/advertisement_remote_values.h"
 #include "services/ads/brisk_sdk.h"
 #include "services/analytics/analytics.h"
@@ -67,6 +70,7 @@ void RegisterGameTypes() {
     TypeRegistry::Register<CarSpec>();
     TypeRegistry::Register<Car>();
     TypeRegistry::Register<CarZone>();
+    TypeRegistry::Register<StationsManager>();
     // Lane skins.
     TypeRegistry::Register<MovableWall>();
     TypeRegistry::Register<LaneExit>();
@@ -75,8 +79,10 @@ void RegisterGameTypes() {
     // Lanes and stations.
     TypeRegistry::Register<BaseLane>();
     TypeRegistry::Register<Lane>();
+    TypeRegistry::Register<MainLane>();
     TypeRegistry::Register<BaseStation>();
     TypeRegistry::Register<GateStation>();
+    TypeRegistry::Register<Station>();
     TypeRegistry::Register<GateExit>();
 
     // Economy: the vault, its currencies and the money items.

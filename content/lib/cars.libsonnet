@@ -149,8 +149,62 @@ local wheel(name, x, z) =
     p.cylinder('Rim', wheelRadius * 0.55, 0.3, p.palette.rim, rotation=[0, 0, 90], segments=12),
   ]);
 
+local sound(name, data) = s.object(name, components=[
+  { type: 'Engine.AudioSource', fields: { spatialBlend: 0.6 } },
+  { type: 'BriskTools.AudioManager.AudioObject', fields: { currentAudioData: { '$asset': data } } },
+]);
+
 {
   models:: std.objectFields(models),
+
+  // A customer car as the road's spawner copies it: the look of `kind`, a
+  // trigger box long along Z, the driver, the walk round it for the
+  // characters (closed, counter-clockwise seen from above, on the ground),
+  // where its money is dropped and its four sounds. `modelType` is Model1
+  // to Model4 (ModelVIP for the VIP car); `specs` are its requirements.
+  customer(name, kind, color, modelType, specs=[], speed=4)::
+    local m = models[kind];
+    local length = m.profile[1][0] - m.profile[0][0] + 0.2;
+    local halfW = m.width / 2 + 0.9;
+    local halfL = length / 2 + 0.9;
+    $.model(name, kind, color) + {
+      id: 'car',
+      components: [
+        {
+          type: 'Engine.BoxCollider',
+          fields: { isTrigger: true, size: [m.width, 1.4, length], center: [0, 0.8, 0] },
+        },
+        {
+          type: 'Garage.Car',
+          fields: {
+            _collider: { '$ref': 'car' },
+            _playerSpline: { '$ref': 'walk' },
+            _moneySpawnTarget: { '$ref': 'money' },
+            _bodyMeshRenderer: { '$ref': 'body' },
+            _audioObjectStarting: { '$ref': 'soundStart' },
+            _audioObjectDriving: { '$ref': 'soundDrive' },
+            _audioObjectStopping: { '$ref': 'soundStop' },
+            _audioObjectWaiting: { '$ref': 'soundWait' },
+            ModelType: modelType,
+          },
+        },
+        {
+          type: 'Garage.CarSplineController',
+          fields: { Speed: speed, Length: length, SmoothDuration: 0.5 },
+        },
+      ] + specs,
+      children+: [
+        s.object('Walk', id='walk', components=[{ type: 'Engine.Spline', fields: { closed: true } }], children=[
+          s.object('P' + i, position=[[halfW, 0, halfL], [-halfW, 0, halfL], [-halfW, 0, -halfL], [halfW, 0, -halfL]][i])
+          for i in std.range(0, 3)
+        ]),
+        s.object('MoneySpawn', id='money', position=[0, 1.6, 0]),
+        sound('SoundStart', 'CarStarting') + { id: 'soundStart' },
+        sound('SoundDrive', 'CarDriving') + { id: 'soundDrive' },
+        sound('SoundStop', 'CarStopping') + { id: 'soundStop' },
+        sound('SoundWait', 'CarWaiting') + { id: 'soundWait' },
+      ],
+    },
 
   // The look of one car model in one colour; `trim` colours its bumpers.
   model(name, kind, color, trim=p.palette.rim)::
@@ -160,7 +214,7 @@ local wheel(name, x, z) =
     local rear = m.profile[0][0];
     local halfWheels = w / 2 - 0.06;
     s.object(name, children=[
-      s.object('Body', components=[
+      s.object('Body', id='body', components=[
         { type: 'Engine.MeshRenderer', fields: { materials: [{ '$asset': 'ToyLit' }] } },
         { type: 'Engine.ProceduralMesh', fields: {
           shape: 'Extrude',

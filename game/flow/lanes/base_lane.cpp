@@ -7,11 +7,15 @@
 #include "engine/reflection/type_builder.h"
 #include "engine/scene/scene_object.h"
 #include "engine/tween/tween.h"
+#include "game/economy/zones/unlock_zone.h"
 #include "game/flow/stations/base_station.h"
+#include "toolkit/core/extensions/prefs_x.h"
 
 namespace Garage {
 
 namespace {
+constexpr float kDropDelay = 0.5f;  // before the first part of a drop
+constexpr int kDropParts = 5;
 constexpr float kHiddenHeight = -4;  // local height of a lane sunk out of sight
 constexpr float kRiseDuration = 0.5f;
 }  // namespace
@@ -51,6 +55,13 @@ void BaseLane::Describe(Engine::TypeBuilder<BaseLane>& type) {
         .Field("_moneyDropDuration", &BaseLane::_moneyDropDuration)
         .Field("_audioObjectDropMoney", &BaseLane::_audioObjectDropMoney)
         .Field("_audioObjectToolFinished", &BaseLane::_audioObjectToolFinished)
+        .Field("_moneyDroppedStack", &BaseLane::_moneyDroppedStack)
+        .Field("_vipMoneyDroppedStack", &BaseLane::_vipMoneyDroppedStack)
+        .Field("_currencyType", &BaseLane::_currencyType)
+        .Field("_revenueStat", &BaseLane::_revenueStat)
+        .Field("_account", &BaseLane::_account)
+        .Field("_vipAccount", &BaseLane::_vipAccount)
+        .Field("_revenueZone", &BaseLane::_revenueZone)
         .Field("_carAssignedEvent", &BaseLane::_carAssignedEvent)
         .Field("_carIsParkedEvent", &BaseLane::_carIsParkedEvent)
         .Field("_carFinishedEvent", &BaseLane::_carFinishedEvent);
@@ -212,6 +223,134 @@ void BaseLane::SetRoadUsed(ERoadUsed roadUsed) {
         case ERoadUsed::None: set(front, false), drawn(inside, false), set(back, false); break;
         default: break;  // stored, changing no road
     }
+}
+
+}  // namespace Garage
+
+namespace Garage {
+
+void BaseLane::OnCreated() {
+    if (auto* zone = _revenueZone.Get()) zone->EventSaveLoaded.Add(this, &BaseLane::UpdateRevenueDisplay);
+}
+
+void BaseLane::OnDestroyed() {
+    if (auto* zone = _revenueZone.Get()) zone->EventSaveLoaded.Remove(this, &BaseLane::UpdateRevenueDisplay);
+}
+
+int BaseLane::Level() const {
+    const auto* zone = _revenueZone.Get();
+    return zone ? zone->Level() : 0;
+}
+
+void BaseLane::Start() {
+    if (auto* pile = _moneyDroppedStack.Get(); pile && _account) pile->Link(_account);
+    if (auto* pile = _vipMoneyDroppedStack.Get(); pile && _vipAccount) pile->Link(_vipAccount);
+}
+
+bool BaseLane::MoneyDropFirstTime() {
+    return BriskTools::Core::Extensions::PrefsX::GetBool(FIRST_TIME, true);
+}
+
+void BaseLane::SetMoneyDropFirstTime(bool value) {
+    BriskTools::Core::Extensions::PrefsX::SetBool(FIRST_TIME, value);
+}
+
+int BaseLane::Revenue() {
+    BriskTools::Tierkit::IncrementalStat* stat = _revenueStat.Get();
+    return stat ? Engine::Maths::RoundToInt(stat->GetValueAtLevel(Level())) : 0;
+}
+
+int BaseLane::RevenueDeluxeBonus() const {
+    const BaseStation* s = _station.Get();
+    return s ? s->DeluxeRevenueBonus() : 0;
+}
+
+int BaseLane::RevenueWithDeluxeBonus() {
+    return _revenueBonusIsActivated ? Revenue() + RevenueDeluxeBonus() : Revenue();
+}
+
+bool BaseLane::NextLaneIsOpen() const {
+    const BaseStation* station = _station.Get();
+    BaseLane* next = nullptr;
+    return station && GetStation() && station->TryToGetNextLane(*this, next) && next && next->IsActive;
+}
+
+void BaseLane::ShowSkin(SkinLane& skin) {
+    skin.SetRevenue(static_cast<float>(RevenueWithDeluxeBonus()));
+    if (const BaseStation* s = _station.Get()) skin.SetLaneName(s->StationName);
+    skin.SetExitTriggerEvent(_exitTrigger.Get());
+    skin.SetActive(true);
+}
+
+void BaseLane::UpdateCurrentLaneSkin(int value) {
+    if (Engine::ParticleSystem* fx = _pufFX.Get()) fx->Play();
+    _revenueBonusIsActivated = false;
+    int level = Level();
+    if (level < 1) {
+        SkinLane* skin = _defaultSkin.Get();
+        if (!skin) return;
+        if (SkinLane* shown = _currentSkinLane.Get(); shown && shown != skin) shown->SetActive(false);
+        _currentSkinLane = _defaultSkin;
+        skin->SetLevel(level);
+        if (LogsDefaultSkin()) Engine::Log::Info("{0} SET ACTIVE DEFAULT SKIN", Names());
+        ShowSkin(*skin);
+        return;
+    }
+    if (!_currentSkinLane) _currentSkinLane = _defaultSkin;
+    if (SkinLane* shown = _currentSkinLane.Get()) shown->SetActive(false);
+    if (level - 1 >= static_cast<int>(_skinsByLevels.size())) return;  // past the table: no skin shown
+    const SkinsByLevel& skins = _skinsByLevels[static_cast<size_t>(level - 1)];
+    if (value == 3) {
+        _currentSkinLane = skins._deluxe;
+        _revenueBonusIsActivated = true;
+    } else if (value == 2) {
+        _currentSkinLane = skins._standard02;
+    } else if (value == 1) {
+        _currentSkinLane = skins._standard01;
+    }
+    SkinLane* skin = _currentSkinLane.Get();
+    if (!skin) return;
+    skin->SetLevel(level);
+    ApplySkinWalls(*skin);
+    if (NextLaneIsOpen()) skin->SetActiveExitWall(false, false, {});
+    ShowSkin(*skin);
+}
+
+void BaseLane::ApplySkinWalls(SkinLane& skin) {
+    if (Id == 2) skin.SetActiveTopWall(false, false, {});
+    if (Id == 0) skin.SetActiveBottomWall(false, false, {});
+}
+
+void BaseLane::DropMoney(Car& car, int value) {
+    StartRoutine(DropMoneyRoutine(Engine::Ref<Car>(&car), value));
+}
+
+Engine::Routine BaseLane::DropMoneyRoutine(Engine::Ref<Car> car, int value) {
+    BaseLane* lane = car ? car->CurrentLane.Get() : nullptr;  // this lane in every call of the game
+    if (!lane) co_return;
+    Engine::Ref<BaseLane> laneRef(lane);
+    const BriskTools::Vault::Currency* currency = lane->_currencyType.Get();
+    int amount = lane->RevenueWithDeluxeBonus();
+    if (value >= 1)
+        amount = value;
+    else if (lane->_audioObjectDropMoney)
+        lane->_audioObjectDropMoney->Play();
+    BriskTools::Vault::AccountPtr account = lane->_account;
+    co_await Engine::Seconds(kDropDelay);
+    int part = amount / kDropParts;
+    int rest = amount % kDropParts;  // the sign of amount, as C++ division truncates
+    for (int i = 0; i < kDropParts; ++i) {
+        if (!car || !laneRef) co_return;
+        Engine::Transform* spawn = car->MoneySpawnTarget();
+        Engine::Vector3 at = spawn ? spawn->Position() : car->GetTransform().Position();
+        if (account) account->Gain(currency, static_cast<float>(part), at);
+        co_await Engine::Seconds(laneRef->_moneyDropDuration / kDropParts);
+    }
+    if (!car || !laneRef) co_return;
+    Engine::Transform* spawn = car->MoneySpawnTarget();
+    if (account)
+        account->Gain(currency, static_cast<float>(rest), spawn ? spawn->Position() : car->GetTransform().Position());
+    if (MoneyDropFirstTime()) SetMoneyDropFirstTime(false);
 }
 
 }  // namespace Garage

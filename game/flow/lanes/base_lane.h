@@ -13,8 +13,16 @@
 #include "game/flow/cars/car.h"
 #include "game/flow/lanes/skins/skin_lane.h"
 #include "game/flow/roads/road.h"
+#include "game/economy/stats/incremental_stat.h"
+#include "game/economy/vault/account.h"
+#include "game/economy/vault/currency.h"
+#include "game/economy/vault/vault_stack.h"
 #include "game/flow/triggers/trigger_event.h"
 #include "toolkit/audio/audio_object.h"
+
+namespace BriskTools::UnlockZone {
+class UnlockZone;
+}
 
 namespace Garage {
 
@@ -54,12 +62,22 @@ public:
     virtual void OnCarFinished();
     void OnCarIsExiting(float exitMoveDuration);
     void RemoveCarOnExit() { _currentCar = {}; }
+    /// Pays the lane's revenue for the car (value below 1), or value, into the
+    /// lane's account in five parts over the drop duration, after 0.5 s.
+    void DropMoney(Car& car, int value);
 
     // Showing the lane.
     virtual void SetActive(bool value);
     virtual void SetActive(bool value, bool withAnim);
     void SetActiveExitWall(bool value, bool withAnim, Engine::Callback<> callback);
     void SetActiveEnterAlpha(bool value);
+
+    // Skins: ids 1, 2 and 3 choose a level's standard, second and deluxe look;
+    // 0 keeps the current one.
+    virtual void UpdateCurrentLaneSkin(int value);
+    virtual void UpdateCurrentWorkerSkin(int) {}
+    /// Shows the deluxe bonus on the panels while the deluxe skin is shown.
+    bool RevenueBonusIsActivated() const { return _revenueBonusIsActivated; }
 
     /// The middle lane of a three-lane station, which opens first.
     virtual bool IsMainLane() const { return false; }
@@ -85,6 +103,16 @@ public:
     Engine::Collider* GetCollider();
     SkinLane* CurrentSkinLane() const { return _currentSkinLane.Get(); }
     ERoadUsed RoadUsed() const { return _roadUsed; }
+    /// The revenue stat's value at the lane's level, rounded half to even.
+    int Revenue();
+    int RevenueDeluxeBonus() const;
+    int RevenueWithDeluxeBonus();
+    /// The revenue zone's level.
+    int Level() const;
+    BriskTools::Vault::AccountPtr GetAccount() const { return _account; }
+    static constexpr const char* FIRST_TIME = "DropMoneyFirstTime";
+    static bool MoneyDropFirstTime();
+    static void SetMoneyDropFirstTime(bool value);
     void SetRoadUsed(ERoadUsed roadUsed);
 
     int Id = 0;
@@ -98,6 +126,15 @@ public:
     Engine::Event<BaseLane&, bool> ActiveLaneEvent;
 
 protected:
+    /// Panels, exit trigger and showing, the last steps of every skin update.
+    void ShowSkin(SkinLane& skin);
+    /// The next station's same lane is open, so this skin's exit wall goes.
+    bool NextLaneIsOpen() const;
+    /// Lowers the chosen skin's side walls toward open neighbours: by the
+    /// lane's place in its station here, by the side zones on a main lane.
+    virtual void ApplySkinWalls(SkinLane& skin);
+    virtual bool LogsDefaultSkin() const { return true; }
+
     Engine::Ref<Garage::BaseStation> _station;
     Engine::Ref<Road> _frontRoad, _insideRoad, _backRoad;
     Engine::Ref<SkinLane> _defaultSkin;
@@ -108,6 +145,11 @@ protected:
     float _moneyDropDuration = 1.5f;
     Engine::Ref<BriskTools::AudioManager::AudioObject> _audioObjectDropMoney;
     Engine::Ref<BriskTools::AudioManager::AudioObject> _audioObjectToolFinished;
+    Engine::Ref<BriskTools::Vault::VaultStack> _moneyDroppedStack, _vipMoneyDroppedStack;
+    Engine::Ref<BriskTools::Vault::Currency> _currencyType;
+    Engine::Ref<BriskTools::Tierkit::IncrementalStat> _revenueStat;
+    BriskTools::Vault::AccountPtr _account, _vipAccount;
+    Engine::Ref<BriskTools::UnlockZone::UnlockZone> _revenueZone;  // its level is the lane's level
 
     Engine::Ref<Car> _currentCar;
     std::optional<std::vector<Engine::Ref<Car>>> _waitingCars;  // made at the first add
@@ -116,8 +158,15 @@ protected:
     ERoadUsed _roadUsed = ERoadUsed::BackAndInside;
     Engine::Ref<Engine::Collider> _collider;
 
+    void OnCreated() override;
+    void OnDestroyed() override;
+    void Start() override;
+    /// The saved skin of the lane's station, once the world is known.
+    void UpdateRevenueDisplay();
+
 private:
     std::string Names() const;
+    Engine::Routine DropMoneyRoutine(Engine::Ref<Car> car, int value);
 };
 
 }  // namespace Garage

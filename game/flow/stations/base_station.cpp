@@ -9,6 +9,8 @@
 #include "engine/scene/scene_object.h"
 #include "engine/tween/tween.h"
 #include "game/flow/cars/car.h"
+#include "game/flow/lanes/main_lane.h"
+#include "services/analytics/analytics.h"
 
 namespace Garage {
 
@@ -36,6 +38,10 @@ void BaseStation::OnCreated() {
         lane->Id = static_cast<int>(i);
         lane->SetRoadUsed(BaseLane::ERoadUsed::BackAndInside);
         lane->SetActive(true, false);
+    }
+    if (auto* main = dynamic_cast<MainLane*>(GetMainLane())) {
+        main->UnlockBottomLaneEvent.Add(this, &BaseStation::OnUnlockBottomLane);
+        main->UnlockTopLaneEvent.Add(this, &BaseStation::OnUnlockTopLane);
     }
 }
 
@@ -300,6 +306,8 @@ void BaseStation::OnCurrentCarDataUpdated(Car& car) {
 
 void BaseStation::OnCarFinishedStand(Car& car) {
     car.RemoveDataUpdatedListener(this, &BaseStation::OnCurrentCarDataUpdated);
+    BriskTools::PylonManager::Analytics::CustomEvent(GetObject().Name() + "End",
+                                                     static_cast<float>(Engine::Maths::RoundToInt(car.WashDuration())));
     StartRoutine(TryToExitCar(Engine::Ref<Car>(&car)));
 }
 
@@ -315,7 +323,9 @@ Engine::Routine BaseStation::TryToExitCar(Engine::Ref<Car> car) {
         }
         co_await Engine::Seconds(kNextLanePollDelay);
     }
-    if (car) MoveToExit(*car, Engine::Callback<Car&>::Bind(this, &BaseStation::OnMoveToExitCompleted));
+    if (!car) co_return;
+    if (BaseLane* lane = car->CurrentLane.Get()) lane->DropMoney(*car, -1);
+    MoveToExit(*car, Engine::Callback<Car&>::Bind(this, &BaseStation::OnMoveToExitCompleted));
 }
 
 float BaseStation::MoveToExit(Car& car, Engine::Callback<Car&> callback) {

@@ -3,6 +3,7 @@
 #include "engine/reflection/type_builder.h"
 #include "engine/scene/scene_object.h"
 #include "engine/tween/tween.h"
+#include "services/analytics/analytics.h"
 #include "toolkit/core/extensions/prefs_x.h"
 
 namespace Garage {
@@ -45,6 +46,9 @@ void GateStation::AssignCar(Car& newCar, ExitCallback callback) {
 
 void GateStation::OnCarFinishedStand(Car& car) {
     car.RemoveDataUpdatedListener(static_cast<BaseStation*>(this), &GateStation::OnCurrentCarDataUpdated);
+    BriskTools::PylonManager::Analytics::CustomEvent(GetObject().Name() + "End",
+                                                     static_cast<float>(Engine::Maths::RoundToInt(car.WashDuration())));
+    if (BaseLane* lane = car.CurrentLane.Get()) lane->DropMoney(car, -1);
     // The bench only lets a car pass when the first station has room, so the
     // gate does not wait for the next lane.
     MoveToExit(car, Engine::Callback<Car&>::Bind(static_cast<BaseStation*>(this), &GateStation::OnMoveToExitCompleted));

@@ -7,6 +7,7 @@
 #include "game/flow/lanes/base_lane.h"
 #include "game/flow/stations/base_station.h"
 #include "game/flow/stations/gate_station.h"
+#include "game/flow/zones/stations_manager.h"
 #include "tests/game/flow/flow_fixture.h"
 
 namespace GameTests {
@@ -172,6 +173,61 @@ TEST_F(StationFlow, TheGateLetsAParkedCarPassOnAnyUpdateAndNumbersItsLanesFromOn
     EXPECT_FALSE(Find<BaseLane>("Lane").CarIsParked) << "out under the barrier after its delay";
     Seconds(6);
     EXPECT_EQ(car.CurrentCarZone.Get(), &Find<CarZone>("End"));
+}
+
+}  // namespace
+}  // namespace GameTests
+
+namespace GameTests {
+namespace {
+
+struct Spawning : FlowFixture {
+    Spawning() { Engine::TypeRegistry::Register<TestStation>(); }
+    Engine::Scene* LoadWorld(int models) {
+        std::vector<Json> objects = {
+            RoadObject("StartRoad", 0, 30),
+            RoadObject("EndRoad", -30, 6),
+            ZoneObject("Start", "StartRoad"),
+            ZoneObject("End", "EndRoad"),
+        };
+        Json refs = Json::array();
+        for (int i = 0; i < models; ++i) {
+            std::string name = "Model" + std::to_string(i);
+            WriteFile(content / "templates" / (name + ".json"), CarObject(name, 4, 20).dump());
+            refs.push_back({{"$template", name}});
+        }
+        WriteFile(content / "assets" / "Request.json", R"({"type": "Garage.CarData", "fields": {}})");
+        objects.push_back(Object("Manager", {Component("Garage.StationsManager",
+                                                       {{"_carRefs", refs},
+                                                        {"_carDataRefs", {{{"$asset", "Request"}}}},
+                                                        {"_startCarZone", Ref("Start")},
+                                                        {"_endCarZone", Ref("End")}})}));
+        return Load(objects);
+    }
+    std::vector<Car*> Cars() {
+        std::vector<Car*> all, live;
+        rt->Scenes().FindObjectsOfType(all);
+        for (Car* c : all)
+            if (c->GetObject().Name().find("(Clone)") != std::string::npos) live.push_back(c);
+        return live;
+    }
+};
+
+TEST_F(Spawning, OnlyTwoCarsComeBeforeTheFirstStationIsBoughtAndEachModelOncePerCycle) {
+    ASSERT_TRUE(LoadWorld(3));
+    std::vector<std::string> deleted;
+    auto& manager = Find<StationsManager>("Manager");
+    manager.CarDeleted.Add(&manager, [&](Car& c) { deleted.push_back(c.GetObject().Name()); });
+    Frame();
+    std::vector<std::string> models;
+    for (Car* c : Cars()) models.push_back(c->GetObject().Name());
+    ASSERT_EQ(models.size(), 1u) << "the first attempt runs at once";
+    Seconds(4.1f);
+    for (Car* c : Cars()) models.push_back(c->GetObject().Name());
+    Seconds(30);
+    EXPECT_EQ(Cars().size() + deleted.size(), 2u) << "two cars, then none until the first station is bought";
+    EXPECT_EQ(deleted.size(), 2u) << "both drove through to the end and were removed";
+    EXPECT_NE(deleted[0], deleted[1]) << "a model is not used twice in one cycle";
 }
 
 }  // namespace
