@@ -96,10 +96,10 @@ local ref(id) = { '$ref': id };
     ], children=[
       $.lane(id + 'VipLane', id, x, -$.laneSpacing, frontFrom, backTo, '#e9d7ff'),
       $.lane(normal, id, x, 0, frontFrom, backTo, '#fbe7b0', exitDoor=id + 'Barrier', children=[
-        s.object('Booth', position=[0, 0, 3.4], children=[
+        s.object('Booth', position=[1.5, 0, -3.1], children=[
           p.box('Walls', [2.2, 2.2, 1.8], c.wall, position=[0, 1.1, 0], radius=0.12),
           p.box('Roof', [2.7, 0.25, 2.3], c.roof, position=[0, 2.3, 0], radius=0.08),
-          p.box('Window', [1.4, 0.8, 0.08], '#bfe2f6', position=[0, 1.4, -0.92], radius=0.04),
+          p.box('Window', [1.4, 0.8, 0.08], '#bfe2f6', position=[0, 1.4, 0.92], radius=0.04),
         ]),
         s.object('Barrier', id=id + 'Barrier', position=[-3.2, 0, 2.6], components=[
           { type: 'Garage.GateExit', fields: { _barrier: ref(id + 'Pole') } },

@@ -5,7 +5,7 @@ local sc = import 'scenery.libsonnet';
 local w = import 'world.libsonnet';
 
 s.scene([
-  s.object('Camera', position=[0, 17, 17], components=[
+  s.object('Camera', position=[11, 13, 12], components=[
     { type: 'Engine.Camera', fields: { fieldOfView: 45, clearMode: 'Skybox', farClip: 250 } },
   ]) + { rotation: { euler: [45, 180, 0] } },
   s.object('Sun', components=[

@@ -133,6 +133,10 @@ void BaseLane::OnCarIsExiting(float) {
     CarIsParked = false;
 }
 
+void BaseLane::UpdateRevenueDisplay() {
+    UpdateCurrentLaneSkin(SavedLaneSkin());
+}
+
 void BaseLane::SetActive(bool value) {
     IsActive = value;
     Engine::Transform& self = GetTransform();
@@ -144,6 +148,8 @@ void BaseLane::SetActive(bool value) {
         bool holdsInsideRoad = inside && inside->GetTransform().IsChildOf(child.GetTransform());
         child.SetActive(holdsInsideRoad || value);
     }
+    UpdateCurrentLaneSkin(SavedLaneSkin());
+    UpdateCurrentWorkerSkin(SavedWorkerSkin());
 }
 
 void BaseLane::SetActive(bool value, bool withAnim) {

@@ -167,6 +167,9 @@ protected:
 private:
     std::string Names() const;
     Engine::Routine DropMoneyRoutine(Engine::Ref<Car> car, int value);
+    /// The skins the world saved for the lane's station (0: none chosen).
+    int SavedLaneSkin() const;
+    int SavedWorkerSkin() const;
 };
 
 }  // namespace Garage

@@ -98,7 +98,7 @@ void MainLane::UpdateLaneZoneLocked(BaseLane& lane) {
     if (!zone) return;
     BaseLane* previous = nullptr;
     zone->SetIsLocked(BaseStation::TryToGetLastLane(lane, previous) && previous && !previous->IsActive);
-    BriskTools::UnlockZone::ZoneUtils::UpdateZone(zone);
+    ::ZoneUtils::UpdateZone(zone);
 }
 
 }  // namespace Garage

@@ -68,7 +68,7 @@ Car* StationsManager::PickModel() {
     if (_carRefsAvailabled.empty()) _carRefsAvailabled = _useDebug ? _carRefsDebug : _carRefs;
     std::erase_if(_carRefsAvailabled, [](const Engine::Ref<Car>& c) { return !c; });
     if (_carRefsAvailabled.empty()) return nullptr;
-    Engine::Ref<Car> model = BriskTools::Core::Extensions::Extensions::PickRandom(_carRefsAvailabled);
+    Engine::Ref<Car> model = Extensions::PickRandom(_carRefsAvailabled);
     std::erase(_carRefsAvailabled, model);
     return model.Get();
 }
