@@ -27,6 +27,8 @@
 #include "game/flow/stations/base_station.h"
 #include "game/flow/stations/gate_station.h"
 #include "game/flow/triggers/trigger_event.h"
+#include "game/flow/world/game_manager.h"
+#include "game/flow/world/world_level.h"
 #include "game/flow/zones/car_zone.h"
 #include "services/ads/advertisement_remote_values.h"
 #include "services/ads/brisk_sdk.h"
@@ -53,6 +55,10 @@
 #include "ui/screens/utils/menu_button.h"
 #include "ui/screens/utils/price_render.h"
 #include "ui/screens/utils/safe_area.h"
+#include "ui/screens/worlds/in_game_menu.h"
+#include "ui/screens/worlds/loading_menu.h"
+#include "ui/screens/worlds/samples/world_screens_sample.h"
+#include "ui/screens/worlds/worlds_menu.h"
 
 namespace Garage {
 
@@ -148,6 +154,19 @@ void RegisterGameTypes() {
     TypeRegistry::Register<Menus::SampleNoticeMenu>();
     TypeRegistry::Register<Menus::SampleRewardMenu>();
     TypeRegistry::Register<Menus::ScreensSample>();
+    // The game manager, worlds and their screens.
+    TypeRegistry::Register<BriskTools::Core::Save::GameManagerSaveData>();
+    TypeRegistry::Register<BriskTools::Core::Save::WorldSaveData>();
+    TypeRegistry::Register<LevelData>();
+    TypeRegistry::Register<WorldZone>();
+    TypeRegistry::Register<WorldLevel>();
+    TypeRegistry::Register<GameManager>();
+    TypeRegistry::Register<Game>();
+    TypeRegistry::Register<WorldButton>();
+    TypeRegistry::Register<Menus::InGameMenu>();
+    TypeRegistry::Register<Menus::WorldsMenu>();
+    TypeRegistry::Register<Menus::LoadingMenu>();
+    TypeRegistry::Register<Menus::WorldScreensSample>();
     // Settings.
     TypeRegistry::Register<SettingToggle>();
     TypeRegistry::Register<SettingsMenu>();
