@@ -5,6 +5,8 @@ local s = import 'scene.libsonnet';
 local sc = import 'screens.libsonnet';
 local t = import 'tweens.libsonnet';
 local c = sc.palette;
+// A flat colour with no picture.
+local plain(color) = { type: 'Engine.Image', fields: { color: color } };
 
 {
   // The overlay while a world is played. Nothing on it catches touches but its button.
@@ -51,8 +53,8 @@ local c = sc.palette;
 
   // One world's card: colour, picture, name, stations and its play button.
   local card =
-    sc.rect('WorldCard', [0.5, 1], [0.5, 1], [0, 0], [860, 250], id='card', active=false, components=[
-      { type: 'Engine.LayoutElement', fields: { preferredWidth: 860, preferredHeight: 250 } },
+    sc.rect('WorldCard', [0.5, 1], [0.5, 1], [0, 0], [860, 220], id='card', active=false, components=[
+      { type: 'Engine.LayoutElement', fields: { preferredWidth: 860, preferredHeight: 220 } },
       { type: 'Garage.WorldButton', fields: {
         _titleText: { '$ref': 'cardTitle' },
         _stationsText: { '$ref': 'cardStations' },
@@ -68,14 +70,14 @@ local c = sc.palette;
       } },
     ], children=[
       sc.fill('Background', id='cardBkg', components=[sc.panelImage(c.blue)]),
-      sc.rect('Overview', [0, 0.5], [0, 0.5], [125, 0], [200, 200], components=[sc.panelImage(c.cream)], children=[
-        sc.rect('Picture', size=[150, 150], id='cardImage', components=[sc.image('CarIcon', raycast=false)]),
+      sc.rect('Overview', [0, 0.5], [0, 0.5], [115, 0], [180, 180], components=[sc.panelImage(c.cream)], children=[
+        sc.rect('Picture', size=[130, 130], id='cardImage', components=[sc.image('CarIcon', raycast=false)]),
       ]),
-      sc.rect('Title', [0, 1], [0, 1], [430, -58], [400, 80], children=[
+      sc.rect('Title', [0, 1], [0, 1], [420, -48], [400, 76], children=[
         sc.label('Text', 'World', 56, '#ffffff', align='MiddleLeft') + { id: 'cardTitle' },
       ]),
-      sc.rect('Stations', [0, 0], [0, 0], [430, 82], [400, 130], children=[
-        sc.label('Text', '', 30, c.cream, align='UpperLeft') + { id: 'cardStations' },
+      sc.rect('Stations', [0, 0], [0, 0], [420, 72], [400, 120], children=[
+        sc.label('Text', '', 28, c.cream, align='UpperLeft') + { id: 'cardStations' },
       ]),
       t.menuButton('Play', 'PLAY', [1, 0.5], [-120, 0], c.green, size=[200, 110], fontSize=46, id='cardPlay')
       + { children: [
@@ -88,16 +90,19 @@ local c = sc.palette;
 
   worldsMenu(showAtStart=false)::
     sc.screen('Menus.WorldsMenu',
-              bodySize=[960, 1640],
+              // Tall as the screen allows, so that it fits a landscape window too.
+              bodyAnchorMin=[0.5, 0.03],
+              bodyAnchorMax=[0.5, 0.97],
+              bodySize=[960, 0],
               tin='ScreenPopIn',
               tout='ScreenScaleOut',
               sortingOrder=40,
               body=[
                 sc.fill('Panel', components=[sc.panelImage(c.cream)]),
-                sc.rect('Title', [0.5, 1], [0.5, 1], [0, 0], [560, 140], components=[sc.pillImage(c.orange)], children=[
+                sc.rect('Title', [0.5, 1], [0.5, 1], [0, -90], [560, 140], components=[sc.pillImage(c.orange)], children=[
                   sc.label('Text', 'WORLDS', 76, margin=10) + { position: [0, 6, 0] },
                 ]),
-                sc.rect('List', [0.5, 1], [0.5, 1], [0, -120], [860, 1360], pivot=[0.5, 1], id='list', components=[
+                sc.rect('List', [0.5, 0], [0.5, 1], [0, -190], [860, -220], pivot=[0.5, 1], id='list', components=[
                   { type: 'Engine.VerticalLayoutGroup', fields: {
                     spacing: 22,
                     childAlignment: 'UpperCenter',
@@ -107,7 +112,7 @@ local c = sc.palette;
                     childForceExpandHeight: false,
                   } },
                 ]),
-                t.menuButton('Close', '', [1, 1], [-30, -30], c.pink, size=[120, 120], id='closeButton') + {
+                t.menuButton('Close', '', [1, 1], [-80, -90], c.pink, size=[120, 120], id='closeButton') + {
                   children: [sc.rect('Cross', size=[70, 70], components=[sc.image('CloseIcon', raycast=false)])],
                 },
               ],
@@ -133,10 +138,13 @@ local c = sc.palette;
               bodySize=[0, 0],
               sortingOrder=10000,
               body=[
-                sc.fill('Sky', components=[sc.image('PanelIcon', '#7cc4f2')]),
-                sc.rect('Ground', [0, 0], [1, 0], [0, 0], [0, 760], pivot=[0.5, 0], components=[sc.image('PanelIcon', c.green)]),
-                sc.rect('Road', [0, 0], [1, 0], [0, 520], [0, 170], components=[sc.image('PanelIcon', c.navy)]),
-                sc.rect('Car', [0.5, 0], [0.5, 0], [0, 690], [300, 300], components=[sc.image('CarIcon', raycast=false)]),
+                sc.fill('Sky', components=[plain('#7cc4f2')]),
+                sc.rect('Ground', [0, 0], [1, 0], [0, 0], [0, 760], pivot=[0.5, 0], components=[plain(c.green)]),
+                sc.rect('Road', [0, 0], [1, 0], [0, 520], [0, 170], components=[plain(c.navy)], children=[
+                  sc.rect('Dash' + i, [0.5, 0.5], [0.5, 0.5], [-600 + 240 * i, 0], [120, 18], components=[plain(c.cream)])
+                  for i in std.range(0, 5)
+                ]),
+                sc.rect('Car', [0.5, 0], [0.5, 0], [0, 700], [300, 300], components=[sc.image('CarIcon', raycast=false)]),
                 sc.rect('Caption', [0.5, 0.5], [0.5, 0.5], [0, 420], [760, 170], components=[sc.pillImage(c.orange)], children=[
                   sc.label('Text', 'LOADING', 90, margin=14) + { position: [0, 6, 0] },
                 ]),

@@ -4,7 +4,6 @@
 local p = import 'props.libsonnet';
 local s = import 'scene.libsonnet';
 local sc = import 'screens.libsonnet';
-local w = import 'worlds.libsonnet';
 
 s.scene([
   s.object('Camera', position=[1.5, 10.5, 13], components=[
@@ -22,8 +21,6 @@ s.scene([
   s.object('LevelManager', components=[
     { type: 'BriskTools.LevelManager.LevelManager', fields: { m_levelSequence: { '$asset': 'SampleWorlds' } } },
   ]),
-  sc.registry([], 'ScreenFadeIn', 'ScreenFadeOut') + {
-    children: [w.inGameMenu(showAtStart=true), w.worldsMenu()],
-  },
+  sc.registry(['InGameMenu', 'WorldsMenu'], 'ScreenFadeIn', 'ScreenFadeOut'),
   s.object('Sample', components=[{ type: 'Menus.WorldScreensSample' }]),
 ])

@@ -10,7 +10,10 @@ void WorldScreensSample::Describe(Engine::TypeBuilder<WorldScreensSample>& type)
 }
 
 void WorldScreensSample::Start() {
-    if (InGameMenu* overlay = InGameMenu::Instance()) overlay->DisplayMapMarker();
+    if (InGameMenu* overlay = InGameMenu::Instance()) {
+        overlay->Show();
+        overlay->DisplayMapMarker();
+    }
     if (WorldsMenu* worlds = WorldsMenu::Instance()) {
         worlds->SetJustUnlockIndex(1);
         worlds->Init(WorldsMenu::SequenceWorlds());
