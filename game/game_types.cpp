@@ -30,8 +30,13 @@
 #include "game/flow/world/game_manager.h"
 #include "game/flow/world/world_level.h"
 #include "game/flow/zones/car_zone.h"
+#include "services/ads/advertisement.h"
 #include "services/ads/advertisement_remote_values.h"
 #include "services/ads/brisk_sdk.h"
+#include "services/ads/screens/auto_ads_menu.h"
+#include "services/ads/screens/bonus_timer_menu.h"
+#include "services/ads/screens/rv_bonus_menu.h"
+#include "services/ads/screens/vip_car_timer_menu.h"
 #include "services/analytics/analytics.h"
 #include "services/analytics/remote_config.h"
 #include "services/bonuses/ads_controller_remote_values.h"
@@ -128,6 +133,16 @@ void RegisterGameTypes() {
     // Remote values, in the order they apply: the ad manager's, then the bonus spawner's.
     BriskTools::PylonManager::AdvertisementRemoteValues::Register();
     AdsControllerRemoteValues::Register();
+    // The ad manager and its screens.
+    TypeRegistry::Register<BriskTools::PylonManager::Advertisement>();
+    BriskTools::RemoteConfigs::RegisterOnRemoteConfigsUpdated(
+        &BriskTools::PylonManager::Advertisement::OnRemoteConfigsUpdated);
+    TypeRegistry::Register<Menus::AutoAdsMenu>();
+    TypeRegistry::Register<Menus::SpeedBonusTimerMenu>();
+    TypeRegistry::Register<Menus::MagnetBonusTimerMenu>();
+    TypeRegistry::Register<Menus::WorkerBonusTimerMenu>();
+    TypeRegistry::Register<Menus::VIPCarTimerMenu>();
+    TypeRegistry::Register<Menus::RVBonusMenu>();
 
     // Screens: the screen base, its registry and transitions.
     {
