@@ -14,6 +14,7 @@
 #include "game/economy/vault/vault.h"
 #include "game/economy/vault/vault_stack.h"
 #include "game/economy/zones/unlock_zone.h"
+#include "game/economy/zones/visual_zone.h"
 #include "game/economy/zones/zone_utils.h"
 #include "game/flow/cars/car.h"
 #include "game/flow/cars/car_data.h"
@@ -102,6 +103,7 @@ void RegisterGameTypes() {
     TypeRegistry::Register<BriskTools::UnlockZone::UnlockConditionsByPriceData>();
     TypeRegistry::Register<AllZoneSaveData>();
     TypeRegistry::Register<ZoneHeightSetter>();
+    TypeRegistry::Register<BriskTools::UnlockZone::VisualZone>();
     // Economy: stats.
     TypeRegistry::Register<BriskTools::Tierkit::IncrementalStat>();
     // Economy: levels.
