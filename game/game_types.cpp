@@ -13,6 +13,9 @@
 #include "game/economy/vault/stack_settings.h"
 #include "game/economy/vault/vault.h"
 #include "game/economy/vault/vault_stack.h"
+#include "game/economy/zones/unlock_zone.h"
+#include "game/economy/zones/visual_zone.h"
+#include "game/economy/zones/zone_utils.h"
 #include "game/flow/cars/car.h"
 #include "game/flow/cars/car_data.h"
 #include "game/flow/cars/car_spec.h"
@@ -104,6 +107,14 @@ void RegisterGameTypes() {
     TypeRegistry::Register<BriskTools::Vault::PackedStackSettings>();
     TypeRegistry::Register<BriskTools::Vault::Samples::PileIncome>();
     TypeRegistry::Register<BriskTools::Vault::Samples::CashBox>();
+    // Economy: unlock zones.
+    TypeRegistry::Register<BriskTools::UnlockZone::CollecterZone>();
+    TypeRegistry::Register<BriskTools::UnlockZone::UnlockZone>();
+    TypeRegistry::Register<BriskTools::UnlockZone::UnlockConditionsData>();
+    TypeRegistry::Register<BriskTools::UnlockZone::UnlockConditionsByPriceData>();
+    TypeRegistry::Register<AllZoneSaveData>();
+    TypeRegistry::Register<ZoneHeightSetter>();
+    TypeRegistry::Register<BriskTools::UnlockZone::VisualZone>();
     // Economy: stats.
     TypeRegistry::Register<BriskTools::Tierkit::IncrementalStat>();
     // Economy: levels.

@@ -1,0 +1,191 @@
+#include "game/economy/zones/unlock_zone.h"
+
+#include <algorithm>
+
+#include "engine/core/log.h"
+#include "engine/core/time.h"
+#include "engine/scene/scene_object.h"
+#include "game/economy/vault/vault.h"
+#include "game/economy/zones/zone_utils.h"
+#include "services/analytics/analytics.h"
+#include "toolkit/core/attributes/execution_order.h"
+#include "toolkit/core/extensions/number_x.h"
+
+namespace BriskTools::UnlockZone {
+
+using Core::Extensions::TimeX;
+
+void UnlockZone::InspectorEvents::Describe(Engine::TypeBuilder<InspectorEvents>& type) {
+    type.Name("BriskTools.UnlockZone.UnlockZone.InspectorEvents");
+    type.Field("EventZoneUnlocked", &InspectorEvents::EventZoneUnlocked)
+        .Field("EventCurrentConditionSuccess", &InspectorEvents::EventCurrentConditionSuccess);
+}
+
+void UnlockZone::Describe(Engine::TypeBuilder<UnlockZone>& type) {
+    type.Name("BriskTools.UnlockZone.UnlockZone")
+        .Base<CollecterZone>()
+        .Priority(Core::Attributes::ScriptExecutionOrder::UnlockZone);
+    type.Field("_isLocked", &UnlockZone::_isLocked)
+        .Field("_account", &UnlockZone::_account)
+        .Field("_unlockConditionsData", &UnlockZone::_unlockConditionsData)
+        .Field("_paymentCurve", &UnlockZone::_paymentCurve)
+        .Field("_paymentCurveDuration", &UnlockZone::_paymentCurveDuration)
+        .Field("_stackPercent", &UnlockZone::_stackPercent)
+        .Field("_events", &UnlockZone::_events)
+        .Field("_canSwitchToRV", &UnlockZone::_canSwitchToRV)
+        .Field("_triggerInterstitialOnSuccess", &UnlockZone::_triggerInterstitialOnSuccess);
+    type.Method("OnBeforeSwitchToRv", &UnlockZone::OnBeforeSwitchToRv);
+}
+
+void UnlockZone::OpenAccount() {
+    std::string id = _account ? _account->Id : std::string();
+    if (Vault::AccountPtr live = Vault::Vault::Open(id)) {
+        _account = live;
+    } else {
+        Engine::Log::Error("{}) UnlockZone: the vault is not ready; the zone keeps an unsaved account", id);
+        if (!_account) _account = std::make_shared<Vault::Account>(id);
+    }
+}
+
+void UnlockZone::OnCreated() {
+    CollecterZone::OnCreated();
+    if (Engine::Collider* c = Collider()) c->SetEnabled(c->Enabled() && !_isLocked && _isActive);
+    _gainRoutines.clear();
+    OpenAccount();
+    ZoneUtils::LoadAllZoneData(false);
+    ZoneUtils::UpdateZone(this);
+}
+
+void UnlockZone::Start() {
+    OpenAccount();
+    Engine::Log::Info("{}) ZoneUtils.Start | Level = {}", _account->Id, _level);
+}
+
+bool UnlockZone::UpdateCollider() {
+    Engine::Collider* c = Collider();
+    bool on = _isVisible && !_isLocked && _isActive;
+    if (c) c->SetEnabled(on);
+    return c && on;
+}
+
+void UnlockZone::SetIsLocked(bool value) {
+    _isLocked = value;
+    if (!UpdateCollider()) RemoveAllCollecters();
+    _events.EventZoneUnlocked.Invoke(!value);
+}
+
+void UnlockZone::SetActive(bool value, bool withAnim) {
+    _isActive = value;
+    UpdateCollider();
+    if (!value) RemoveAllCollecters();
+    EventActive.Invoke(value, withAnim);
+}
+
+void UnlockZone::OnBeforeSwitchToRv() {
+    if (Engine::Collider* c = Collider()) c->SetEnabled(false);
+}
+
+void UnlockZone::OnCharactePaid(Vault::Currency& currency, int left) {
+    EventCharacterPaid.Invoke(currency, left);
+}
+
+UnlockZone::Gain* UnlockZone::FindGain(const Engine::Ref<Engine::Component>& c) {
+    for (Gain& g : _gainRoutines)
+        if (g.collecter == c) return &g;
+    return nullptr;
+}
+
+const UnlockZone::Gain* UnlockZone::FindGain(const Engine::Ref<Engine::Component>& c) const {
+    for (const Gain& g : _gainRoutines)
+        if (g.collecter == c) return &g;
+    return nullptr;
+}
+
+bool UnlockZone::IsPaying(ICollecter& collecter) const {
+    return FindGain(RefOf(collecter)) != nullptr;
+}
+
+void UnlockZone::OnCollecterStartInteraction(ICollecter& collecter) {
+    if (_paymentCurve.Empty()) return;
+    Engine::Ref<Engine::Component> ref = RefOf(collecter);
+    if (!ref) return;
+    // One payment routine per collecter: a new start replaces the old one.
+    const uint64_t token = ++_gainTokens;
+    if (Gain* old = FindGain(ref)) {
+        StopRoutine(old->routine);
+        old->routine = {};
+        old->token = token;
+    } else {
+        _gainRoutines.push_back({ref, {}, token});
+    }
+    Engine::RoutineHandle h = StartRoutine(CurveLerp(ref, token));
+    // The routine may have ended, and unregistered, before its handle came back.
+    if (Gain* g = FindGain(ref); g && g->token == token) g->routine = h;
+}
+
+void UnlockZone::OnCollecterStopInteraction(ICollecter& collecter) {
+    Engine::Ref<Engine::Component> ref = RefOf(collecter);
+    auto it =
+        std::find_if(_gainRoutines.begin(), _gainRoutines.end(), [&](const Gain& g) { return g.collecter == ref; });
+    if (it == _gainRoutines.end()) return;
+    Engine::RoutineHandle h = it->routine;
+    _gainRoutines.erase(it);
+    StopRoutine(h);
+}
+
+Engine::Routine UnlockZone::CurveLerp(Engine::Ref<Engine::Component> collecter, uint64_t token) {
+    const float start = Engine::Time::Now();
+    float accumulator = _paymentCurve.Keys().front().value;
+    co_await Engine::EndOfFrame();
+    while (true) {
+        ICollecter* c = AsCollecter(collecter);
+        if (!c || !FindGain(collecter)) co_return;
+        const float pause = _paymentCurve.Evaluate(TimeX::TimeProgression(start, _paymentCurveDuration));
+        if (accumulator >= pause) {
+            if (!CollectRessources(*c)) {
+                // Ended by itself: unregister, unless a restart has already
+                // put a newer routine in its place.
+                std::erase_if(_gainRoutines,
+                              [&](const Gain& g) { return g.collecter == collecter && g.token == token; });
+                co_return;
+            }
+            accumulator = 0;
+        }
+        accumulator += Engine::Time::Delta();
+        co_await Engine::EndOfFrame();
+    }
+}
+
+bool UnlockZone::CollectRessources(ICollecter& collecter) {
+    auto* conditions = dynamic_cast<UnlockConditionsByPriceData*>(_unlockConditionsData.Get());
+    if (!conditions) return false;
+    UnlockConditionsByPriceData::UnlockPriceConditionArgs args(&collecter, this, _stackPercent);
+    EReturnCondition result = conditions->TryExecute(args);
+    if (result == EReturnCondition::Ended) {
+        LevelUp(false);
+        RestartInteraction();
+        return false;
+    }
+    return result == EReturnCondition::True;
+}
+
+void UnlockZone::SetSave(const ZoneSaveData& record) {
+    _isSaveLoaded = true;
+    _level = record.Level;
+    EventSaveLoaded.Invoke();
+}
+
+void UnlockZone::LevelUp([[maybe_unused]] bool isRvWatched) {
+    if (_account) _account->Empty();
+    ++_level;
+    ZoneUtils::SaveZoneData(this);
+    // The zone's account is emptied and the payer's spend may still be
+    // throttled: writing the vault with the level means a quit now can
+    // neither pay the level twice nor lose the payment.
+    Vault::Vault::Save();
+    const std::string id = _account ? _account->Id : std::string();
+    PylonManager::Analytics::CustomEvent(id + "_LvlUp", static_cast<float>(_level));
+    _events.EventCurrentConditionSuccess.Invoke(*this);
+}
+
+}  // namespace BriskTools::UnlockZone

@@ -1,0 +1,162 @@
+// Unlock zones: paced payment, level-ups and their save, locking while
+// paying, and the price conditions.
+#include "tests/game/economy/zones/zone_fixture.h"
+
+using namespace GameTests;
+
+TEST_F(ZoneFixture, PaymentComesInInstalmentsAndResumesFromWhatWasPaid) {
+    StartZoneRun(250);
+    UnlockZone& zone = MakeZone("Wash", Prices({Costs({1000}, {money})}), 10);
+    Enter(zone);
+    Frame(60);
+    EXPECT_EQ(zoneLog->lefts, (std::vector<int>{900, 800, 750})) << "100, 100, then the last 50";
+    EXPECT_EQ(player->account->Get(money), 0);
+    EXPECT_EQ(zone.Account()->Get(money), 250);
+    EXPECT_FALSE(zone.IsPaying(*player)) << "out of money: the routine ended";
+    EXPECT_TRUE(zone.Contains(player)) << "the player stays inside";
+
+    Leave();
+    Frame(3);
+    player->account->Store(0, 1000);
+    zoneLog->lefts.clear();
+    Enter(zone);
+    Frame(120);
+    EXPECT_EQ(zoneLog->lefts, (std::vector<int>{650, 550, 450, 350, 250, 150, 50, 0}));
+    EXPECT_EQ(zoneLog->levelUps, (std::vector<int>{1}));
+    EXPECT_EQ(zone.Level(), 1);
+    EXPECT_EQ(zone.Account()->Get(money), 0) << "a level-up empties the zone";
+    EXPECT_EQ(player->account->Get(money), 250);
+}
+
+TEST_F(ZoneFixture, ALevelUpIsSavedWithTheVaultAndRestoredAfterARestart) {
+    StartZoneRun(1500);
+    std::vector<Level> table{Costs({1000}, {money}), Costs({2000}, {money})};
+    UnlockZone& zone = MakeZone("Wash", Prices(table));
+    Enter(zone);
+    Frame(30);
+    ASSERT_EQ(zone.Level(), 1);
+    EXPECT_EQ(ReadFile(ZoneFile()), R"({"zoneSaveDatas":[{"Id":"Wash","IsLocked":false,"Level":1}]})");
+    // The vault is written at once, not after the payer's throttle delay.
+    EXPECT_NE(ReadFile(VaultFile()).find("500"), std::string::npos) << ReadFile(VaultFile());
+
+    // A second, partial payment into the next level, then a quit.
+    Frame(60);
+    EXPECT_EQ(zone.Account()->Get(money), 500);
+
+    StartZoneRun();
+    UnlockZone& again = MakeZone("Wash", Prices(table));
+    UnlockZone& fresh = MakeZone("Paint", Prices(table), 100, 10);
+    EXPECT_EQ(again.Level(), 1);
+    EXPECT_TRUE(again.IsSaveLoaded());
+    EXPECT_EQ(zoneLog->loads, 1) << "only the zone with a record is loaded";
+    EXPECT_EQ(again.Account()->Get(money), 500) << "the partial payment counts toward level 2";
+    EXPECT_EQ(player->account->Get(money), 0);
+    EXPECT_EQ(fresh.Level(), 0);
+    EXPECT_FALSE(fresh.IsSaveLoaded());
+    EXPECT_EQ(
+        ReadFile(ZoneFile()),
+        R"({"zoneSaveDatas":[{"Id":"Wash","IsLocked":false,"Level":1},{"Id":"Paint","IsLocked":false,"Level":0}]})")
+        << "a zone without a record is registered once the file holds any";
+}
+
+TEST_F(ZoneFixture, AFreshInstallRegistersNoZoneUntilItsFirstLevelUp) {
+    StartZoneRun();
+    UnlockZone& zone = MakeZone("Wash", Prices({Costs({10}, {money})}));
+    EXPECT_FALSE(std::filesystem::exists(ZoneFile()));
+    EXPECT_EQ(zoneLog->loads, 0);
+    zone.SetIsLocked(true);
+    zone.LevelUp(false);
+    EXPECT_EQ(ReadFile(ZoneFile()), R"({"zoneSaveDatas":[{"Id":"Wash","IsLocked":true,"Level":1}]})");
+
+    // The saved lock flag is never applied.
+    StartZoneRun();
+    UnlockZone& again = MakeZone("Wash", Prices({Costs({10}, {money})}));
+    EXPECT_EQ(again.Level(), 1);
+    EXPECT_FALSE(again.IsLocked());
+}
+
+TEST_F(ZoneFixture, LockingWhilePayingStopsThePaymentAndDropsThePlayer) {
+    StartZoneRun(1000);
+    UnlockZone& zone = MakeZone("Wash", Prices({Costs({1000}, {money})}), 10);
+    Enter(zone);
+    Frame(14);  // two instalments
+    ASSERT_TRUE(zone.IsPaying(*player));
+    zone.SetIsLocked(true);
+    EXPECT_FALSE(zone.IsPaying(*player));
+    EXPECT_FALSE(zone.Contains(player));
+    EXPECT_EQ(zoneLog->exits, 1);
+    const float paid = zone.Account()->Get(money);
+    Frame(60);
+    EXPECT_EQ(zone.Account()->Get(money), paid) << "nothing moves into a locked zone";
+
+    // Unlocking with the player still inside registers him afresh.
+    zone.SetIsLocked(false);
+    Frame(3);
+    EXPECT_TRUE(zone.Contains(player));
+    EXPECT_TRUE(zone.IsPaying(*player));
+
+    // Deactivation drops him the same way.
+    zone.SetActive(false, false);
+    EXPECT_FALSE(zone.Contains(player));
+    EXPECT_EQ(zoneLog->exits, 2);
+}
+
+TEST_F(ZoneFixture, ALevelIsPaidOnlyWhenEveryOneOfItsPricesIs) {
+    StartZoneRun(500);
+    UnlockZone& zone = MakeZone("Wash", Prices({Costs({100, 20}, {money, gems})}));
+    Enter(zone);
+    Frame(30);
+    EXPECT_EQ(zone.Account()->Get(money), 100);
+    EXPECT_EQ(zone.Level(), 0) << "no gems paid yet";
+    EXPECT_FALSE(zone.IsPaying(*player));
+
+    Leave();
+    Frame(3);
+    player->account->Store(1, 50);
+    Enter(zone);
+    Frame(30);
+    EXPECT_EQ(zone.Level(), 1);
+    EXPECT_EQ(player->account->Get(money), 400) << "money already paid is not paid again";
+    EXPECT_EQ(player->account->Get(gems), 30);
+}
+
+TEST_F(ZoneFixture, PriceTablesEndOrLoopAsTheirFlowSays) {
+    StartZoneRun(10);
+    std::vector<Level> table{Costs({1}, {money}), Costs({2}, {money}), Costs({3}, {money})};
+    struct Case {
+        Flow flow;
+        EReturnCondition pastTheEnd;
+    };
+    for (Case c : {Case{Flow::ByLevels, EReturnCondition::Ended},
+                   Case{Flow::ByLevelsWithLoopOnLastCondition, EReturnCondition::False}}) {
+        auto& prices = Prices(table, c.flow);
+        UnlockZone& zone = MakeZone("Zone" + std::to_string(int(c.flow)), prices, 100, 10.0f * (int(c.flow) + 1));
+        zone.SetLevel(3);
+        UnlockConditionsByPriceData::UnlockPriceConditionArgs args(player, &zone, 100);
+        EXPECT_TRUE(prices.GetPrices(zone).empty());
+        EXPECT_EQ(prices.TryExecute(args), EReturnCondition::False) << "no payment past the table";
+        EXPECT_EQ(prices.CheckCurrentCondition(args), c.pastTheEnd) << "the loop reads the last entry, 3";
+        zone.Account()->Store(0, 3);
+        EXPECT_EQ(prices.CheckCurrentCondition(args),
+                  c.flow == Flow::ByLevels ? EReturnCondition::Ended : EReturnCondition::True);
+    }
+    EXPECT_EQ(player->account->Get(money), 10);
+
+    // Half a unit: the instalment is raised to 1, pays the half and ends the level.
+    auto& half = Prices({Costs({0.5f}, {money})});
+    UnlockZone& zone = MakeZone("Half", half, 100, 50);
+    UnlockConditionsByPriceData::UnlockPriceConditionArgs args(player, &zone, 100);
+    EXPECT_EQ(half.TryExecute(args), EReturnCondition::Ended);
+    EXPECT_EQ(player->account->Get(money), 9.5f);
+    EXPECT_EQ(zoneLog->lefts, (std::vector<int>{0}));
+}
+
+TEST_F(ZoneFixture, ACollecterWithNoMoneyPaysNothingAndSeesNothing) {
+    StartZoneRun(0);
+    auto& prices = Prices({Costs({100}, {money})});
+    UnlockZone& zone = MakeZone("Wash", prices);
+    UnlockConditionsByPriceData::UnlockPriceConditionArgs args(player, &zone, 100);
+    EXPECT_EQ(prices.TryExecute(args), EReturnCondition::False);
+    EXPECT_TRUE(zoneLog->lefts.empty());
+    EXPECT_EQ(zone.Account()->Get(money), 0);
+}
