@@ -14,6 +14,7 @@
 #include "game/economy/vault/vault.h"
 #include "game/economy/vault/vault_stack.h"
 #include "game/economy/zones/unlock_zone.h"
+#include "game/economy/zones/visual_zone.h"
 #include "game/economy/zones/zone_utils.h"
 #include "game/flow/cars/car.h"
 #include "game/flow/cars/car_data.h"
@@ -31,10 +32,17 @@
 #include "game/flow/stations/gate_station.h"
 #include "game/flow/stations/station.h"
 #include "game/flow/triggers/trigger_event.h"
+#include "game/flow/world/game_manager.h"
+#include "game/flow/world/world_level.h"
 #include "game/flow/zones/car_zone.h"
 #include "game/flow/zones/stations_manager.h"
+#include "services/ads/advertisement.h"
 #include "services/ads/advertisement_remote_values.h"
 #include "services/ads/brisk_sdk.h"
+#include "services/ads/screens/auto_ads_menu.h"
+#include "services/ads/screens/bonus_timer_menu.h"
+#include "services/ads/screens/rv_bonus_menu.h"
+#include "services/ads/screens/vip_car_timer_menu.h"
 #include "services/analytics/analytics.h"
 #include "services/analytics/remote_config.h"
 #include "services/bonuses/ads_controller_remote_values.h"
@@ -58,6 +66,10 @@
 #include "ui/screens/utils/menu_button.h"
 #include "ui/screens/utils/price_render.h"
 #include "ui/screens/utils/safe_area.h"
+#include "ui/screens/worlds/in_game_menu.h"
+#include "ui/screens/worlds/loading_menu.h"
+#include "ui/screens/worlds/samples/world_screens_sample.h"
+#include "ui/screens/worlds/worlds_menu.h"
 
 namespace Garage {
 
@@ -108,6 +120,7 @@ void RegisterGameTypes() {
     TypeRegistry::Register<BriskTools::UnlockZone::UnlockConditionsByPriceData>();
     TypeRegistry::Register<AllZoneSaveData>();
     TypeRegistry::Register<ZoneHeightSetter>();
+    TypeRegistry::Register<BriskTools::UnlockZone::VisualZone>();
     // Economy: stats.
     TypeRegistry::Register<BriskTools::Tierkit::IncrementalStat>();
     // Economy: levels.
@@ -137,6 +150,16 @@ void RegisterGameTypes() {
     // Remote values, in the order they apply: the ad manager's, then the bonus spawner's.
     BriskTools::PylonManager::AdvertisementRemoteValues::Register();
     AdsControllerRemoteValues::Register();
+    // The ad manager and its screens.
+    TypeRegistry::Register<BriskTools::PylonManager::Advertisement>();
+    BriskTools::RemoteConfigs::RegisterOnRemoteConfigsUpdated(
+        &BriskTools::PylonManager::Advertisement::OnRemoteConfigsUpdated);
+    TypeRegistry::Register<Menus::AutoAdsMenu>();
+    TypeRegistry::Register<Menus::SpeedBonusTimerMenu>();
+    TypeRegistry::Register<Menus::MagnetBonusTimerMenu>();
+    TypeRegistry::Register<Menus::WorkerBonusTimerMenu>();
+    TypeRegistry::Register<Menus::VIPCarTimerMenu>();
+    TypeRegistry::Register<Menus::RVBonusMenu>();
 
     // Screens: the screen base, its registry and transitions.
     {
@@ -163,6 +186,19 @@ void RegisterGameTypes() {
     TypeRegistry::Register<Menus::SampleNoticeMenu>();
     TypeRegistry::Register<Menus::SampleRewardMenu>();
     TypeRegistry::Register<Menus::ScreensSample>();
+    // The game manager, worlds and their screens.
+    TypeRegistry::Register<BriskTools::Core::Save::GameManagerSaveData>();
+    TypeRegistry::Register<BriskTools::Core::Save::WorldSaveData>();
+    TypeRegistry::Register<LevelData>();
+    TypeRegistry::Register<WorldZone>();
+    TypeRegistry::Register<WorldLevel>();
+    TypeRegistry::Register<GameManager>();
+    TypeRegistry::Register<Game>();
+    TypeRegistry::Register<WorldButton>();
+    TypeRegistry::Register<Menus::InGameMenu>();
+    TypeRegistry::Register<Menus::WorldsMenu>();
+    TypeRegistry::Register<Menus::LoadingMenu>();
+    TypeRegistry::Register<Menus::WorldScreensSample>();
     // Settings.
     TypeRegistry::Register<SettingToggle>();
     TypeRegistry::Register<SettingsMenu>();

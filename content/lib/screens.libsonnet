@@ -141,8 +141,9 @@ local s = import 'scene.libsonnet';
 
   // The full-screen cover of world loads: a colour fade ('ColorFade') or a
   // round window that shrinks to nothing and grows back ('SpriteMask').
-  // The animators get the cover's colour and durations.
-  cover(mode='ColorFade', color=$.palette.navy, closeDuration=0.5, openDuration=0.5)::
+  // The animators get the cover's colour and durations. With hideScreens
+  // false a close leaves the screens as they are, for the game to manage.
+  cover(mode='ColorFade', color=$.palette.navy, closeDuration=0.5, openDuration=0.5, hideScreens=true)::
     local ease = { keys: [
       { time: 0, value: 0, inTangent: 0, outTangent: 0 },
       { time: 1, value: 1, inTangent: 0, outTangent: 0 },
@@ -159,6 +160,7 @@ local s = import 'scene.libsonnet';
       { type: 'BriskTools.Menus.Transitions.Transitioner', fields: {
         _mode: mode,
         _color: color,
+        _hideAllMenusOnClosed: hideScreens,
         _sprite: { '$asset': 'HoleIcon' },
         _closeDuration: closeDuration,
         _openDuration: openDuration,

@@ -60,8 +60,18 @@ local ref(id) = { '$ref': id };
 
   // A lane: its stand at `x` on the line of index `index`, its front, inside
   // and back roads, and its skins.
-  lane(id, station, x, z, frontFrom, backTo, skinColor, type='Garage.BaseLane', extra={}, exitDoor=null,
-       children=[], length=8)::
+  lane(id,
+       station,
+       x,
+       z,
+       frontFrom,
+       backTo,
+       skinColor,
+       type='Garage.BaseLane',
+       extra={},
+       exitDoor=null,
+       children=[],
+       length=8)::
     local inFrom = x + length / 2;
     local inTo = x - length / 2;
     s.object(id, id=id, position=[x, 0, z], components=[

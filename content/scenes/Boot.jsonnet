@@ -1,5 +1,6 @@
 // The first scene of every run: the managers that outlive every world.
 local s = import 'scene.libsonnet';
+local sc = import 'screens.libsonnet';
 
 local effects = [
   'CarDriving',
@@ -40,6 +41,10 @@ s.scene([
       channelsData: [channel('SFX', 8, effects), channel('Music', 1, ['Intro'])],
     } },
   ]),
+  // The screens of every world, and the cover of world loads. The game hides
+  // and shows its screens itself, so the cover leaves them as they are.
+  sc.registry(['LoadingMenu', 'InGameMenu', 'WorldsMenu'], 'ScreenFadeIn', 'ScreenFadeOut'),
+  sc.cover(hideScreens=false),
   s.object('RemoteConfigMaster', components=[
     { type: 'BriskTools.RemoteConfigs.RemoteConfigMaster', fields: { initializeAtStart: true } },
   ]),

@@ -11,6 +11,7 @@ struct ScreenState {
     float dpi = Screen::DefaultDpi;
     bool hasSafeArea = false;
     Vector4 safeArea{0};
+    SleepTimeout sleepTimeout = SleepTimeout::SystemSetting;
 };
 ScreenState& State() {
     return Runtime::Current().GetStorage().Get<ScreenState>();
@@ -40,6 +41,13 @@ Vector4 Screen::SafeArea() {
 void Screen::SetSafeArea(const Vector4& area) {
     State().hasSafeArea = true;
     State().safeArea = area;
+}
+
+SleepTimeout Screen::GetSleepTimeout() {
+    return State().sleepTimeout;
+}
+void Screen::SetSleepTimeout(SleepTimeout timeout) {
+    State().sleepTimeout = timeout;
 }
 
 }  // namespace Engine

@@ -6,6 +6,9 @@
 
 namespace Engine {
 
+/// Whether the display may dim and sleep while the run is idle.
+enum class SleepTimeout { SystemSetting, NeverSleep };
+
 struct Screen {
     static constexpr int DefaultWidth = 1080;
     static constexpr int DefaultHeight = 1920;
@@ -22,6 +25,9 @@ struct Screen {
     /// is the whole screen.
     static Vector4 SafeArea();
     static void SetSafeArea(const Vector4& area);
+    /// The host applies it; the system's own setting until told otherwise.
+    static SleepTimeout GetSleepTimeout();
+    static void SetSleepTimeout(SleepTimeout timeout);
 };
 
 }  // namespace Engine

@@ -9,6 +9,7 @@
 #include "engine/tween/tween.h"
 #include "game/economy/zones/unlock_zone.h"
 #include "game/flow/stations/base_station.h"
+#include "game/flow/world/world_level.h"
 #include "toolkit/core/extensions/prefs_x.h"
 
 namespace Garage {
@@ -131,6 +132,16 @@ void BaseLane::OnCarIsExiting(float) {
         if (open) skin->TryToOpenExitDoor();
     }
     CarIsParked = false;
+}
+
+int BaseLane::SavedLaneSkin() const {
+    WorldLevel* world = WorldLevel::Instance();
+    return world ? world->GetLaneSkin(*this) : 0;
+}
+
+int BaseLane::SavedWorkerSkin() const {
+    WorldLevel* world = WorldLevel::Instance();
+    return world ? world->GetWorkerSkin(*this) : 0;
 }
 
 void BaseLane::UpdateRevenueDisplay() {

@@ -65,9 +65,8 @@ void MainLane::TryToUnlockTopLane(bool withAnim) {
     SkinLane* mine = _currentSkinLane.Get();
     Engine::Log::Info("{0}.{1}) CurrentSkinLane = {2}", _station ? _station->GetObject().Name() : std::string(),
                       GetObject().Name(), mine ? mine->GetObject().Name() : std::string("null"));
-    SetActiveTopWall(false, withAnim, Engine::Callback<>::Bind(this, [this, withAnim] {
-                         UnlockTopLaneEvent.Invoke(withAnim);
-                     }));
+    SetActiveTopWall(false, withAnim,
+                     Engine::Callback<>::Bind(this, [this, withAnim] { UnlockTopLaneEvent.Invoke(withAnim); }));
 }
 
 void MainLane::TryToUnlockBottomLane(bool withAnim) {
@@ -75,9 +74,8 @@ void MainLane::TryToUnlockBottomLane(bool withAnim) {
     if (!zone || zone->Level() <= 0) return;
     zone->SetActive(false, withAnim);
     // The wall always sinks with its animation, also for an unlock found in the save.
-    SetActiveBottomWall(false, true, Engine::Callback<>::Bind(this, [this, withAnim] {
-                            UnlockBottomLaneEvent.Invoke(withAnim);
-                        }));
+    SetActiveBottomWall(false, true,
+                        Engine::Callback<>::Bind(this, [this, withAnim] { UnlockBottomLaneEvent.Invoke(withAnim); }));
 }
 
 void MainLane::UpdateUnlockZonesLocked() {

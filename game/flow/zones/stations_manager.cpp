@@ -86,7 +86,8 @@ Engine::Routine StationsManager::Spawn() {
             start = _startCarZone.Get();
             if (!modelRef || !start) co_return;
             bool bought = FirstStationBought();
-            if (!start->IsFull(*modelRef, _distanceBetweenCars) && (bought || _numberOfCarsBeforeUnlockFirstZone >= 1)) {
+            if (!start->IsFull(*modelRef, _distanceBetweenCars) &&
+                (bought || _numberOfCarsBeforeUnlockFirstZone >= 1)) {
                 Car& car = CreateCar(*modelRef, start->StartPosition());
                 if (!bought) --_numberOfCarsBeforeUnlockFirstZone;
                 start->AssignCar(car, CarZone::ExitCallback::Bind(this, &StationsManager::OnCarExit));

@@ -197,11 +197,11 @@ struct Spawning : FlowFixture {
             refs.push_back({{"$template", name}});
         }
         WriteFile(content / "assets" / "Request.json", R"({"type": "Garage.CarData", "fields": {}})");
-        objects.push_back(Object("Manager", {Component("Garage.StationsManager",
-                                                       {{"_carRefs", refs},
-                                                        {"_carDataRefs", {{{"$asset", "Request"}}}},
-                                                        {"_startCarZone", Ref("Start")},
-                                                        {"_endCarZone", Ref("End")}})}));
+        objects.push_back(
+            Object("Manager", {Component("Garage.StationsManager", {{"_carRefs", refs},
+                                                                    {"_carDataRefs", {{{"$asset", "Request"}}}},
+                                                                    {"_startCarZone", Ref("Start")},
+                                                                    {"_endCarZone", Ref("End")}})}));
         return Load(objects);
     }
     std::vector<Car*> Cars() {

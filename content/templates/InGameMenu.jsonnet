@@ -1,0 +1,3 @@
+// The overlay while a world is played, with its worlds button.
+local w = import 'worlds.libsonnet';
+w.inGameMenu()

@@ -1,0 +1,3 @@
+// The cover shown at once while a world loads.
+local w = import 'worlds.libsonnet';
+w.loadingMenu()

@@ -1,0 +1,3 @@
+// One card a world: pick one to drive there.
+local w = import 'worlds.libsonnet';
+w.worldsMenu()

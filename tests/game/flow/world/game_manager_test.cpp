@@ -1,0 +1,267 @@
+// The game manager and the worlds: start-up behind the cover and the loading
+// screen, the game save, world switches and the world saves, on three small
+// worlds and plain screens written into a temporary content folder.
+#include "game/flow/world/game_manager.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/canvas/text.h"
+#include "game/economy/levels/level_manager.h"
+#include "game/economy/vault/vault.h"
+#include "game/flow/world/world_level.h"
+#include "tests/services/services_fixture.h"
+#include "ui/framework/menu_manager.h"
+#include "ui/framework/transitions/transitioner.h"
+#include "ui/screens/worlds/in_game_menu.h"
+#include "ui/screens/worlds/loading_menu.h"
+#include "ui/screens/worlds/worlds_menu.h"
+
+namespace {
+
+using BriskTools::Core::Save::WorldSaveData;
+using BriskTools::Menus::Transitions::Transitioner;
+using Garage::GameManager;
+using Garage::WorldLevel;
+
+struct WorldsTest : GameTests::ServicesFixture {
+    WorldsTest() {
+        WriteFile(content / "assets" / "Money.json", R"({"type": "BriskTools.Vault.Currency"})");
+        WriteFile(content / "assets" / "GameSave.json", R"({"type": "BriskTools.Core.Save.GameManagerSaveData",
+            "fields": {"saveConfig": {"fileName": "game"}}})");
+        std::string entries;
+        for (int i = 0; i < 3; ++i) {
+            const std::string n = std::to_string(i);
+            WriteFile(content / "assets" / ("WorldSave" + n + ".json"),
+                      R"({"type": "BriskTools.Core.Save.WorldSaveData", "fields": {"saveConfig": {"fileName": "world)" +
+                          n + R"("}}})");
+            WriteFile(content / "assets" / ("World" + n + ".json"),
+                      R"({"type": "Garage.LevelData", "fields": {"m_sceneReference": {"scenePath": "World)" + n +
+                          R"("}, "_save": {"$asset": "WorldSave)" + n + R"("}, "_worldName": "World )" + n +
+                          R"(", "_stationsNames": ["Wash", "Fuel"]}})");
+            WriteFile(content / "scenes" / ("World" + n + ".json"),
+                      R"({"objects": [{"name": "World)" + n + R"(", "components": [{"type": "Garage.WorldLevel",
+                          "fields": {"_saveData": {"$asset": "WorldSave)" +
+                          n + R"("}, "_defaultCurrency": {"$asset": "Money"},
+                                     "_playerAccount": {"<Id>k__BackingField": "Player)" +
+                          n + R"("}}}]}]})");
+            entries += std::string(i ? ", " : "") + R"({"$asset": "World)" + n + R"("})";
+        }
+        WriteFile(content / "assets" / "Worlds.json",
+                  R"({"type": "BriskTools.LevelManager.Levels.LevelSequences.LevelSequenceByLoop",
+                      "fields": {"m_levelsData": [)" +
+                      entries + "]}}");
+        for (const char* id : {"LoadingMenu", "InGameMenu"}) Screen(id, "");
+        Screen("WorldsMenu", R"(, "_worldButtonRef": {"$ref": "card"}, "_worldsParent": {"$ref": "list"})",
+               R"(, {"name": "List", "id": "list", "components": [{"type": "Engine.RectTransform"}]},
+                  {"name": "Card", "id": "card", "active": false, "components": [
+                      {"type": "Engine.RectTransform"}, {"type": "Garage.WorldButton", "fields": {
+                          "_button": {"$ref": "play"}, "_lockFilter": {"$ref": "veil"}, "_titleText": {"$ref": "title"}}}],
+                   "children": [{"name": "Play", "id": "play", "components": [{"type": "Engine.RectTransform"},
+                                   {"type": "Engine.Image"}, {"type": "Engine.Button"},
+                                   {"type": "BriskTools.Menus.Utils.MenuButton"}]},
+                                {"name": "Veil", "id": "veil", "components": [{"type": "Engine.RectTransform"}, {"type": "Engine.Image"}]},
+                                {"name": "Title", "id": "title", "components": [{"type": "Engine.RectTransform"}, {"type": "Engine.Text"}]}]})");
+        // The game's cover fades in a quarter of a second and leaves the screens to the game.
+        WriteFile(content / "scenes" / "Boot.json", R"({"objects": [
+            {"name": "Vault", "components": [{"type": "BriskTools.Vault.Vault", "fields": {"items": [{"$asset": "Money"}]}}]},
+            {"name": "LevelManager", "components": [{"type": "BriskTools.LevelManager.LevelManager",
+                "fields": {"m_levelSequence": {"$asset": "Worlds"}}}]},
+            {"name": "MenuManager", "components": [{"type": "BriskTools.Menus.MenuManager", "fields": {"_menusTemplates": [
+                {"$template": "LoadingMenu"}, {"$template": "InGameMenu"}, {"$template": "WorldsMenu"}]}}]},
+            {"name": "Cover", "components": [
+                {"type": "Engine.Canvas", "fields": {"renderMode": "ScreenSpaceOverlay", "sortingOrder": 20000}},
+                {"type": "Engine.CanvasGroup"},
+                {"type": "BriskTools.Menus.Transitions.Transitioner", "fields": {"_hideAllMenusOnClosed": false}}],
+             "children": [{"name": "Fader", "components": [{"type": "Engine.RectTransform"}, {"type": "Engine.CanvasGroup"},
+                {"type": "BriskTools.Menus.Transitions.UiFader", "fields": {"_closeDuration": 0.25, "_openDuration": 0.25}}]}]},
+            {"name": "GameManager", "components": [{"type": "Garage.GameManager", "fields": {"m_saveData": {"$asset": "GameSave"}}}]}
+        ]})");
+    }
+
+    void Screen(const std::string& id, const std::string& fields, const std::string& children = "") {
+        WriteFile(content / "templates" / (id + ".json"), R"({"name": ")" + id + R"(", "components": [
+            {"type": "Engine.Canvas"},
+            {"type": "Menus.)" + id + R"(", "fields": {"basics": {"Body": {"$ref": "body"}})" +
+                                                              fields + R"(}}],
+          "children": [{"name": "Body", "id": "body", "components": [
+            {"type": "Engine.RectTransform", "fields": {"sizeDelta": [400, 800]}},
+            {"type": "Engine.CanvasGroup"},
+            {"type": "BriskTools.Menus.Body", "fields": {"rectTransform": {"$ref": "body"}, "canvasGroup": {"$ref": "body"}}}
+          ]})" + children + "]}");
+    }
+
+    void Boot() {
+        StartRun();
+        rt->Scenes().LoadBoot("Boot");
+        Frame();
+    }
+    GameManager& Game() { return *GameManager::Existing(); }
+    std::string WorldName() {
+        WorldLevel* w = Game().CurrentWorld();
+        return w ? w->GetObject().Name() : "none";
+    }
+    bool Shown(BriskTools::Menus::Menu* m) { return m && m->IsShownOrAlmost(); }
+    /// Plays until the world is loaded and revealed: loading screen gone, cover open.
+    void UntilRevealed() {
+        for (int i = 0; i < 240 && (Game().IsLevelLoading() || Shown(Menus::LoadingMenu::Instance()) ||
+                                    Transitioner::Instance()->IsClosed());
+             ++i)
+            Frame();
+        Frame(30);
+    }
+};
+
+TEST_F(WorldsTest, FirstRunLoadsWorldZeroBehindTheLoadingScreenAndRevealsTheInGameScreen) {
+    Boot();
+    EXPECT_TRUE(Game().IsLevelLoading());
+    EXPECT_TRUE(Shown(Menus::LoadingMenu::Instance()));
+    EXPECT_EQ(services->progressions, (std::vector<std::string>{"start:0"}));
+    // The loading screen stays up while the world's screens come up beneath it.
+    bool loadingAllAlong = true;
+    for (int i = 0; i < 30; ++i, Frame())
+        if (!Shown(Menus::LoadingMenu::Instance())) loadingAllAlong = false;
+    EXPECT_TRUE(loadingAllAlong);
+    UntilRevealed();
+    EXPECT_EQ(WorldName(), "World0");
+    EXPECT_FALSE(Shown(Menus::LoadingMenu::Instance()));
+    EXPECT_TRUE(Shown(Menus::InGameMenu::Instance()));
+    EXPECT_FALSE(Transitioner::Instance()->IsClosed());
+    EXPECT_TRUE(Game().GetWorldSave(0)->IsUnlocked);
+    EXPECT_FALSE(Game().GetWorldSave(1)->IsUnlocked);
+    ASSERT_TRUE(Game().CurrentWorld()->PlayerAccount());
+    EXPECT_EQ(Game().CurrentWorld()->PlayerAccount()->Id, "Player0");
+    // A missing world save is reset and written at once.
+    EXPECT_TRUE(std::filesystem::exists(data / "world0.save"));
+    EXPECT_TRUE(Errors().empty()) << Errors().front();
+}
+
+TEST_F(WorldsTest, SavedWorldIndexPicksTheWorldOutOfRangeGivesWorldZero) {
+    const std::pair<int, const char*> cases[] = {{2, "World2"}, {1, "World1"}, {3, "World0"}, {-4, "World0"}};
+    for (auto [saved, expected] : cases) {
+        SCOPED_TRACE(saved);
+        WriteFile(data / "game.save", "{\"CurrentWorldToLoad\":" + std::to_string(saved) + ",\"GlobalLevel\":5}");
+        Boot();
+        UntilRevealed();
+        EXPECT_EQ(WorldName(), expected);
+        EXPECT_TRUE(Game().GetWorldSave(0)->IsUnlocked);
+        EXPECT_EQ(services->progressions.front(), "start:5");
+    }
+}
+
+TEST_F(WorldsTest, MoneyCountsRoundedGainsAndActionEventsNumberThemselvesAndPauseSaves) {
+    Boot();
+    UntilRevealed();
+    auto account = Game().CurrentWorld()->PlayerAccount();
+    auto* money = Game().CurrentWorld()->DefaultCurrency();
+    account->Gain(money, 2.5f, {});  // 2
+    account->Gain(money, 3.5f, {});  // 4
+    account->Gain(money, 100, {});
+    account->Spend(money, 66, {});  // spending is not collecting
+    EXPECT_EQ(Game().SaveData()->TotalMoneyCollected, 106);
+    EXPECT_FALSE(std::filesystem::exists(data / "game.save"));
+
+    services->designFields.clear();
+    Game().SendActionCompleted(BriskTools::PylonManager::Analytics::ActionType::LevelUpUnlockZone, "Zone_Wash", 1, 3);
+    Game().SendActionCompleted(BriskTools::PylonManager::Analytics::ActionType::LevelUpUnlockZone, "Zone_Wash", 0, 4);
+    ASSERT_EQ(services->designFields.size(), 2u);
+    EXPECT_EQ(services->designFields[0]["order_id"], 1);
+    EXPECT_EQ(services->designFields[1]["order_id"], 2);
+    EXPECT_EQ(services->designFields[1]["total_money"], 106);
+    EXPECT_EQ(services->designFields[1]["money"], 40);
+    EXPECT_EQ(services->designFields[1]["total_spent"], 66);
+
+    rt->SetPaused(true);
+    Frame();
+    const std::string saved = ReadFile(data / "game.save");
+    EXPECT_NE(saved.find("\"TotalMoneyCollected\":106"), std::string::npos) << saved;
+    EXPECT_NE(saved.find("\"NbActionCompleted\":2"), std::string::npos) << saved;
+    std::filesystem::remove(data / "game.save");
+    rt->SetPaused(false);
+    Frame();
+    EXPECT_TRUE(std::filesystem::exists(data / "game.save"));  // resuming saves too
+}
+
+TEST_F(WorldsTest, SwitchLoadsTheChosenWorldBehindTheCoverAndRestartsKeepIt) {
+    Boot();
+    UntilRevealed();
+    Game().SwitchStand(2);
+    Game().SwitchStand(1);  // refused: the first switch runs
+    bool loadingShownAfterCover = false;
+    for (int i = 0; i < 240 && WorldName() != "World2"; ++i) {
+        Frame();
+        if (Game().IsLevelLoading() && Transitioner::Instance()->IsClosed() == false &&
+            Shown(Menus::LoadingMenu::Instance()))
+            loadingShownAfterCover = true;
+    }
+    EXPECT_TRUE(loadingShownAfterCover);
+    UntilRevealed();
+    EXPECT_EQ(WorldName(), "World2");
+    EXPECT_TRUE(Shown(Menus::InGameMenu::Instance()));
+    EXPECT_FALSE(Shown(Menus::LoadingMenu::Instance()));
+    EXPECT_EQ(Game().CurrentWorld()->PlayerAccount()->Id, "Player2");
+    // Gains in the new world count; those of the old account no longer do.
+    Game().CurrentWorld()->Gain(Game().CurrentWorld()->DefaultCurrency(), 10);
+    EXPECT_EQ(Game().SaveData()->TotalMoneyCollected, 10);
+
+    Game().CurrentWorld()->LevelUp();
+    EXPECT_EQ(Game().SaveData()->GlobalLevel, 1);
+    EXPECT_TRUE(std::filesystem::exists(data / "game.save"));
+
+    // A restart comes back to world 2, at its level, with world 1 unlocked from its file.
+    WriteFile(data / "world1.save",
+              R"({"IsUnlocked":true,"CurrentLevel":-3,"CurrentSkinsByStations":[{"laneSkin":2}]})");
+    Boot();
+    UntilRevealed();
+    EXPECT_EQ(WorldName(), "World2");
+    EXPECT_EQ(Game().CurrentWorld()->CurrentLevel(), 1);
+    WorldSaveData* one = Game().GetWorldSave(1);
+    EXPECT_TRUE(one->IsUnlocked);
+    EXPECT_EQ(one->CurrentLevel, 0);                    // a negative level reads as 0
+    ASSERT_EQ(one->CurrentSkinsByStations.size(), 4u);  // padded
+    EXPECT_EQ(one->CurrentSkinsByStations[0].laneSkin, 2);
+
+    // The worlds screen shows the played world without its button and the others by their saves.
+    auto* worlds = Menus::WorldsMenu::Instance();
+    worlds->Init(Menus::WorldsMenu::SequenceWorlds());
+    worlds->Init(Menus::WorldsMenu::SequenceWorlds());
+    Frame();
+    ASSERT_EQ(worlds->WorldButtons().size(), 3u);
+    EXPECT_EQ(worlds->WorldButtons()[0]->GetObject().Name(), "WorldButton 1");
+    auto part = [&](int card, const char* name) {
+        return worlds->WorldButtons()[static_cast<size_t>(card)]->GetTransform().Find(name)->GetObject().ActiveSelf();
+    };
+    // World 0 and world 1 are open; world 2 is the one being played, so it has no play button.
+    EXPECT_FALSE(part(0, "Veil"));
+    EXPECT_TRUE(part(0, "Play"));
+    EXPECT_FALSE(part(1, "Veil"));
+    EXPECT_FALSE(part(2, "Play"));
+    EXPECT_EQ(
+        worlds->WorldButtons()[1]->GetTransform().Find("Title")->GetObject().GetComponent<Engine::Text>()->GetText(),
+        "World 1");
+}
+
+TEST_F(WorldsTest, ResetGameEmptiesTheVaultTheSavesAndGoesBackToWorldZero) {
+    WriteFile(data / "game.save", R"({"CurrentWorldToLoad":1,"GlobalLevel":3})");
+    WriteFile(data / "world1.save", R"({"IsUnlocked":true,"CurrentLevel":4})");
+    Boot();
+    UntilRevealed();
+    Game().CurrentWorld()->Gain(Game().CurrentWorld()->DefaultCurrency(), 250);
+    Game().ResetGame();
+    UntilRevealed();
+    EXPECT_EQ(WorldName(), "World0");
+    EXPECT_EQ(Game().SaveData()->GlobalLevel, 0);
+    EXPECT_FALSE(Game().GetWorldSave(1)->IsUnlocked);
+    EXPECT_EQ(Game().GetWorldSave(1)->CurrentLevel, 0);
+    BriskTools::Vault::AccountPtr old;
+    ASSERT_TRUE(BriskTools::Vault::Vault::Get("Player1", old));
+    EXPECT_EQ(old->Get(0), 0);
+    Frame(120);
+    // Nothing of the old balance comes back from the vault's file.
+    Boot();
+    UntilRevealed();
+    ASSERT_TRUE(BriskTools::Vault::Vault::Get("Player1", old));
+    EXPECT_EQ(old->Get(0), 0);
+    EXPECT_EQ(WorldName(), "World0");
+}
+
+}  // namespace
