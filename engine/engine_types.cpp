@@ -5,6 +5,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/camera/camera.h"
 #include "engine/camera/camera_brain.h"
+#include "engine/camera/camera_rigs.h"
 #include "engine/camera/virtual_camera.h"
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/event_system.h"
@@ -29,6 +30,7 @@
 #include "engine/render/shapes.h"
 #include "engine/render/texture.h"
 #include "engine/scene/asset.h"
+#include "engine/scene/layers.h"
 #include "engine/scene/transform.h"
 #include "engine/spline/spline.h"
 #include "engine/spline/spline_follower.h"
@@ -74,6 +76,13 @@ void RegisterEngineTypes() {
     TypeRegistry::Register<Camera>();
     TypeRegistry::Register<VirtualCamera>();
     TypeRegistry::Register<CameraBrain>();
+    TypeRegistry::Register<LayerNames>();
+    TypeRegistry::Register<CameraRig>();
+    TypeRegistry::Register<BlendListCamera>();
+    TypeRegistry::Register<ClearShot>();
+    TypeRegistry::Register<FreeLook>();
+    TypeRegistry::Register<MixingCamera>();
+    TypeRegistry::Register<StateDrivenCamera>();
     TypeRegistry::Register<Animator>();
     TypeRegistry::Register<AnimatorController>();
     TypeRegistry::Register<AudioClip>();

@@ -38,6 +38,11 @@ void RegisterToolkitTypes() {
     Engine::TypeRegistry::Register<CameraManager::CameraManager>();
     Engine::TypeRegistry::Register<CameraManager::ManagedCamera>();
     Engine::TypeRegistry::Register<CameraManager::ManagedVirtualCamera>();
+    Engine::TypeRegistry::Register<CameraManager::ManagedBlendListCamera>();
+    Engine::TypeRegistry::Register<CameraManager::ManagedClearShot>();
+    Engine::TypeRegistry::Register<CameraManager::ManagedFreeLook>();
+    Engine::TypeRegistry::Register<CameraManager::ManagedMixingCamera>();
+    Engine::TypeRegistry::Register<CameraManager::ManagedStateDrivenCamera>();
     Engine::TypeRegistry::Register<CameraManager::Example::CameraManagerExampleUI>();
 
     using Engine::TypeRegistry;

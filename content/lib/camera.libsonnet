@@ -16,12 +16,26 @@ local s = import 'scene.libsonnet';
     ]) + { tag: 'MainCamera' },
 
   // A managed virtual camera at a position, aimed at the object of id
-  // lookAt, with its own transition when one is named.
-  managed(name, position, lookAt, fieldOfView=50, transition=null, current=false, stay=false, id=null)::
+  // lookAt, with its own transition when one is named. With follow it
+  // trails that object at offset, closing the gap over damping seconds.
+  managed(name,
+          position,
+          lookAt,
+          fieldOfView=50,
+          transition=null,
+          current=false,
+          stay=false,
+          id=null,
+          follow=null,
+          offset=[0, 9, -11],
+          damping=0.35)::
     s.object(name, position=position, id=id, components=[
       {
         type: 'Engine.VirtualCamera',
-        fields: { lookAt: { '$ref': lookAt }, lens: { fieldOfView: fieldOfView, farClip: 200 } },
+        fields: { lookAt: { '$ref': lookAt }, lens: { fieldOfView: fieldOfView, farClip: 200 } } + (
+          if follow == null then {}
+          else { follow: { '$ref': follow }, followOffset: offset, followDamping: damping }
+        ),
       },
       {
         type: 'BriskTools.CameraManager.ManagedVirtualCamera',

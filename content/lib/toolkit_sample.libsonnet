@@ -1,5 +1,8 @@
 // Pieces of the toolkit's sample scene: a lawn with a ball to steer, a
-// camera that follows it, touch input with a stick, and a sound on a tap.
+// managed camera that follows it and another by the goal, buttons that
+// switch and shake the view, touch input with a stick, and a sound on a tap.
+local cam = import 'camera.libsonnet';
+local cs = import 'camera_sample.libsonnet';
 local j = import 'joystick.libsonnet';
 local p = import 'props.libsonnet';
 local s = import 'scene.libsonnet';
@@ -86,27 +89,39 @@ local c = p.palette;
       p.sphere('SpotFront', 0.18, '#3d8be0', position=[-0.2, 0.1, -0.43], segments=10),
     ]),
 
-  // The real camera, and a virtual one behind the target, looking ahead and down.
+  // The real camera with the manager, and two managed views: "MainCamera"
+  // behind the ball, and "GoalView" high behind the goal, watching the ball.
   camera(target='ball', offset=[0, 9, -11])::
     [
-      s.object('CameraManager', position=[0, 8, -9], components=[
-        { type: 'Engine.Camera', fields: { fieldOfView: 50, clearMode: 'Skybox', farClip: 200 } },
-        { type: 'Engine.CameraBrain' },
-      ]),
-      s.object('FollowCamera', id='followCamera', position=[0, 8, -9], components=[
-        {
-          type: 'Engine.VirtualCamera',
-          fields: {
-            priority: 10,
-            follow: { '$ref': target },
-            lookAt: { '$ref': target },
-            followOffset: offset,
-            followDamping: 0.35,
-            lens: { fieldOfView: 50, farClip: 200 },
-          },
-        },
-      ]),
+      cam.manager('CameraSmooth'),
+      cam.managed('MainCamera', [0, 8, -9], target, current=true, id='mainCamera', follow=target, offset=offset),
+      cam.managed('GoalView', [2, 13, 23], target, fieldOfView=50, transition='CameraSwoop'),
     ],
+
+  // The camera buttons under the hint: back to the ball, across to the goal,
+  // and a knock that shakes whichever view is live.
+  cameraButtons(shake='ShakeBump', override='CameraQuick')::
+    local screen = 'cameraScreen';
+    local top(b) = b { components: [
+      if comp.type == 'Engine.RectTransform' then comp { fields+: { anchorMin: [0.5, 1], anchorMax: [0.5, 1] } } else comp
+      for comp in super.components
+    ] };
+    s.object('CameraManagerExampleUI', id=screen, components=[
+      { type: 'Engine.RectTransform', fields: { anchorMin: [0, 0], anchorMax: [1, 1], sizeDelta: [0, 0] } },
+      {
+        type: 'BriskTools.CameraManager.Example.CameraManagerExampleUI',
+        fields: {
+          managedCamera: { '$ref': 'mainCamera' },
+          transitionOverride: { '$asset': override },
+          AnimationCurve: cam.curve([[0, 0], [1, 1]]),
+          shake: { '$asset': shake },
+        },
+      },
+    ], children=[
+      top(cs.button('BallButton', 'BALL', [-320, -290], [290, 130], '#3d8be0', 'ButtonTransitionManagerCamera', screen)),
+      top(cs.button('GoalButton', 'GOAL', [0, -290], [290, 130], '#4fc35a', 'ButtonTransitionByIndex', screen)),
+      top(cs.button('ShakeButton', 'SHAKE', [320, -290], [290, 130], '#e84c3d', 'ButtonShake', screen)),
+    ]),
 
   // The sound channels, and a player of one sound.
   audio(sound='ToolkitSampleTap')::
@@ -131,9 +146,9 @@ local c = p.palette;
       ]),
     ],
 
-  // The overlay: a hint across the top and the stick near the bottom; each
-  // tap plays the sound.
-  ui(stick=j.default(), sound='tapSound')::
+  // The overlay: a hint across the top, any extra pieces, and the stick near
+  // the bottom; each tap plays the sound.
+  ui(stick=j.default(), sound='tapSound', extra=[])::
     s.object('UI', components=[
       { type: 'Engine.Canvas', fields: { renderMode: 'ScreenSpaceOverlay' } },
       {
@@ -166,6 +181,7 @@ local c = p.palette;
           },
         ]),
       ]),
+    ] + extra + [
       stick { components: [
         if std.endsWith(comp.type, 'VirtualJoystick')
         then comp { fields+: { OnTap: [{ target: { '$ref': sound }, method: 'Play' }] } }

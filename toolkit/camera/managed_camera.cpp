@@ -102,9 +102,23 @@ void ManagedVirtualCamera::Describe(Engine::TypeBuilder<ManagedVirtualCamera>& t
     type.Name("BriskTools.CameraManager.ManagedVirtualCamera").Base<ManagedCamera>();
 }
 
-void ManagedVirtualCamera::Reset() {
-    ManagedCamera::Reset();
-    typedCamera = virtualCamera;
+void ManagedBlendListCamera::Describe(Engine::TypeBuilder<ManagedBlendListCamera>& type) {
+    type.Name("BriskTools.CameraManager.ManagedBlendListCamera").Base<ManagedCamera>();
 }
 
+void ManagedClearShot::Describe(Engine::TypeBuilder<ManagedClearShot>& type) {
+    type.Name("BriskTools.CameraManager.ManagedClearShot").Base<ManagedCamera>();
+}
+
+void ManagedFreeLook::Describe(Engine::TypeBuilder<ManagedFreeLook>& type) {
+    type.Name("BriskTools.CameraManager.ManagedFreeLook").Base<ManagedCamera>();
+}
+
+void ManagedMixingCamera::Describe(Engine::TypeBuilder<ManagedMixingCamera>& type) {
+    type.Name("BriskTools.CameraManager.ManagedMixingCamera").Base<ManagedCamera>();
+}
+
+void ManagedStateDrivenCamera::Describe(Engine::TypeBuilder<ManagedStateDrivenCamera>& type) {
+    type.Name("BriskTools.CameraManager.ManagedStateDrivenCamera").Base<ManagedCamera>();
+}
 }  // namespace BriskTools::CameraManager

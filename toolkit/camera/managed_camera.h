@@ -4,6 +4,9 @@
 // active) at priority -1, and, if asked to, becomes the current camera. The
 // live managed camera has priority 1, so the brain blends toward the last
 // camera switched to.
+#include <type_traits>
+
+#include "engine/camera/camera_rigs.h"
 #include "engine/camera/virtual_camera.h"
 #include "toolkit/camera/transition.h"
 
@@ -58,17 +61,60 @@ private:
     bool activate = true;
 };
 
-/// A managed plain virtual camera.
-class ManagedVirtualCamera final : public ManagedCamera {
+/// A managed camera of one kind: the reset step also keeps the kind's own
+/// component on the object, as TypedCamera.
+template <class Kind>
+class TypedManagedCamera : public ManagedCamera {
 public:
-    static void Describe(Engine::TypeBuilder<ManagedVirtualCamera>& type);
-    Engine::VirtualCamera* TypedCamera() const { return typedCamera.Get(); }
+    Kind* TypedCamera() const { return typedCamera.Get(); }
 
 protected:
-    void Reset() override;
+    void Reset() override {
+        ManagedCamera::Reset();
+        if constexpr (std::is_same_v<Kind, Engine::VirtualCamera>)
+            typedCamera = virtualCamera;
+        else
+            typedCamera = GetComponent<Kind>();
+    }
 
 private:
-    Engine::Ref<Engine::VirtualCamera> typedCamera;
+    Engine::Ref<Kind> typedCamera;
+};
+
+/// A managed plain virtual camera.
+class ManagedVirtualCamera final : public TypedManagedCamera<Engine::VirtualCamera> {
+public:
+    static void Describe(Engine::TypeBuilder<ManagedVirtualCamera>& type);
+};
+
+/// A managed blend-list camera.
+class ManagedBlendListCamera final : public TypedManagedCamera<Engine::BlendListCamera> {
+public:
+    static void Describe(Engine::TypeBuilder<ManagedBlendListCamera>& type);
+};
+
+/// A managed clear-shot camera.
+class ManagedClearShot final : public TypedManagedCamera<Engine::ClearShot> {
+public:
+    static void Describe(Engine::TypeBuilder<ManagedClearShot>& type);
+};
+
+/// A managed free-look camera.
+class ManagedFreeLook final : public TypedManagedCamera<Engine::FreeLook> {
+public:
+    static void Describe(Engine::TypeBuilder<ManagedFreeLook>& type);
+};
+
+/// A managed mixing camera.
+class ManagedMixingCamera final : public TypedManagedCamera<Engine::MixingCamera> {
+public:
+    static void Describe(Engine::TypeBuilder<ManagedMixingCamera>& type);
+};
+
+/// A managed state-driven camera.
+class ManagedStateDrivenCamera final : public TypedManagedCamera<Engine::StateDrivenCamera> {
+public:
+    static void Describe(Engine::TypeBuilder<ManagedStateDrivenCamera>& type);
 };
 
 }  // namespace BriskTools::CameraManager

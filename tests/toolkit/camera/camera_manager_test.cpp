@@ -306,3 +306,43 @@ TEST_F(CameraManagerTest, TheSampleScreenSwitchesSkipsAndShakes) {
     ui->ButtonShake();
     EXPECT_EQ(CameraManager::Shakes().size(), 1u);
 }
+
+TEST_F(CameraManagerTest, EachKindOfManagedCameraKeepsItsKindAndTheManagerShowsIt) {
+    auto managed = [](const std::string& name, const std::string& kind, const std::string& fields) {
+        return R"(, {"name": ")" + name + R"(", "components": [{"type": "Engine.VirtualCamera"},
+                     {"type": "Engine.)" +
+               kind + R"(", "fields": {)" + fields + R"(}},
+                     {"type": "BriskTools.CameraManager.Managed)" +
+               kind + R"("}]})";
+    };
+    const std::string driven = R"(, {"name": "Low", "id": "low", "position": [2, 0, 0],
+        "components": [{"type": "Engine.VirtualCamera", "fields": {"enabled": false}}]},
+        {"name": "High", "id": "high", "position": [2, 8, 0],
+        "components": [{"type": "Engine.VirtualCamera", "fields": {"enabled": false}}]})";
+    WriteRig("Rig", driven + managed("Mix", "MixingCamera", R"("cameras": [{"$ref": "low"}, {"$ref": "high"}],
+                                                               "weights": [3, 1])") +
+                        managed("List", "BlendListCamera", R"("instructions": [{"camera": {"$ref": "high"}}])") +
+                        managed("Shot", "ClearShot", R"("cameras": [{"$ref": "low"}])") +
+                        managed("Look", "FreeLook", "") +
+                        managed("States", "StateDrivenCamera", R"("states": [{"camera": {"$ref": "low"}}])"));
+    CameraManager& m = StartRig();
+    for (auto& e : Errors()) ADD_FAILURE() << e;
+    auto typed = [&]<class Managed>(const char* name) { return static_cast<Managed&>(Cam(name)).TypedCamera(); };
+    EXPECT_EQ(typed.operator()<ManagedMixingCamera>("Mix"), Cam("Mix").GetComponent<Engine::MixingCamera>());
+    EXPECT_NE(typed.operator()<ManagedBlendListCamera>("List"), nullptr);
+    EXPECT_NE(typed.operator()<ManagedClearShot>("Shot"), nullptr);
+    EXPECT_NE(typed.operator()<ManagedFreeLook>("Look"), nullptr);
+    EXPECT_NE(typed.operator()<ManagedStateDrivenCamera>("States"), nullptr);
+
+    const struct {
+        const char* name;
+        Engine::Vector3 view;
+    } cases[] = {{"Mix", {2, 2, 0}}, {"List", {2, 8, 0}}, {"Shot", {2, 0, 0}}, {"States", {2, 0, 0}}};
+    for (const auto& c : cases) {
+        m.Transition(&Cam(c.name), 0.0f);
+        Play(0.1);
+        EXPECT_EQ(m.CurrentManagedCamera(), &Cam(c.name));
+        EXPECT_NEAR(ViewPosition().x, c.view.x, 1e-3) << c.name;
+        EXPECT_NEAR(ViewPosition().y, c.view.y, 1e-3) << c.name;
+    }
+}

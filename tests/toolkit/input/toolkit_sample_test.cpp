@@ -1,13 +1,17 @@
-// The toolkit's sample scene as shipped: the stick steers the ball and a
-// tap plays the pop.
+// The toolkit's sample scene as shipped: the stick steers the ball that the
+// camera follows, the buttons glide the view to the goal and shake it, and
+// a tap plays the pop.
 #include <gtest/gtest.h>
 
+#include "engine/camera/camera_brain.h"
 #include "engine/camera/screen.h"
 #include "engine/input/input.h"
 #include "engine/runtime.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/transform.h"
 #include "toolkit/audio/audio_object.h"
+#include "toolkit/camera/camera_manager.h"
+#include "toolkit/camera/samples/camera_manager_example_ui.h"
 #include "toolkit/input/joystick/samples/ball_controler.h"
 #include "toolkit/input/joystick/virtual_joystick.h"
 #include "toolkit/toolkit_types.h"
@@ -52,4 +56,32 @@ TEST(ToolkitSample, TheStickRollsTheBallAndATapPops) {
     input.PointerUp(0, {100, 600});
     rt.Frame(1 / 60.0);
     EXPECT_TRUE(player->IsPlaying());
+
+    // The main view trails the ball; the goal button glides away from it and
+    // the shake button knocks whichever view is live.
+    using namespace BriskTools::CameraManager;
+    CameraManager* manager = CameraManager::Existing();
+    auto* screen = rt.Scenes().FindObjectOfType<Example::CameraManagerExampleUI>();
+    ASSERT_NE(manager, nullptr);
+    ASSERT_NE(screen, nullptr);
+    ASSERT_NE(manager->CurrentManagedCamera(), nullptr);
+    EXPECT_EQ(manager->CurrentManagedCamera()->GetObject().Name(), "MainCamera");
+    const Engine::Vector3 behind = manager->GetCamera()->GetTransform().Position() - ball->GetTransform().Position();
+    EXPECT_NEAR(behind.z, -11, 0.5f);
+    screen->ButtonTransitionByIndex();
+    rt.Frame(1 / 60.0);
+    EXPECT_EQ(manager->CurrentManagedCamera()->GetObject().Name(), "GoalView");
+    EXPECT_TRUE(manager->GetCameraBrain()->IsBlending());
+    for (int i = 0; i < 120; ++i) rt.Frame(1 / 60.0);
+    EXPECT_FALSE(manager->GetCameraBrain()->IsBlending());
+    // The shake moves the view, not the camera's object.
+    auto viewPoint = [&] { return Engine::Vector3(glm::inverse(manager->GetCamera()->WorldToCameraMatrix())[3]); };
+    const Engine::Vector3 still = viewPoint();
+    screen->ButtonShake();
+    rt.Frame(1 / 60.0);
+    rt.Frame(1 / 60.0);
+    EXPECT_EQ(CameraManager::Shakes().size(), 1u);
+    EXPECT_GT(Engine::Maths::Magnitude(viewPoint() - still), 1e-3f);
+    for (int i = 0; i < 60; ++i) rt.Frame(1 / 60.0);
+    EXPECT_TRUE(CameraManager::Shakes().empty()) << "the knock dies away";
 }

@@ -1,11 +1,13 @@
 #pragma once
 // Vector, rotation, rectangle, layer and camera functions.
 #include <cstdint>
+#include <string_view>
 
 #include "engine/camera/camera.h"
 #include "engine/canvas/rect_transform.h"
 #include "engine/maths/maths.h"
 #include "engine/runtime.h"
+#include "engine/scene/layers.h"
 
 namespace BriskTools::Core::Extensions {
 
@@ -76,6 +78,22 @@ struct CameraX {
     /// Read as a signed integer, so a mask sharing only layer 31 is not included.
     static bool LayerCullingIncludes(const Engine::Camera& camera, uint32_t mask) {
         return static_cast<int32_t>(camera.CullingMask() & mask) > 0;
+    }
+
+    /// By layer name: the mask of that one layer. A name no layer has is the
+    /// empty mask, so it shows, hides and includes nothing.
+    static uint32_t LayerMaskOf(std::string_view layerName) {
+        const int layer = Engine::LayerNames::NameToLayer(layerName);
+        return layer < 0 ? 0u : 1u << layer;
+    }
+    static void LayerCullingShow(Engine::Camera& camera, std::string_view layerName) {
+        LayerCullingShow(camera, LayerMaskOf(layerName));
+    }
+    static void LayerCullingHide(Engine::Camera& camera, std::string_view layerName) {
+        LayerCullingHide(camera, LayerMaskOf(layerName));
+    }
+    static bool LayerCullingIncludes(const Engine::Camera& camera, std::string_view layerName) {
+        return LayerCullingIncludes(camera, LayerMaskOf(layerName));
     }
 };
 

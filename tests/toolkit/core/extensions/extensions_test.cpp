@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "engine/runtime.h"
+#include "engine/scene/layers.h"
+#include "tests/toolkit/toolkit_fixture.h"
 #include "toolkit/core/extensions/color_x.h"
 #include "toolkit/core/extensions/extensions.h"
 #include "toolkit/core/extensions/geometry_x.h"
@@ -211,6 +213,30 @@ TEST(GeometryXTest, MasksAndRotations) {
     EXPECT_FALSE(QuaternionX::IsEqualTo(a, Engine::Maths::FromEuler({0, 16, 0}), -5));
     EXPECT_FLOAT_EQ(VectorX::Lerp({2, 4}, 2), 4);
     EXPECT_EQ(VectorX::ToVector3ZY({1, 2}), Engine::Vector3(0, 2, 1));
+}
+
+struct LayerNamesTest : ToolkitTests::RunFixture {};
+
+TEST_F(LayerNamesTest, CameraLayersByNameUseTheNameTable) {
+    WriteFile(content / "assets" / "LayerNames.json",
+              R"({"type": "Engine.LayerNames", "fields": {"names": ["", "", "Money", "", "", "Top"]}})");
+    Restart();
+    EXPECT_EQ(Engine::LayerNames::NameToLayer("Default"), 0) << "layer 0 keeps its name when the table leaves it";
+    EXPECT_EQ(Engine::LayerNames::NameToLayer("Top"), 5);
+    EXPECT_EQ(Engine::LayerNames::LayerToName(2), "Money");
+    auto& cam = Engine::SceneObject::Create("cam").AddComponent<Engine::Camera>();
+    cam.SetCullingMask(0x1u);
+    CameraX::LayerCullingShow(cam, "Top");
+    EXPECT_TRUE(CameraX::LayerCullingIncludes(cam, "Top"));
+    EXPECT_FALSE(CameraX::LayerCullingIncludes(cam, "Money"));
+    CameraX::LayerCullingHide(cam, "Default");
+    EXPECT_EQ(cam.CullingMask(), 0x20u);
+    // A name no layer has changes nothing rather than standing for layer 31.
+    CameraX::LayerCullingShow(cam, "Nowhere");
+    CameraX::LayerCullingHide(cam, "Nowhere");
+    EXPECT_EQ(cam.CullingMask(), 0x20u);
+    EXPECT_FALSE(CameraX::LayerCullingIncludes(cam, "Nowhere"));
+    EXPECT_TRUE(Errors().empty()) << "the table is optional and its look-up quiet";
 }
 
 }  // namespace
