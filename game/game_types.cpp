@@ -39,6 +39,7 @@
 #include "services/ads/advertisement.h"
 #include "services/ads/advertisement_remote_values.h"
 #include "services/ads/brisk_sdk.h"
+#include "services/ads/samples/ad_screens_sample.h"
 #include "services/ads/screens/auto_ads_menu.h"
 #include "services/ads/screens/bonus_timer_menu.h"
 #include "services/ads/screens/rv_bonus_menu.h"
@@ -160,6 +161,7 @@ void RegisterGameTypes() {
     TypeRegistry::Register<Menus::WorkerBonusTimerMenu>();
     TypeRegistry::Register<Menus::VIPCarTimerMenu>();
     TypeRegistry::Register<Menus::RVBonusMenu>();
+    TypeRegistry::Register<Menus::AdScreensSample>();
 
     // Screens: the screen base, its registry and transitions.
     {

@@ -48,4 +48,5 @@ s.scene([
   s.object('RemoteConfigMaster', components=[
     { type: 'BriskTools.RemoteConfigs.RemoteConfigMaster', fields: { initializeAtStart: true } },
   ]),
+  (import 'ad_screens.libsonnet').advertisement(),
 ])

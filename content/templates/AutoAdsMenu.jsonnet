@@ -1,0 +1,2 @@
+// The countdown before an automatic ad.
+(import 'ad_screens.libsonnet').countdownScreen()

@@ -1,0 +1,2 @@
+// The offer of a rewarded bonus.
+(import 'ad_screens.libsonnet').offerScreen()

@@ -1,0 +1,2 @@
+// The VIP car's countdown.
+(import 'ad_screens.libsonnet').vipScreen()
