@@ -1,0 +1,167 @@
+// Unlock zones: a flat rounded pad on the ground with a white border, the
+// price left to pay (or the level while it is closed), and a fill that
+// rises across the pad while the player waits in it.
+local m = import 'money.libsonnet';
+local p = import 'props.libsonnet';
+local s = import 'scene.libsonnet';
+
+{
+  colors:: {
+    pad: '#3f7fd0',
+    border: '#ffffff',
+    fill: [1, 1, 1, 0.35],
+    price: '#ffffff',
+    level: '#ffd84d',
+  },
+
+  // A price asset with one entry a level, each a list of [currency, amount].
+  prices(levels, flow='ByLevels'):: {
+    type: 'BriskTools.UnlockZone.UnlockConditionsByPriceData',
+    fields: {
+      _conditionsFlow: flow,
+      _conditionsBySimplePrices: [
+        { Prices: [{ currency: { '$asset': pr[0] }, amount: pr[1] } for pr in level] }
+        for level in levels
+      ],
+    },
+  },
+
+  // Pause between instalments, in seconds, over the payment's progress:
+  // slow at first, then quick, so a large price never takes long.
+  paymentCurve:: { keys: [
+    { time: 0, value: 0.12, inTangent: 0, outTangent: -0.2 },
+    { time: 1, value: 0.03, inTangent: 0, outTangent: 0 },
+  ] },
+
+  local rect(name, size, components=[], children=[], pos=[0, 0], id=null) =
+    s.object(name, id=id, children=children, components=[
+      {
+        type: 'Engine.RectTransform',
+        fields: { anchorMin: [0.5, 0.5], anchorMax: [0.5, 0.5], pivot: [0.5, 0.5], anchoredPosition: pos, sizeDelta: size },
+      },
+    ] + components),
+
+  text(text, size, color):: { type: 'Engine.Text', fields: {
+    text: text,
+    fontSize: size,
+    alignment: 'MiddleCenter',
+    color: color,
+    outlineColor: '#2b3140',
+    outlineWidth: 0.18,
+    spriteSet: { '$asset': 'Icons' },
+  } },
+
+  local label(name, text, size, color, id=null) =
+    s.object(name, id=id, components=[
+      { type: 'Engine.RectTransform', fields: { anchorMin: [0, 0], anchorMax: [1, 1], sizeDelta: [0, 0] } },
+      { type: 'Engine.Text', fields: {
+        text: text,
+        fontSize: size,
+        alignment: 'MiddleCenter',
+        color: color,
+        outlineColor: '#2b3140',
+        outlineWidth: 0.18,
+        spriteSet: { '$asset': 'Icons' },
+      } },
+    ]),
+
+  // A zone of account id `account` priced by the asset `prices`, on the
+  // ground at `position`, `size` metres across. Names of ids start with
+  // `name`, so that every zone of a scene has its own.
+  zone(name, account, prices, position, size=[3, 3], locked=false, triggerDelay=0.6, stackPercent=5, id=null)::
+    local k = name + '_';
+    local w = size[0], d = size[1];
+    s.object(name, position=position, id=if id != null then id else k + 'zone', components=[
+      { type: 'Engine.BoxCollider', fields: { isTrigger: true, size: [w, 2, d], center: [0, 1, 0] } },
+      {
+        type: 'BriskTools.UnlockZone.UnlockZone',
+        fields: {
+          _isLocked: locked,
+          _account: m.account(account),
+          _unlockConditionsData: { '$asset': prices },
+          _paymentCurve: $.paymentCurve,
+          _paymentCurveDuration: 4,
+          _stackPercent: stackPercent,
+          _autoInteraction: false,
+          _triggerDelay: triggerDelay,
+        },
+      },
+    ], children=[
+      s.object('Visual', components=[
+        {
+          type: 'BriskTools.UnlockZone.VisualZone',
+          fields: {
+            _unlockZone: { '$ref': if id != null then id else k + 'zone' },
+            _root: { '$ref': k + 'root' },
+            _baseVisual: { '$ref': k + 'base' },
+            _shapeBorder: { '$ref': k + 'border' },
+            _levelDisplay: { '$ref': k + 'level' },
+            _levelText: { '$ref': k + 'level' },
+            _priceRenderer: { '$ref': k + 'row' },
+            _parentTransform: { '$ref': k + 'prices' },
+            _visualFillAmount: { '$ref': k + 'timer' },
+            _enterTimerDisplay: { '$ref': k + 'timer' },
+            _onConditionSuccessFX: { '$ref': k + 'fx' },
+            _onConditionSuccessAudio: { '$asset': 'UnlockZoneLevelUp' },
+          },
+        },
+      ], children=[
+        s.object('Root', id=k + 'root', children=[
+          s.object('Base', id=k + 'base', children=[
+            p.box('Pad', [w, 0.05, d], $.colors.pad, position=[0, 0.025, 0], radius=0.02, castShadows=false),
+            s.object('Border', id=k + 'border', position=[0, 0.06, 0], components=[
+              { type: 'Engine.Rectangle', fields: {
+                width: w - 0.16,
+                height: d - 0.16,
+                cornerRadius: 0.35,
+                thickness: 0.12,
+                color: $.colors.border,
+                materials: [{ '$asset': 'GaugeShape' }],
+              } },
+            ]) + { rotation: { euler: [90, 0, 0] } },
+            // A world canvas, a hundred units to the metre, lying face up just
+            // over the pad; its rectangle's position is its local x and y.
+            rect('Canvas', [w * 100, d * 100], components=[
+              { type: 'Engine.Canvas', fields: { renderMode: 'WorldSpace' } },
+            ], children=[
+              rect('Timer', [w * 100 - 24, d * 100 - 24], id=k + 'timer', components=[
+                { type: 'Engine.Image', fields: {
+                  sprite: { '$asset': 'PanelIcon' },
+                  type: 'Filled',
+                  fillMethod: 'Vertical',
+                  fillAmount: 0,
+                  color: $.colors.fill,
+                } },
+              ]),
+              rect('Level', [w * 100, 90], id=k + 'level', components=[$.text('LEVEL 1', 56, $.colors.level)]),
+              rect('Prices', [w * 90, 100], id=k + 'prices', children=[
+                rect('Row', [w * 86, 96], id=k + 'row', components=[
+                  { type: 'PriceRender', fields: { _priceText: { '$ref': k + 'rowText' } } },
+                ], children=[
+                  label('Text', '', 80, $.colors.price, id=k + 'rowText'),
+                ]) + { active: false },
+              ]),
+            ], pos=[0, 0.07]) + { position: [0, 0.07, 0], rotation: { euler: [90, 180, 0] }, scale: [0.01, 0.01, 0.01] },
+          ]),
+        ]),
+        s.object('Sparkles', id=k + 'fx', position=[0, 0.3, 0], components=[
+          { type: 'Engine.ParticleSystem', fields: {
+            materials: [{ '$asset': 'ZoneSparkle' }],
+            playOnAwake: false,
+            loop: false,
+            duration: 0.6,
+            rate: 0,
+            bursts: [{ time: 0, count: 24 }],
+            startLifetime: [0.5, 0.9],
+            startSpeed: [2, 4],
+            startSize: [0.15, 0.3],
+            startColor: '#ffe26a',
+            endColor: [1, 0.9, 0.4, 0],
+            gravity: 4,
+            shape: 'Box',
+            boxSize: [w * 0.8, 0.1, d * 0.8],
+          } },
+        ]),
+      ]),
+    ]),
+}
