@@ -1,0 +1,91 @@
+#pragma once
+// Small displays and helpers around vault accounts. AccountCurrencyDrawer is
+// one balance row of a money counter: its owner writes the balance into the
+// text, and Refresh flies coins from where the money appeared to the row and
+// counts the row's value up over REFRESH_TIME. VaultCharacter owns an
+// account by id, can be given money from the debug console and collects
+// money items like the player does.
+
+#include <string>
+
+#include "engine/canvas/graphic.h"
+#include "engine/canvas/rect_transform.h"
+#include "engine/canvas/text.h"
+#include "engine/scene/component.h"
+#include "engine/scheduling/routine.h"
+#include "game/economy/vault/collecter.h"
+#include "game/economy/vault/currency.h"
+#include "ui/animations/animation_settings.h"
+#include "ui/animations/ui_collect.h"
+
+namespace Engine {
+class Camera;
+}
+
+namespace BriskTools::Vault {
+
+class AccountCurrencyDrawer final : public Engine::Component {
+public:
+    static void Describe(Engine::TypeBuilder<AccountCurrencyDrawer>& type);
+
+    static constexpr float REFRESH_TIME = 0.5f;
+
+    /// For a gain, flies the collect effect from the screen point of the
+    /// world position to the row; then counts _value towards _value + amount.
+    /// The text is left to the caller, who writes the balance first.
+    void Refresh(float amount, Engine::Vector3 fromWorldPosition);
+    void StopRefresh();
+    void Bounce();
+
+    /// The counted value; it is not shown, the text shows the balance.
+    float Value() const { return _value; }
+    bool Counting() const;
+
+    Engine::Ref<Engine::Text> Txt;
+    Engine::Ref<Engine::Image> Img;
+    Engine::Ref<Menus::Animations::UiCollectData> _collectData;
+    Engine::Ref<Engine::RectTransform> _collectStart;
+    Engine::Ref<Engine::RectTransform> _collectTarget;
+    Engine::Ref<Engine::RectTransform> _bounceTransform;
+    Engine::Ref<Menus::Animations::AnimationSettings> _bouncerAnimation;
+    float _value = 0;
+
+private:
+    Engine::Camera* MainCamera();
+    static Engine::Routine Counting(Engine::Ref<AccountCurrencyDrawer> self, float target);
+
+    Engine::RoutineHandle _refresher;
+    Engine::Ref<Engine::Camera> m_camera;
+};
+
+/// A scene object with an account of its own. As a collecter it takes money
+/// items into that account, at its own position.
+class VaultCharacter final : public Engine::Component, public ICollecter {
+public:
+    static void Describe(Engine::TypeBuilder<VaultCharacter>& type);
+
+    /// Gains that much of _currency, with no place.
+    void Gain(float amount);
+    /// Writes the vault file now.
+    void Store();
+    void GainCurrency(Currency* currency, int amount);
+
+    /// Collects while its object is active and it is enabled.
+    bool Active() override;
+    void OnCollect(Collectible&) override {}
+    void OnSpend() override {}
+    Engine::Vector3 Position() override;
+    AccountPtr Account() override { return _account; }
+
+    std::string _id;
+    Engine::Ref<Currency> _currency;
+
+protected:
+    void Start() override;
+
+private:
+    void GainAmount(Currency* currency, float amount);
+    AccountPtr _account;
+};
+
+}  // namespace BriskTools::Vault
