@@ -17,9 +17,10 @@ s.scene([
       fields: { items: [{ '$asset': 'Money' }], format: '{0}{1}', formats: ['', 'K', 'M', 'B'] },
     },
   ]),
+  // The main camera: the counter turns world points into screen points with it.
   s.object('Camera', position=[1.5, 10.5, 13], components=[
     { type: 'Engine.Camera', fields: { fieldOfView: 50, clearMode: 'Skybox', farClip: 200 } },
-  ]) + { rotation: { euler: [36, 188, 0] } },
+  ]) + { rotation: { euler: [36, 188, 0] }, tag: 'MainCamera' },
   s.object('Sun', components=[
     { type: 'Engine.Light', fields: { color: '#fff4e0', intensity: 1.1, shadowStrength: 0.55 } },
   ]) + { rotation: { euler: [50, 150, 0] } },
