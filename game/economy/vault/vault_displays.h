@@ -7,8 +7,10 @@
 // money items like the player does.
 
 #include <string>
+#include <vector>
 
 #include "engine/canvas/graphic.h"
+#include "engine/canvas/layout_group.h"
 #include "engine/canvas/rect_transform.h"
 #include "engine/canvas/text.h"
 #include "engine/scene/component.h"
@@ -56,6 +58,75 @@ private:
 
     Engine::RoutineHandle _refresher;
     Engine::Ref<Engine::Camera> m_camera;
+};
+
+/// A list of balance rows for one account; the row of a currency that
+/// changes is written again and pulses.
+class VaultDrawer final : public Engine::Component {
+public:
+    static void Describe(Engine::TypeBuilder<VaultDrawer>& type);
+
+    /// Hides the row template and drops every row.
+    void Initialize();
+    /// Follows the account (one listener, however often it is linked) and
+    /// makes a row per currency of the vault's table.
+    void Link(AccountPtr linked);
+    void Unlink();
+    void Clear();
+    AccountCurrencyDrawer* Create();
+    void TryBump(Currency& currency, float amount);
+    void Bump(AccountCurrencyDrawer* row, Currency* currency, float amount);
+
+    const std::vector<Engine::Ref<AccountCurrencyDrawer>>& Items() const { return items; }
+
+    Engine::Ref<Engine::RectTransform> self;
+    Engine::Ref<Engine::Text> noun;
+    Engine::Ref<Engine::VerticalLayoutGroup> layout;
+    Engine::Ref<Engine::SceneObject> rowTemplate;
+    int _maxVisualMoney = 60;
+    Engine::Color _greenColor{0, 1, 0, 1};
+
+protected:
+    void OnDestroyed() override { Unlink(); }
+
+private:
+    void OnChanged(Currency& currency, float amount, Engine::Vector3 position);
+    void Show(AccountCurrencyDrawer& row, Currency& currency, int index);
+
+    std::vector<Engine::Ref<AccountCurrencyDrawer>> items;
+    AccountPtr account;
+};
+
+/// Bursts currency icons on the screen where an account gains money, then
+/// flies them to the root rect.
+class VaultCanvas final : public Engine::Component {
+public:
+    static void Describe(Engine::TypeBuilder<VaultCanvas>& type);
+
+    void Link(AccountPtr linked, Engine::RectTransform* target);
+    void Unlink();
+    Engine::Vector2 End() const;
+    void GainAnimation(Currency& currency, float amount, Engine::Vector3 worldPosition);
+    void GainAnimation(Currency& currency, Engine::Vector2 screenPosition);
+    /// Icons out now.
+    int Flying() const;
+
+    Engine::Ref<Engine::Camera> cam;
+    Engine::Vector2 distanceRange{100, 200};
+    Engine::Vector2 durationRange{0.3f, 0.6f};
+    int max = 100;
+    std::vector<Engine::Ref<Engine::Image>> items;
+    Engine::Ref<Engine::RectTransform> root;
+
+protected:
+    void OnDestroyed() override { Unlink(); }
+
+private:
+    void OnChanged(Currency& currency, float amount, Engine::Vector3 position);
+    void FlyHome(Engine::Ref<Engine::Image> icon);
+
+    AccountPtr account;
+    float _duration = 0;  // the last duration drawn: the length of every icon's way home
 };
 
 /// A scene object with an account of its own. As a collecter it takes money

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/canvas/canvas.h"
 #include "engine/canvas/event_system.h"
 #include "engine/content/content.h"
 #include "engine/scene/scene_object.h"
@@ -193,4 +194,40 @@ TEST_F(CounterTest, TheSingleCounterCountsAndFliesOnlyForARise) {
     EXPECT_EQ(Flying(), 0);
     Frame(40);
     EXPECT_EQ(info->_valueText->GetText(), "20");
+}
+
+TEST_F(CounterTest, ADrawerPulsesTheChangedRowAndACanvasBurstsAnIconPerWholeUnit) {
+    Start();
+    SceneObject& canvasObject = SceneObject::Create("Canvas");
+    canvasObject.AddComponent<Canvas>();
+    SceneObject& rowTemplate = SceneObject::Create("Row", &canvasObject.GetTransform());
+    rowTemplate.AddComponent<RectTransform>();
+    auto& templateRow = rowTemplate.AddComponent<AccountCurrencyDrawer>();
+    templateRow.Txt = Ref<Engine::Text>(&rowTemplate.AddComponent<Engine::Text>());
+    auto& drawer = canvasObject.AddComponent<BriskTools::Vault::VaultDrawer>();
+    drawer.rowTemplate = Ref<SceneObject>(&rowTemplate);
+    drawer.Initialize();
+    drawer.Link(player);
+    drawer.Link(player);
+    ASSERT_EQ(drawer.Items().size(), 2u);
+    EXPECT_FALSE(drawer.Items()[1]->GetObject().ActiveSelf());  // gems hidden at 0
+    player->Gain(gems, 4, {});
+    const auto& row = drawer.Items()[1];
+    EXPECT_TRUE(row->GetObject().ActiveSelf());
+    EXPECT_EQ(Text(row), "4");
+    Frame(4);
+    EXPECT_GT(row->GetTransform().LocalScale().x, 1.0f);  // pulsing, once
+    Frame(30);
+    EXPECT_FLOAT_EQ(row->GetTransform().LocalScale().x, 1.0f);
+    EXPECT_EQ(row->Txt->GetColor(), Color::White());
+
+    auto& burst = canvasObject.AddComponent<BriskTools::Vault::VaultCanvas>();
+    burst.Link(player, rowTemplate.GetComponent<RectTransform>());
+    burst.Link(player, rowTemplate.GetComponent<RectTransform>());
+    player->Spend(money, 5, {});
+    EXPECT_EQ(burst.Flying(), 0);
+    player->Gain(money, 2.5f, {});
+    EXPECT_EQ(burst.Flying(), 3);
+    Frame(90);
+    EXPECT_EQ(burst.Flying(), 0);
 }
