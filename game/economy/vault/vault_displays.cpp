@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "debug/vesper.h"
 #include "engine/camera/camera.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
@@ -11,6 +12,7 @@
 #include "engine/scheduling/routine_scheduler.h"
 #include "engine/tween/tween.h"
 #include "game/economy/vault/vault.h"
+#include "game/economy/vault/vault_stack.h"
 #include "ui/animations/animation_service.h"
 #include "ui/framework/menu_manager.h"
 
@@ -289,6 +291,42 @@ void VaultCanvas::FlyHome(Engine::Ref<Engine::Image> icon) {
     Engine::Tween::Move(t, Engine::Vector3(End(), 0), _duration / 2).OnComplete(this, [icon] {
         if (icon) icon->SetEnabled(false);
     });
+}
+
+void VaultDemo::Describe(Engine::TypeBuilder<VaultDemo>& type) {
+    type.Name("BriskTools.Vault.VaultDemo").Base<Engine::Component>();
+    type.Field("canvas", &VaultDemo::canvas)
+        .Field("drawer1", &VaultDemo::drawer1)
+        .Field("drawer2", &VaultDemo::drawer2)
+        .Field("stack", &VaultDemo::stack)
+        .Field("currency", &VaultDemo::currency)
+        .Method("Gain", &VaultDemo::Gain, {"Vesper.Command"})
+        .Method("Spend", &VaultDemo::Spend, {"Vesper.Command"})
+        .Method("Store", &VaultDemo::Store, {"Vesper.Command"});
+}
+
+void VaultDemo::Start() {
+    BriskTools::Vesper::Vesper::Subscribe(*this);
+    if (drawer1) drawer1->Initialize();
+    if (drawer2) drawer2->Initialize();
+    account1 = Vault::Open("vault1");
+    account2 = Vault::Open("vault2");
+    if (drawer1) drawer1->Link(account1);
+    if (canvas) canvas->Link(account1, drawer1 ? drawer1->self.Get() : nullptr);
+    if (drawer2) drawer2->Link(account2);
+    if (stack && account1) stack->Link(account1);
+}
+
+void VaultDemo::Gain(float amount) {
+    if (account1) account1->Gain(currency.Get(), amount, Engine::Vector3{});
+}
+
+void VaultDemo::Spend(float amount) {
+    if (account1) account1->Spend(currency.Get(), amount, Engine::Vector3{});
+}
+
+void VaultDemo::Store() {
+    Vault::Save();
 }
 
 }  // namespace BriskTools::Vault

@@ -159,4 +159,26 @@ private:
     AccountPtr _account;
 };
 
+class VaultStack;
+
+/// Wires two drawers, a canvas and a pile to the accounts "vault1" and
+/// "vault2" for a demonstration, with console commands on "vault1".
+class VaultDemo final : public Engine::Component {
+public:
+    static void Describe(Engine::TypeBuilder<VaultDemo>& type);
+
+    void Gain(float amount);
+    void Spend(float amount);
+    void Store();
+
+    AccountPtr account1, account2;
+    Engine::Ref<VaultCanvas> canvas;
+    Engine::Ref<VaultDrawer> drawer1, drawer2;
+    Engine::Ref<VaultStack> stack;
+    Engine::Ref<Currency> currency;
+
+protected:
+    void Start() override;
+};
+
 }  // namespace BriskTools::Vault
