@@ -187,6 +187,7 @@ void RegisterGameTypes() {
     TypeRegistry::Register<BriskTools::Vault::VaultCharacter>();
     TypeRegistry::Register<Menus::VaultCurrenciesMenu>();
     TypeRegistry::Register<Menus::MenuCurrencyInfo>();
+    TypeRegistry::Register<Menus::CurrencyObject>();
     TypeRegistry::Register<Menus::CurrencySample>();
     TypeRegistry::Register<PriceRender>();
     TypeRegistry::Register<InputDownOverGraphic>();

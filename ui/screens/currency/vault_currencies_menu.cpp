@@ -170,4 +170,47 @@ void MenuCurrencyInfo::OnHideEnd() {
     StopRoutine(_refresher);
 }
 
+void CurrencyObject::Describe(Engine::TypeBuilder<CurrencyObject>& type) {
+    type.Name("Menus.CurrencyObject").Base<Engine::Component>();
+    type.Field("_moveDuration", &CurrencyObject::_moveDuration).Field("_moveCurve", &CurrencyObject::_moveCurve);
+}
+
+void CurrencyObject::Move(Engine::Vector3 from, Engine::Vector3 to, CurrencyObjectCallback onEnd) {
+    _onEnd = std::move(onEnd);
+    _to = to;
+    GetTransform().SetPosition(from);
+    if (GetObject().ActiveInHierarchy()) StartFlight();
+}
+
+void CurrencyObject::StartFlight() {
+    _startTime = Engine::Time::Now();
+    _start = GetTransform().Position();
+    _flying = true;
+}
+
+void CurrencyObject::OnDisabled() {
+    _flying = false;
+    _onEnd.Reset();
+}
+
+void CurrencyObject::FixedUpdate() {
+    if (!_flying) return;
+    const float elapsed = Engine::Time::Now() - _startTime;
+    if (elapsed < _moveDuration) {
+        const float k = Engine::Maths::Clamp01(_moveCurve.Evaluate(elapsed / _moveDuration));
+        GetTransform().SetPosition(_start + (_to - _start) * k);
+        return;
+    }
+    _flying = false;
+    GetTransform().SetPosition(_to);
+    _onEnd.Invoke(this);
+    GetObject().Destroy();
+}
+
+void CurrencyObject::RemoveNow() {
+    _flying = false;
+    _onEnd.Reset();
+    GetObject().Destroy();
+}
+
 }  // namespace Menus

@@ -10,6 +10,8 @@
 
 #include "engine/canvas/layout_group.h"
 #include "engine/canvas/text.h"
+#include "engine/scheduling/callback.h"
+#include "engine/tween/animation_curve.h"
 #include "game/economy/vault/account.h"
 #include "game/economy/vault/vault_displays.h"
 #include "ui/framework/menu.h"
@@ -83,6 +85,36 @@ private:
 
     float _value = 0;
     Engine::RoutineHandle _refresher;
+};
+
+class CurrencyObject;
+using CurrencyObjectCallback = Engine::Callback<CurrencyObject*>;
+
+/// One icon that flies from a point to another along its curve, on the
+/// physics step, then calls back and destroys itself.
+class CurrencyObject final : public Engine::Component {
+public:
+    static void Describe(Engine::TypeBuilder<CurrencyObject>& type);
+
+    void Move(Engine::Vector3 from, Engine::Vector3 to, CurrencyObjectCallback onEnd);
+    /// Destroys the icon with no callback.
+    void RemoveNow();
+    bool Flying() const { return _flying; }
+
+    float _moveDuration = 0.15f;
+    Engine::AnimationCurve _moveCurve = Engine::AnimationCurve({{0, 0, 0, 0}, {1, 1, 0, 0}});
+
+protected:
+    void OnDisabled() override;
+    void FixedUpdate() override;
+
+private:
+    void StartFlight();
+
+    CurrencyObjectCallback _onEnd;
+    bool _flying = false;
+    float _startTime = 0;
+    Engine::Vector3 _start{}, _to{};
 };
 
 }  // namespace Menus

@@ -231,3 +231,29 @@ TEST_F(CounterTest, ADrawerPulsesTheChangedRowAndACanvasBurstsAnIconPerWholeUnit
     Frame(90);
     EXPECT_EQ(burst.Flying(), 0);
 }
+
+TEST_F(CounterTest, AFlyingIconEndsOnItsTargetOnceUnlessItIsDisabledOnTheWay) {
+    Start();
+    SceneObject& owner = SceneObject::Create("Owner");
+    int ends = 0;
+    auto launch = [&] {
+        auto& icon = SceneObject::Create("Icon").AddComponent<Menus::CurrencyObject>();
+        icon._moveDuration = 0.2f;
+        icon.Move({0, 0, 0}, {10, 0, 0}, Menus::CurrencyObjectCallback(&owner, [&](Menus::CurrencyObject* o) {
+                      ++ends;
+                      EXPECT_FLOAT_EQ(o->GetTransform().Position().x, 10);
+                  }));
+        return Ref<Menus::CurrencyObject>(&icon);
+    };
+    Ref<Menus::CurrencyObject> done = launch();
+    Frame(30);
+    EXPECT_EQ(ends, 1);
+    EXPECT_FALSE(done);
+
+    Ref<Menus::CurrencyObject> stopped = launch();
+    Frame(3);
+    stopped->GetObject().SetActive(false);
+    Frame(30);
+    EXPECT_EQ(ends, 1);
+    EXPECT_TRUE(stopped);
+}
