@@ -12,6 +12,7 @@
 #include "game/economy/vault/samples/money_sample.h"
 #include "game/economy/vault/stack_settings.h"
 #include "game/economy/vault/vault.h"
+#include "game/economy/vault/vault_displays.h"
 #include "game/economy/vault/vault_stack.h"
 #include "game/economy/zones/unlock_zone.h"
 #include "game/economy/zones/visual_zone.h"
@@ -61,11 +62,14 @@
 #include "ui/framework/samples/sample_menus.h"
 #include "ui/framework/transitions/transition.h"
 #include "ui/framework/transitions/transitioner.h"
+#include "ui/screens/currency/currency_sample.h"
+#include "ui/screens/currency/vault_currencies_menu.h"
 #include "ui/screens/settings/setting_toggle.h"
 #include "ui/screens/settings/settings_menu.h"
 #include "ui/screens/utils/input_down_over_graphic.h"
 #include "ui/screens/utils/menu_button.h"
 #include "ui/screens/utils/price_render.h"
+#include "ui/screens/utils/rewarded_video_button.h"
 #include "ui/screens/utils/safe_area.h"
 #include "ui/screens/worlds/in_game_menu.h"
 #include "ui/screens/worlds/loading_menu.h"
@@ -229,6 +233,15 @@ void RegisterGameTypes() {
     // Screen utilities.
     TypeRegistry::Register<BriskTools::Menus::Utils::MenuButton>();
     TypeRegistry::Register<BriskTools::Menus::Utils::SafeArea>();
+    TypeRegistry::Register<BriskTools::Menus::Utils::RewardedVideoButton>();
+
+    // Money counters.
+    TypeRegistry::Register<BriskTools::Vault::AccountCurrencyDrawer>();
+    TypeRegistry::Register<BriskTools::Vault::VaultCharacter>();
+    TypeRegistry::Register<Menus::VaultCurrenciesMenu>();
+    TypeRegistry::Register<Menus::MenuCurrencyInfo>();
+    TypeRegistry::Register<Menus::CurrencyObject>();
+    TypeRegistry::Register<Menus::CurrencySample>();
     TypeRegistry::Register<PriceRender>();
     TypeRegistry::Register<InputDownOverGraphic>();
 

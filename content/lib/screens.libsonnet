@@ -97,7 +97,8 @@ local s = import 'scene.libsonnet';
   // animate (a rectangle with a canvas group). type is the screen's type,
   // e.g. 'Menus.WorldsMenu'; its ID (the last part) names the template.
   // mode is Persistent, Transient or Managed; tin and tout name transition
-  // assets (null: the registry's defaults).
+  // assets (null: the registry's defaults); showAtStart shows the screen as
+  // soon as it is made; fields are the screen component's own.
   screen(type,
          body,
          bodyAnchorMin=[0.5, 0.5],
@@ -109,13 +110,16 @@ local s = import 'scene.libsonnet';
          mode='Persistent',
          sortingOrder=10,
          extra=[],
-         components=[])::
+         components=[],
+         showAtStart=false,
+         fields={})::
     local id = std.split(type, '.')[std.length(std.split(type, '.')) - 1];
     s.object(id, id='screen', components=[
       { type: 'Engine.Canvas', fields: { renderMode: 'ScreenSpaceOverlay', sortingOrder: sortingOrder } },
       $.scaler,
-      { type: type, fields: { basics: {
+      { type: type, fields: fields { basics: {
         InstanceMode: mode,
+        [if showAtStart then 'ShowAtStart']: true,
         Body: { '$ref': 'body' },
         [if tin != null then 'TransitionIn']: { '$asset': tin },
         [if tout != null then 'TransitionOut']: { '$asset': tout },

@@ -34,4 +34,32 @@ local sc = import 'screens.libsonnet';
         _clickHaptic: 'LightImpact',
       } },
     ], children=[sc.label('Label', text, fontSize, margin=12) + { position: [0, 6, 0] }]),
+
+  // A button that plays a rewarded video under the placement: its ready face
+  // while a video can play, its fetching face while it waits for one;
+  // success and fail are lists of calls.
+  rvButton(name, text, anchor, pos, color, placement, success=[], fail=[], size=[420, 150], fontSize=56, id=name)::
+    sc.rect(name, anchor, anchor, pos, size, id=id, components=[
+      sc.pillImage(color),
+      { type: 'Engine.Button', fields: { targetGraphic: { '$ref': id } } },
+      { type: 'BriskTools.Menus.Utils.RewardedVideoButton', fields: {
+        _enableAnimation: { '$asset': 'ButtonPop' },
+        _activeAnimation: { '$asset': 'ButtonIdle' },
+        _clickAnimation: { '$asset': 'ButtonClick' },
+        _clickHaptic: 'LightImpact',
+        _placementName: placement,
+        _readyObject: { '$ref': id + 'Ready' },
+        _fetchingObject: { '$ref': id + 'Fetching' },
+        OnRvSuccess: success,
+        OnRvFail: fail,
+      } },
+    ], children=[
+      sc.fill('Ready', id=id + 'Ready', children=[
+        sc.rect('Icon', [0, 0.5], [0, 0.5], [70, 4], [96, 96], components=[sc.image('StarIcon', raycast=false)]),
+        sc.rect('Text', [0, 0], [1, 1], [50, 6], [-120, -20], children=[sc.label('Label', text, fontSize)]),
+      ]),
+      sc.fill('Fetching', id=id + 'Fetching', children=[
+        sc.label('Label', 'LOADING...', fontSize * 0.8, '#c9d3e6', margin=12) + { position: [0, 6, 0] },
+      ]),
+    ]),
 }
