@@ -7,6 +7,8 @@
 #include "engine/scene/scene_object.h"
 #include "game/economy/vault/vault.h"
 #include "game/economy/zones/zone_utils.h"
+#include "game/flow/world/game_manager.h"
+#include "services/ads/advertisement.h"
 #include "services/analytics/analytics.h"
 #include "toolkit/core/attributes/execution_order.h"
 #include "toolkit/core/extensions/number_x.h"
@@ -175,7 +177,7 @@ void UnlockZone::SetSave(const ZoneSaveData& record) {
     EventSaveLoaded.Invoke();
 }
 
-void UnlockZone::LevelUp([[maybe_unused]] bool isRvWatched) {
+void UnlockZone::LevelUp(bool isRvWatched) {
     if (_account) _account->Empty();
     ++_level;
     ZoneUtils::SaveZoneData(this);
@@ -185,7 +187,12 @@ void UnlockZone::LevelUp([[maybe_unused]] bool isRvWatched) {
     Vault::Vault::Save();
     const std::string id = _account ? _account->Id : std::string();
     PylonManager::Analytics::CustomEvent(id + "_LvlUp", static_cast<float>(_level));
+    if (Garage::GameManager* game = Garage::GameManager::Existing())
+        game->SendActionCompleted(PylonManager::Analytics::ActionType::LevelUpUnlockZone, id, isRvWatched ? 1 : 0,
+                                  _level);
     _events.EventCurrentConditionSuccess.Invoke(*this);
+    if (_triggerInterstitialOnSuccess && !isRvWatched)
+        if (PylonManager::Advertisement* ads = PylonManager::Advertisement::Existing()) ads->ShowInterstitial(id, {});
 }
 
 }  // namespace BriskTools::UnlockZone
