@@ -191,9 +191,11 @@ void VisualZone::OnConditionSuccess(UnlockZone&) {
 void VisualZone::HideForRV() {
     Engine::Transform* base = _baseVisual.Get();
     if (!base) return;
-    Engine::Tween::Scale(*base, 0, RVScaleDuration).SetEase(Engine::Ease::InBack).OnComplete(this, [base = _baseVisual] {
-        if (base) base->GetObject().SetActive(false);
-    });
+    Engine::Tween::Scale(*base, 0, RVScaleDuration)
+        .SetEase(Engine::Ease::InBack)
+        .OnComplete(this, [base = _baseVisual] {
+            if (base) base->GetObject().SetActive(false);
+        });
 }
 
 void VisualZone::ResetAfterRVPassed() {

@@ -1,6 +1,6 @@
 // The zone's look: price rows that show what is left to pay, and its label.
-#include "engine/content/content.h"
 #include "game/economy/zones/visual_zone.h"
+#include "engine/content/content.h"
 #include "tests/game/economy/zones/zone_fixture.h"
 
 using namespace GameTests;
