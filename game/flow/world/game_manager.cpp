@@ -10,7 +10,9 @@
 #include "engine/storage/preferences.h"
 #include "game/economy/levels/level_manager.h"
 #include "game/economy/vault/vault.h"
+#include "game/economy/zones/zone_utils.h"
 #include "game/flow/world/world_level.h"
+#include "services/ads/advertisement.h"
 #include "toolkit/camera/camera_manager.h"
 #include "toolkit/camera/managed_camera.h"
 #include "ui/framework/transitions/transitioner.h"
@@ -151,7 +153,7 @@ void GameManager::OnLoadFinished() {
     _levelIsLoading = false;
     if (_isFirstLevelSession) {
         _isFirstLevelSession = false;
-        // The ad manager's start after the first load is wired with the ad manager itself.
+        if (auto* ads = BriskTools::PylonManager::Advertisement::Instance()) ads->Initialize();
     }
     StartRoutine(Opening());
 }
@@ -279,6 +281,7 @@ void GameManager::ResetGame() {
         for (const BriskTools::Vault::AccountPtr& account : *accounts)
             if (account) account->Empty();
     BriskTools::Vault::Vault::Save();
+    ZoneUtils::RemoveAllZones();
     Engine::Preferences::Get().DeleteAll();
     ListenToAccount(false);
     Initialize();
@@ -298,6 +301,10 @@ void GameManager::DebugUnlockAllLevels() {
 
 void Game::Describe(Engine::TypeBuilder<Game>& type) {
     type.Name("Game").Base<Engine::Component>();
+}
+
+void Game::OnCreated() {
+    ZoneUtils::LoadAllZoneData(false);
 }
 
 void Game::Start() {

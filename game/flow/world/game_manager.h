@@ -96,12 +96,14 @@ private:
 };
 
 /// A minimal start-up component a scene may carry in place of the game
-/// manager: on its first frame the managed camera "MainCamera" goes live.
+/// manager: it reads the zone save when created, and on its first frame the
+/// managed camera "MainCamera" goes live.
 class Game final : public Engine::Component {
 public:
     static void Describe(Engine::TypeBuilder<Game>& type);
 
 protected:
+    void OnCreated() override;
     void Start() override;
 };
 

@@ -11,6 +11,7 @@
 #include "game/flow/stations/base_station.h"
 #include "game/flow/triggers/trigger_event.h"
 #include "game/flow/world/game_manager.h"
+#include "services/ads/advertisement.h"
 #include "toolkit/audio/audio_manager.h"
 #include "ui/screens/worlds/in_game_menu.h"
 #include "ui/screens/worlds/worlds_menu.h"
@@ -243,6 +244,7 @@ void WorldLevel::LevelUp() {
         if (save->CurrentLevel < INT32_MAX) ++save->CurrentLevel;
         save->Save();
     }
+    if (auto* ads = BriskTools::PylonManager::Advertisement::Existing()) ads->OnLevelUpdate();
 }
 
 int32_t WorldLevel::GetLaneSkin(const BaseLane& lane) {

@@ -8,7 +8,9 @@
 #include "engine/canvas/text.h"
 #include "game/economy/levels/level_manager.h"
 #include "game/economy/vault/vault.h"
+#include "game/economy/zones/zone_utils.h"
 #include "game/flow/world/world_level.h"
+#include "services/ads/advertisement.h"
 #include "tests/services/services_fixture.h"
 #include "ui/framework/menu_manager.h"
 #include "ui/framework/transitions/transitioner.h"
@@ -115,6 +117,7 @@ TEST_F(WorldsTest, FirstRunLoadsWorldZeroBehindTheLoadingScreenAndRevealsTheInGa
     Boot();
     EXPECT_TRUE(Game().IsLevelLoading());
     EXPECT_TRUE(Shown(Menus::LoadingMenu::Instance()));
+    EXPECT_FALSE(BriskTools::PylonManager::Advertisement::Existing());  // started once the world is in
     EXPECT_EQ(services->progressions, (std::vector<std::string>{"start:0"}));
     // The loading screen stays up while the world's screens come up beneath it.
     bool loadingAllAlong = true;
@@ -122,6 +125,7 @@ TEST_F(WorldsTest, FirstRunLoadsWorldZeroBehindTheLoadingScreenAndRevealsTheInGa
         if (!Shown(Menus::LoadingMenu::Instance())) loadingAllAlong = false;
     EXPECT_TRUE(loadingAllAlong);
     UntilRevealed();
+    EXPECT_TRUE(BriskTools::PylonManager::Advertisement::Existing());
     EXPECT_EQ(WorldName(), "World0");
     EXPECT_FALSE(Shown(Menus::LoadingMenu::Instance()));
     EXPECT_TRUE(Shown(Menus::InGameMenu::Instance()));
@@ -243,10 +247,14 @@ TEST_F(WorldsTest, SwitchLoadsTheChosenWorldBehindTheCoverAndRestartsKeepIt) {
 TEST_F(WorldsTest, ResetGameEmptiesTheVaultTheSavesAndGoesBackToWorldZero) {
     WriteFile(data / "game.save", R"({"CurrentWorldToLoad":1,"GlobalLevel":3})");
     WriteFile(data / "world1.save", R"({"IsUnlocked":true,"CurrentLevel":4})");
+    WriteFile(data / "SaveZone.save", R"({"zoneSaveDatas":[{"Id":"Wash_Lane1","IsLocked":false,"Level":2}]})");
     Boot();
     UntilRevealed();
+    ZoneUtils::LoadAllZoneData(false);
+    ASSERT_EQ(ZoneUtils::Data()->zoneSaveDatas.size(), 1u);
     Game().CurrentWorld()->Gain(Game().CurrentWorld()->DefaultCurrency(), 250);
     Game().ResetGame();
+    EXPECT_TRUE(ZoneUtils::Data()->zoneSaveDatas.empty());  // not written back by the next level-up
     UntilRevealed();
     EXPECT_EQ(WorldName(), "World0");
     EXPECT_EQ(Game().SaveData()->GlobalLevel, 0);
