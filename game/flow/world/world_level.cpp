@@ -1,4 +1,5 @@
 #include "game/flow/world/world_level.h"
+#include "ui/screens/currency/vault_currencies_menu.h"
 
 #include <algorithm>
 
@@ -228,6 +229,7 @@ void WorldLevel::Init() {
         Engine::Log::Error("{0}: no player account id", GetObject().Name());
     } else if (BriskTools::Vault::AccountPtr live = BriskTools::Vault::Vault::Open(id)) {
         _playerAccount = live;
+        if (Menus::VaultCurrenciesMenu* counter = Menus::VaultCurrenciesMenu::Instance()) counter->Link(live);
     }
     Engine::Tween::DelayedCall(this, kScreensDelay, &WorldLevel::ShowScreens);
 }

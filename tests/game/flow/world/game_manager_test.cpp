@@ -52,7 +52,7 @@ struct WorldsTest : GameTests::ServicesFixture {
                   R"({"type": "BriskTools.LevelManager.Levels.LevelSequences.LevelSequenceByLoop",
                       "fields": {"m_levelsData": [)" +
                       entries + "]}}");
-        for (const char* id : {"LoadingMenu", "InGameMenu"}) Screen(id, "");
+        for (const char* id : {"LoadingMenu", "InGameMenu", "VaultCurrenciesMenu"}) Screen(id, "");
         Screen("WorldsMenu", R"(, "_worldButtonRef": {"$ref": "card"}, "_worldsParent": {"$ref": "list"})",
                R"(, {"name": "List", "id": "list", "components": [{"type": "Engine.RectTransform"}]},
                   {"name": "Card", "id": "card", "active": false, "components": [
@@ -69,7 +69,8 @@ struct WorldsTest : GameTests::ServicesFixture {
             {"name": "LevelManager", "components": [{"type": "BriskTools.LevelManager.LevelManager",
                 "fields": {"m_levelSequence": {"$asset": "Worlds"}}}]},
             {"name": "MenuManager", "components": [{"type": "BriskTools.Menus.MenuManager", "fields": {"_menusTemplates": [
-                {"$template": "LoadingMenu"}, {"$template": "InGameMenu"}, {"$template": "WorldsMenu"}]}}]},
+                {"$template": "LoadingMenu"}, {"$template": "InGameMenu"}, {"$template": "WorldsMenu"},
+                {"$template": "VaultCurrenciesMenu"}]}}]},
             {"name": "Cover", "components": [
                 {"type": "Engine.Canvas", "fields": {"renderMode": "ScreenSpaceOverlay", "sortingOrder": 20000}},
                 {"type": "Engine.CanvasGroup"},
