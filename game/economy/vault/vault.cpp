@@ -185,7 +185,7 @@ void Vault::Save() {
     if (!save) return;
     s->dirty = false;
     s->waiting.clear();
-    save->Save();
+    save->SaveInBackground();  // the disk is written behind the frame
 }
 
 bool Vault::HasUnsavedChanges() {
