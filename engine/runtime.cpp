@@ -6,6 +6,7 @@
 #include "engine/content/content.h"
 #include "engine/engine_types.h"
 #include "engine/scheduling/routine_scheduler.h"
+#include "engine/storage/file_writer.h"
 
 namespace Engine {
 
@@ -88,6 +89,8 @@ Runtime::Runtime(Options options) : options_(std::move(options)), random_(option
     lateUpdates_ = std::make_unique<FrameList>(FrameList{{}, 1, kLateUpdate});
     fixedUpdates_ = std::make_unique<FrameList>(FrameList{{}, 2, kFixedUpdate});
     routines_ = std::make_unique<RoutineScheduler>();
+    writer_ = std::make_unique<FileWriter>();
+    AddSystem(Phase::FrameEnd, *writer_);
     scenes_.reset(new SceneManager());
     scenes_->loader = [](Scene& scene, std::string_view name) { return ContentLibrary::Get().LoadScene(scene, name); };
     RegisterEngineTypes();
@@ -105,6 +108,9 @@ Runtime::~Runtime() {
     pendingStarts_.clear();
     routines_.reset();
     storage_.Clear();
+    // Last, after every teardown write: what was handed over reaches the disk.
+    RemoveSystem(*writer_);
+    writer_.reset();
     scenes_.reset();
     Log::ClearListeners();
     current_ = nullptr;

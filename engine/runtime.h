@@ -44,6 +44,7 @@ public:
 };
 
 class RoutineScheduler;
+class FileWriter;
 
 class Runtime {
 public:
@@ -72,6 +73,8 @@ public:
     Storage& GetStorage() { return storage_; }
     SceneManager& Scenes() { return *scenes_; }
     RoutineScheduler& Routines() { return *routines_; }
+    /// Writes save files in the background; drained when the run ends.
+    FileWriter& Writer() { return *writer_; }
 
     /// The run's system of type S, made and added to its phases on first use.
     template <class S>
@@ -144,6 +147,7 @@ private:
     Random random_;
     std::unique_ptr<SceneManager> scenes_;
     std::unique_ptr<RoutineScheduler> routines_;
+    std::unique_ptr<FileWriter> writer_;
     std::unique_ptr<FrameList> updates_, lateUpdates_, fixedUpdates_;
     std::vector<Component*> pendingStarts_;
     std::vector<Ref<SceneObject>> destroyObjects_;

@@ -7,18 +7,21 @@
 #include <cstring>
 #include <fstream>
 #include <sstream>
+#include <system_error>
+
+#include <fmt/format.h>
 
 #include "engine/core/log.h"
 
 namespace Engine::Files {
 
-bool WriteAtomically(const std::filesystem::path& path, std::string_view contents) {
+std::string TryWriteAtomically(const std::filesystem::path& path, std::string_view contents) {
     std::filesystem::path tmp = path;
     tmp += ".tmp";
     int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0) {
-        Log::Error("Cannot write {}: {}", path.string(), std::strerror(errno));
-        return false;
+        const int err = errno;
+        return fmt::format("Cannot write {}: {}", path.string(), std::generic_category().message(err));
     }
     const char* p = contents.data();
     size_t left = contents.size();
@@ -37,12 +40,16 @@ bool WriteAtomically(const std::filesystem::path& path, std::string_view content
     if (ok && ::fsync(fd) != 0) ok = false, err = errno;
     if (::close(fd) != 0 && ok) ok = false, err = errno;
     if (ok && std::rename(tmp.c_str(), path.c_str()) != 0) ok = false, err = errno;
-    if (!ok) {
-        Log::Error("Cannot write {}: {}", path.string(), std::strerror(err));
-        std::error_code ec;
-        std::filesystem::remove(tmp, ec);
-    }
-    return ok;
+    if (ok) return {};
+    std::error_code ec;
+    std::filesystem::remove(tmp, ec);
+    return fmt::format("Cannot write {}: {}", path.string(), std::generic_category().message(err));
+}
+
+bool WriteAtomically(const std::filesystem::path& path, std::string_view contents) {
+    const std::string error = TryWriteAtomically(path, contents);
+    if (!error.empty()) Log::Error("{}", error);
+    return error.empty();
 }
 
 std::optional<std::string> ReadAll(const std::filesystem::path& path) {

@@ -1,9 +1,11 @@
-// The preference store and atomic files.
+// The preference store, atomic files and the background writer.
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
+#include <thread>
 
+#include "engine/storage/file_writer.h"
 #include "engine/storage/files.h"
 #include "engine/storage/preferences.h"
 
@@ -71,4 +73,53 @@ TEST_F(StorageTest, AtomicWriteReplacesWholeOrKeepsTheOldFile) {
     Log::SetEcho(false, false);
     EXPECT_FALSE(Files::WriteAtomically(dir / "missing-folder" / "x.json", "x"));
     Log::SetEcho(true, false);
+}
+
+TEST_F(StorageTest, BackgroundWritesLandInOrderWithTheNewestContents) {
+    auto rt = Run();
+    FileWriter& writer = rt->Writer();
+    const auto a = dir / "a.save", b = dir / "b.save";
+    for (int i = 1; i <= 200; ++i) {
+        writer.Write(a, "a" + std::to_string(i));
+        if (i == 100) writer.Write(b, "b");
+    }
+    writer.Settle(a);
+    EXPECT_EQ(Files::ReadAll(a).value(), "a200") << "a read after settling sees the last contents handed over";
+    writer.Drain();
+    EXPECT_EQ(Files::ReadAll(b).value(), "b");
+    EXPECT_EQ(writer.Pending(), 0u);
+    EXPECT_FALSE(std::filesystem::exists(dir / "a.save.tmp"));
+}
+
+TEST_F(StorageTest, AFileHandedOverJustBeforeTheRunEndsIsOnDisk) {
+    const auto path = dir / "vault.save";
+    {
+        auto rt = Run();
+        rt->Writer().Write(path, "first");
+        rt->Frame(1 / 60.0);
+        rt->Writer().Write(path, "last");
+    }  // no frame, no drain: the run's end writes it
+    EXPECT_EQ(Files::ReadAll(path).value(), "last");
+}
+
+TEST_F(StorageTest, ABackgroundFailureIsLoggedOnTheMainThreadAndKeepsTheOldFile) {
+    auto rt = Run();
+    const auto path = dir / "game.save";
+    rt->Writer().Write(path, "old");
+    rt->Writer().Drain();
+    // A folder where the temporary file would go makes the write fail.
+    std::filesystem::create_directories(dir / "game.save.tmp" / "blocker");
+    std::vector<std::pair<std::string, std::thread::id>> errors;
+    Log::SetEcho(false, false);
+    const int listener = Log::AddListener([&](LogLevel level, std::string_view text) {
+        if (level == LogLevel::Error) errors.emplace_back(std::string(text), std::this_thread::get_id());
+    });
+    rt->Writer().Write(path, "new");
+    rt->Writer().Drain();
+    Log::RemoveListener(listener);
+    Log::SetEcho(true, false);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].first.find("Cannot write"), std::string::npos);
+    EXPECT_EQ(errors[0].second, std::this_thread::get_id());
+    EXPECT_EQ(Files::ReadAll(path).value(), "old");
 }

@@ -11,6 +11,7 @@
 
 #include "engine/core/log.h"
 #include "engine/runtime.h"
+#include "engine/storage/file_writer.h"
 #include "toolkit/toolkit_types.h"
 
 namespace ToolkitTests {
@@ -64,11 +65,20 @@ struct RunFixture : ::testing::Test {
             if (m == text) return true;
         return false;
     }
+    static void SettleWrites() {
+        if (Engine::Runtime* run = Engine::Runtime::TryCurrent()) run->Writer().Drain();
+    }
+    static bool Exists(const std::filesystem::path& path) {
+        SettleWrites();
+        return std::filesystem::exists(path);
+    }
     void WriteFile(const std::filesystem::path& path, const std::string& text) {
         std::filesystem::create_directories(path.parent_path());
         std::ofstream(path, std::ios::binary) << text;
     }
+    /// What is on disk once the run's pending writes are done.
     static std::string ReadFile(const std::filesystem::path& path) {
+        SettleWrites();
         std::ifstream in(path, std::ios::binary);
         return std::string(std::istreambuf_iterator<char>(in), {});
     }

@@ -82,12 +82,15 @@ Engine::Ref<LevelData> LevelSequenceByLoopAndStep::Step::GetLevel(int position) 
 Engine::Ref<LevelData> LevelSequenceByLoopAndStep::Step::GetLevel(int _index, int _seed) const {
     const int k = LevelCount();
     if (k == 0) return nullptr;
-    return ShuffleOrdered(m_levels, _seed + _index / k)[static_cast<size_t>(((_index % k) + k) % k)];
+    // The seed of a pass wraps as the index grows, rather than overflowing.
+    const auto passSeed = static_cast<int>(static_cast<uint32_t>(_seed) + static_cast<uint32_t>(_index / k));
+    return ShuffleOrdered(m_levels, passSeed)[static_cast<size_t>(((_index % k) + k) % k)];
 }
 
 Engine::Ref<LevelData> LevelSequenceByLoopAndStep::Loop::GetLevel(int _index, int _seed) const {
     if (m_steps.empty()) return nullptr;
-    return GetStep((_index - m_levelMin) % NumberOfStep()).GetLevel(_index, _seed);
+    const int64_t step = (static_cast<int64_t>(_index) - m_levelMin) % NumberOfStep();
+    return GetStep(static_cast<int>(step)).GetLevel(_index, _seed);
 }
 
 Engine::Ref<LevelData> LevelSequenceByLoopAndStep::GetLevel(int _index) {
@@ -103,9 +106,9 @@ Engine::Ref<LevelData> LevelSequenceByLoopAndStep::GetLevel(int _index) {
     // Below every loop: raised by whole rounds of the first loop's steps.
     const Loop& first = m_loops.front();
     if (first.NumberOfStep() == 0) return OutOfRange(*this, _index);
-    int raised = _index;
-    const int rounds = (first.LevelMin() - _index + first.NumberOfStep() - 1) / first.NumberOfStep();
-    raised += rounds * first.NumberOfStep();
+    const int64_t steps = first.NumberOfStep();
+    const int64_t rounds = (static_cast<int64_t>(first.LevelMin()) - _index + steps - 1) / steps;
+    const auto raised = static_cast<int>(_index + rounds * steps);  // in [LevelMin, LevelMin + steps)
     Engine::Ref<LevelData> level = first.GetLevel(raised, m_seed);
     if (!level) return OutOfRange(*this, _index);
     m_cachedLevels.emplace(raised, level);

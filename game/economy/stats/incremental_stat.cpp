@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "engine/core/log.h"
+#include "engine/maths/maths.h"
 #include "engine/runtime.h"
 #include "engine/storage/preferences.h"
 #include "game/economy/formula/expression_parser.h"
@@ -33,13 +34,14 @@ struct StatCycle {
     const IncrementalStat* stat;
 };
 
-const char* NameOf(ProgressionType type) {
+/// An enum's name, or its number when it has none.
+std::string NameOf(ProgressionType type) {
     switch (type) {
         case ProgressionType::Formula: return "Formula";
         case ProgressionType::Ease: return "Ease";
         case ProgressionType::Curve: return "Curve";
     }
-    return "Unknown";
+    return std::to_string(static_cast<int>(type));
 }
 
 Engine::AnimationCurve UnitCurve() {
@@ -140,7 +142,8 @@ float IncrementalStat::Evaluate(const Progression& p, int at) {
         case ProgressionType::Formula: {
             if (clampMaxLevelForFormulas) at = std::min(at, maxLevel);
             const auto result = static_cast<float>(Resolve(p.formula, at, p.isValue));
-            return p.clampMinMax ? std::clamp(result, p.min, p.max) : result;
+            // Not std::clamp: a range set upside down in data must not be undefined.
+            return p.clampMinMax ? Engine::Maths::Clamp(result, p.min, p.max) : result;
         }
     }
     Engine::Log::Error("{0} not handled", NameOf(p.type));

@@ -185,7 +185,7 @@ void Vault::Save() {
     if (!save) return;
     s->dirty = false;
     s->waiting.clear();
-    save->Save();
+    save->SaveInBackground();  // the disk is written behind the frame
 }
 
 bool Vault::HasUnsavedChanges() {
@@ -201,7 +201,12 @@ void Vault::SaveLater(Account& account) {
     State* s = FindState();
     if (!s || !s->save) return;
     s->dirty = true;
-    s->waiting.push_back(account.weak_from_this());
+    // Once per account: a sweep stores hundreds of times within one delay.
+    const std::weak_ptr<Account> self = account.weak_from_this();
+    const bool listed = std::any_of(s->waiting.begin(), s->waiting.end(), [&](const std::weak_ptr<Account>& w) {
+        return !w.owner_before(self) && !self.owner_before(w);
+    });
+    if (!listed) s->waiting.push_back(self);
     const float due = account.LastSaveTime() + account.SaveDelay;
     Vault* host = s->host.Get();
     if (!host) return;  // written on the next write, pause or quit

@@ -222,8 +222,9 @@ void VaultCollectibleStack::OnCurrencyChanged(Currency& currency, float amount, 
 
 void VaultCollectibleStack::DropLostItems() {
     for (size_t i = _items.size(); i-- > 0;) {
+        // Gone, or given back to its pool (and perhaps handed out again elsewhere).
         Engine::SceneObject* o = _items[i].Get();
-        if (o && !o->IsDestroyPending()) continue;
+        if (o && !o->IsDestroyPending() && o->ActiveSelf() && o->GetTransform().Parent() == &GetTransform()) continue;
         Engine::Ref<Engine::SceneObject> lost = _items[i];
         _items.erase(_items.begin() + static_cast<std::ptrdiff_t>(i));
         _indexes.erase(_indexes.begin() + static_cast<std::ptrdiff_t>(i));

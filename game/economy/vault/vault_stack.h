@@ -126,8 +126,8 @@ private:
     int FindFirstAvailableIndex(size_t& insertAt);
     CurrencyCollectible* CreateCollectible(Currency& currency, int amountGain, bool enableCollider, int visualIndex);
     void CollectInStackCollectible(ICollecter& collecter, ::Collectible& item);
-    /// Items destroyed behind the pile's back (one that arrived nowhere) free
-    /// their slots; their value stays in the pile as ghosts.
+    /// Items destroyed or pooled behind the pile's back (one whose collecter
+    /// vanished on the way) free their slots; their value stays as ghosts.
     void DropLostItems();
     void ApplyRadius(CurrencyCollectible& item);
 

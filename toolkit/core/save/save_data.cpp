@@ -35,6 +35,7 @@ void OpenPersistentDataFolder() {
 }
 
 void DeleteAllSaveFiles() {
+    SerializationManager::SettleAll();  // pending writes would bring files back
     std::error_code ec;
     for (const auto& entry : std::filesystem::directory_iterator(PersistentDataPath(), ec))
         if (entry.is_regular_file(ec)) std::filesystem::remove(entry.path(), ec);

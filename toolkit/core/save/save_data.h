@@ -26,6 +26,7 @@ struct SaveManager {
         return SerializationManager::OverwriteFromJson(data, filePath, ignoredKeys);
     }
     static void DeleteSaveFile(const std::string& filePath) {
+        SerializationManager::Settle(filePath);  // a pending write would bring it back
         std::error_code ec;
         if (!std::filesystem::exists(filePath, ec)) return;
         if (!std::filesystem::remove(filePath, ec) || ec)
@@ -63,6 +64,14 @@ public:
                                        SerializationManager::ExistingFileResolveMode::Replace);
         OnAfterSave();
         return ok;
+    }
+
+    /// Hands the file's text to the run's writer and returns at once; the
+    /// disk is written behind the frame, and a failure logged later.
+    void SaveInBackground() {
+        OnBeforeSave();
+        SerializationManager::SaveToJsonInBackground(Self(), saveFileConfig.GetFilePath());
+        OnAfterSave();
     }
 
     bool Load() {

@@ -4,6 +4,8 @@
 #include <system_error>
 
 #include "engine/core/log.h"
+#include "engine/runtime.h"
+#include "engine/storage/file_writer.h"
 #include "engine/storage/files.h"
 
 namespace BriskTools::Core::Save::SerializationManager {
@@ -16,6 +18,11 @@ constexpr int kMaxIncrementCandidates = 1000;
 bool Exists(const std::string& path) {
     std::error_code ec;
     return fs::exists(path, ec);
+}
+
+Engine::FileWriter* Writer() {
+    Engine::Runtime* rt = Engine::Runtime::TryCurrent();
+    return rt ? &rt->Writer() : nullptr;
 }
 
 void LoadFailed(const std::string& path) {
@@ -89,14 +96,25 @@ std::string ToCompactJson(const Engine::TypeInfo& type, const void* object) {
     return Engine::ToJson(type, object).dump(-1, ' ', false, Engine::Json::error_handler_t::replace);
 }
 
+void Settle(const std::string& filePath) {
+    if (Engine::FileWriter* writer = Writer()) writer->Settle(filePath);
+}
+
+void SettleAll() {
+    if (Engine::FileWriter* writer = Writer()) writer->Drain();
+}
+
 namespace {
 bool Write(const std::string& filePath, ExistingFileResolveMode mode, std::string_view contents) {
+    // Another name is chosen by the files on disk, which pending writes may not have made yet.
+    if (mode != ExistingFileResolveMode::Replace) SettleAll();
     std::string path;
     if (!ResolvePathConflict(filePath, path, mode)) {
         Engine::Log::Error("[Save] Error, can not solve conflict with file path name {}", filePath);
         return false;
     }
-    if (!Engine::Files::WriteAtomically(path, contents)) {
+    Engine::FileWriter* writer = Writer();
+    if (!(writer ? writer->WriteNow(path, contents) : Engine::Files::WriteAtomically(path, contents))) {
         Engine::Log::Error("[Save] Error, fail to write file at {}", path);
         return false;
     }
@@ -109,8 +127,18 @@ bool SaveToJson(const Engine::TypeInfo& type, const void* object, const std::str
     return Write(filePath, mode, ToCompactJson(type, object));
 }
 
+bool SaveToJsonInBackground(const Engine::TypeInfo& type, const void* object, const std::string& filePath) {
+    std::string path;
+    ResolvePathConflict(filePath, path, ExistingFileResolveMode::Replace);  // makes the folder
+    Engine::FileWriter* writer = Writer();
+    if (!writer) return Write(filePath, ExistingFileResolveMode::Replace, ToCompactJson(type, object));
+    writer->Write(path, ToCompactJson(type, object));
+    return true;
+}
+
 bool OverwriteFromJson(const Engine::TypeInfo& type, void* object, const std::string& filePath,
                        const std::vector<std::string_view>& ignoredKeys) {
+    Settle(filePath);
     if (!Exists(filePath)) return false;
     std::optional<std::string> text = Engine::Files::ReadAll(filePath);
     if (!text) {
@@ -132,6 +160,7 @@ bool SaveToBinary(const Engine::TypeInfo& type, const void* object, const std::s
 }
 
 bool OverwriteFromBinary(const Engine::TypeInfo& type, void* object, const std::string& filePath) {
+    Settle(filePath);
     if (!Exists(filePath)) {
         Engine::Log::Error("[Save] Error, can not load from path {}", filePath);
         return false;

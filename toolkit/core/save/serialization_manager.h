@@ -1,7 +1,9 @@
 #pragma once
 // Reads and writes save records as compact UTF-8 JSON (or CBOR bytes).
 // Writes go to a temporary file that is flushed and renamed over the old
-// one, so a failed save keeps the previous file whole.
+// one, so a failed save keeps the previous file whole. A save in the
+// background hands the text to the run's file writer and returns at once;
+// reads, removals and saves of a file wait for its pending write first.
 
 #include <string>
 #include <string_view>
@@ -27,6 +29,13 @@ std::string ToCompactJson(const Engine::TypeInfo& type, const void* object);
 
 bool SaveToJson(const Engine::TypeInfo& type, const void* object, const std::string& filePath,
                 ExistingFileResolveMode mode);
+/// Replaces the file with the object's text without waiting for the disk;
+/// a failure is logged at the end of a later frame. False: nothing queued.
+bool SaveToJsonInBackground(const Engine::TypeInfo& type, const void* object, const std::string& filePath);
+/// Returns once no background write of the file is pending.
+void Settle(const std::string& filePath);
+/// Returns once no background write is pending at all.
+void SettleAll();
 /// Overwrites the object from the file. A file that is missing gives false
 /// quietly; one that cannot be read or fits the object badly gives false,
 /// logged, and leaves the object as it was. Keys in ignoredKeys are skipped.
@@ -57,6 +66,10 @@ const Engine::TypeInfo& TypeOfValue(const T& value) {
 template <class T>
 bool SaveToJson(const T& data, const std::string& filePath, ExistingFileResolveMode mode) {
     return SaveToJson(TypeOfValue(data), Address(data), filePath, mode);
+}
+template <class T>
+bool SaveToJsonInBackground(const T& data, const std::string& filePath) {
+    return SaveToJsonInBackground(TypeOfValue(data), Address(data), filePath);
 }
 template <class T>
 bool OverwriteFromJson(T& data, const std::string& filePath, const std::vector<std::string_view>& ignoredKeys = {}) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "engine/content/content.h"
 #include "game/economy/levels/scene_level.h"
 #include "game/economy/levels/template_level.h"
@@ -238,6 +240,7 @@ TEST_F(LevelSequenceTest, MapsIndexesToLevels) {
     steps.m_loops = {l};
     EXPECT_EQ(steps.GetLevel(4), levels[1]);  // raised to 10, step 0
     EXPECT_EQ(steps.GetLevel(13), levels[1]);
+    EXPECT_EQ(steps.GetLevel(std::numeric_limits<int>::min() + 2), levels[0]) << "raised to 12, step 2, no overflow";
     const Engine::Ref<LevelData> drawn = steps.GetLevel(14);
     EXPECT_EQ(steps.GetLevel(14), drawn);
 

@@ -1,5 +1,7 @@
 // Money piles: items mirror the account, overflow becomes ghosts, and money
 // moves from the pile's account to the collecter's without loss.
+#include <set>
+
 #include "tests/game/economy/vault/money_fixture.h"
 #include "toolkit/core/patterns/object_pooler.h"
 
@@ -140,9 +142,17 @@ TEST_F(MoneyFixture, AnItemLostOnTheWayKeepsItsValueInThePile) {
     Frame(3);
     player->GetObject().Destroy();  // the collecter is gone before the item arrives
     Frame(60);
-    lane->Gain(money, 1, kZero);
+    lane->Gain(money, 1, kZero);  // the pool hands the lost item out again
     EXPECT_EQ(pile.Items().size() + static_cast<size_t>(pile.Ghost()), 4u);
     EXPECT_EQ(lane->Get(money), 4);
+    std::set<Engine::SceneObject*> distinct;
+    for (const auto& item : pile.Items()) {
+        distinct.insert(item.Get());
+        EXPECT_TRUE(item->ActiveSelf());
+    }
+    EXPECT_EQ(distinct.size(), pile.Items().size()) << "no item stands in the pile twice";
+    const std::vector<int> slots = Slots(pile);
+    EXPECT_EQ(std::set<int>(slots.begin(), slots.end()).size(), slots.size());
 }
 
 TEST_F(MoneyFixture, PackedSlots) {

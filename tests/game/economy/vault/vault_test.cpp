@@ -17,7 +17,7 @@ TEST_F(VaultFixture, OpeningFindsOrAddsAndANewAccountReachesTheFileWithTheNextWr
     AccountPtr a = Vault::Open("Player");
     EXPECT_EQ(Vault::Open("Player"), a);
     ASSERT_EQ(Vault::Accounts()->size(), 1u);
-    EXPECT_FALSE(std::filesystem::exists(VaultFile())) << "opening writes nothing";
+    EXPECT_FALSE(Exists(VaultFile())) << "opening writes nothing";
     Frame(70);  // past the first second of game time
     a->Gain(money, 5, kZero);
     EXPECT_NE(ReadFile(VaultFile()).find("\"Player\""), std::string::npos);
@@ -99,11 +99,13 @@ TEST_F(VaultFixture, PauseAndQuitWriteWhatTheThrottleHeldBack) {
         StartRun();
         AccountPtr a = Vault::Open("Player");
         a->Gain(money, 42, kZero);  // at game time 0: within the first delay
-        EXPECT_FALSE(std::filesystem::exists(VaultFile()));
-        if (way == 0)
+        EXPECT_FALSE(Exists(VaultFile()));
+        if (way == 0) {
             rt->SetPaused(true);
-        else
+        } else {
             rt->Quit();
+            rt.reset();  // the process ends at once: the run drains its writes
+        }
         EXPECT_NE(ReadFile(VaultFile()).find("[42.0]"), std::string::npos) << (way ? "quit" : "pause");
         std::filesystem::remove(VaultFile());
     }
