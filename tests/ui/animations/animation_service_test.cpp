@@ -297,10 +297,12 @@ TEST_F(AnimationServiceTest, MissingRectsAndPresetsWarnAndChangeNothing) {
     // A rect destroyed mid-pass ends the pass without its end pose or callback.
     AnimationService::Play(rect, &grow, ear->Bound());
     Step(1);
+    Ref<RectTransform> gone(rect);
     rect->GetObject().Destroy();
     Step(8);
     EXPECT_EQ(ear->ends, 0);
-    AnimationService::Stop(rect);  // harmless
+    EXPECT_FALSE(gone);
+    AnimationService::Stop(gone.Get());  // harmless
 }
 
 TEST_F(AnimationServiceTest, TheHostIsARootWithoutARegistryAndLivesUnderOne) {
