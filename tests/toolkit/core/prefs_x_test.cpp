@@ -52,6 +52,10 @@ TEST_F(PrefsXTest, ArraysAreBase64OfATypeByteAndLittleEndianComponents) {
     EXPECT_EQ(Stored("b"), B64({0x02, 0x03, 0x00, 0x00, 0x00, 0x05}));
     PrefsX::SetStringArray("s", {"ab", ""});
     EXPECT_EQ(Stored("s"), B64({0x03, 0x02, 0x00}) + "|ab");
+    // Lengths count 16-bit units: an e-acute is one, a character beyond the basic plane two.
+    PrefsX::SetStringArray("u", {"\xc3\xa9t\xc3\xa9", "\xf0\x9f\x9a\x97", "x"});
+    EXPECT_EQ(Stored("u"), B64({0x03, 0x03, 0x02, 0x01}) + "|\xc3\xa9t\xc3\xa9\xf0\x9f\x9a\x97x");
+    EXPECT_EQ(PrefsX::GetStringArray("u"), (std::vector<std::string>{"\xc3\xa9t\xc3\xa9", "\xf0\x9f\x9a\x97", "x"}));
     PrefsX::SetVector2("v", {1.0f, 2.0f});
     EXPECT_EQ(Stored("v"), B64({0x00, 0, 0, 0x80, 0x3F, 0, 0, 0, 0x40}));
     PrefsX::SetQuaternion("q", Engine::Quaternion(1, 0, 0, 0));  // identity, w first in glm
@@ -120,6 +124,8 @@ TEST_F(PrefsXTest, DamagedOrMistypedArraysLogAndReadEmpty) {
          "Corrupt preference file for k"},
         {"string past the end", B64({0x03, 0x05}) + "|ab", [] { return PrefsX::GetStringArray("k").size(); },
          "Corrupt preference file for k"},
+        {"length splitting a character", B64({0x03, 0x01}) + "|\xf0\x9f\x9a\x97",
+         [] { return PrefsX::GetStringArray("k").size(); }, "Corrupt preference file for k"},
         {"bools read as strings", B64({0x02, 0, 0, 0, 0}) + "|", [] { return PrefsX::GetStringArray("k").size(); },
          "k is not a string array"},
     };
@@ -138,6 +144,10 @@ TEST_F(PrefsXTest, AStringArrayWithATooLongEntryIsRefusedWhole) {
     EXPECT_FALSE(PrefsX::SetStringArray("s", {"a", std::string(256, 'x')}));
     EXPECT_EQ(Errors(), std::vector<std::string>{"Strings cannot be longer than 255 characters when setting s"});
     EXPECT_EQ(PrefsX::GetStringArray("s"), std::vector<std::string>{"kept"});
+    std::string acutes;
+    for (int i = 0; i < 255; ++i) acutes += "\xc3\xa9";
+    EXPECT_TRUE(PrefsX::SetStringArray("s", {acutes})) << "255 units in 510 bytes";
+    EXPECT_FALSE(PrefsX::SetStringArray("s", {acutes + "\xc3\xa9"}));
 }
 
 TEST_F(PrefsXTest, ShowArrayTypeNamesTheStoredType) {

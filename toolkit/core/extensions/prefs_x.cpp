@@ -137,6 +137,47 @@ bool SetFixed(std::string_view key, const V& v) {
 
 const Engine::Quaternion kIdentity(1, 0, 0, 0);  // glm's constructor takes w first
 
+// String lengths are stored in 16-bit text units, as other builds count
+// them: a character beyond the basic plane takes two. Bytes that are not
+// UTF-8 count as one unit each.
+size_t Utf8SequenceLength(unsigned char lead) {
+    if (lead >= 0xF0 && lead <= 0xF7) return 4;
+    if (lead >= 0xE0) return lead <= 0xEF ? 3 : 1;
+    if (lead >= 0xC0) return 2;
+    return 1;
+}
+size_t CharacterBytes(std::string_view s, size_t at) {
+    size_t n = Utf8SequenceLength(static_cast<unsigned char>(s[at]));
+    if (at + n > s.size()) return 1;
+    for (size_t k = 1; k < n; ++k)
+        if ((static_cast<unsigned char>(s[at + k]) & 0xC0) != 0x80) return 1;
+    return n;
+}
+size_t Utf16Units(std::string_view s) {
+    size_t units = 0;
+    for (size_t at = 0; at < s.size();) {
+        size_t n = CharacterBytes(s, at);
+        units += n == 4 ? 2 : 1;
+        at += n;
+    }
+    return units;
+}
+/// The bytes that `units` text units take from `at` on; false when the text
+/// ends first or the count splits a character.
+bool BytesOfUnits(std::string_view s, size_t at, size_t units, size_t& bytes) {
+    size_t start = at;
+    while (units > 0) {
+        if (at >= s.size()) return false;
+        size_t n = CharacterBytes(s, at);
+        size_t u = n == 4 ? 2 : 1;
+        if (u > units) return false;
+        units -= u;
+        at += n;
+    }
+    bytes = at - start;
+    return true;
+}
+
 }  // namespace
 
 // ---- Base64 -----------------------------------------------------------------
@@ -358,11 +399,12 @@ bool SetStringArray(std::string_view key, const std::vector<std::string>& values
     std::vector<uint8_t> bytes{static_cast<uint8_t>(ArrayType::String)};
     std::string joined;
     for (const std::string& s : values) {
-        if (s.size() > 255) {
+        size_t units = Utf16Units(s);
+        if (units > 255) {
             Engine::Log::Error("Strings cannot be longer than 255 characters when setting {}", key);
             return false;
         }
-        bytes.push_back(static_cast<uint8_t>(s.size()));
+        bytes.push_back(static_cast<uint8_t>(units));
         joined += s;
     }
     return StoreText(key, Base64Encode(bytes) + "|" + joined);
@@ -385,12 +427,13 @@ std::vector<std::string> GetStringArray(std::string_view key) {
     std::vector<std::string> out;
     size_t at = bar + 1;
     for (size_t i = 1; i < bytes.size(); ++i) {
-        if (at + bytes[i] > text.size()) {
+        size_t length = 0;
+        if (!BytesOfUnits(text, at, bytes[i], length)) {
             Corrupt(key);
             return {};
         }
-        out.push_back(text.substr(at, bytes[i]));
-        at += bytes[i];
+        out.push_back(text.substr(at, length));
+        at += length;
     }
     return out;
 }

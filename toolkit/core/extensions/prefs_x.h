@@ -55,7 +55,8 @@ bool SetVector3Array(std::string_view key, const std::vector<Engine::Vector3>& v
 bool SetQuaternionArray(std::string_view key, const std::vector<Engine::Quaternion>& values);
 bool SetColorArray(std::string_view key, const std::vector<Engine::Color>& values);
 bool SetBoolArray(std::string_view key, const std::vector<bool>& values);
-/// Refuses the whole array, storing nothing, when a text is 256 units or longer.
+/// Refuses the whole array, storing nothing, when a text is 256 units or
+/// longer. Lengths count 16-bit text units, not bytes.
 bool SetStringArray(std::string_view key, const std::vector<std::string>& values);
 
 std::vector<float> GetFloatArray(std::string_view key);
