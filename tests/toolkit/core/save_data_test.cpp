@@ -192,6 +192,19 @@ TEST_F(SaveTest, ExistingFilesAreReplacedIncrementedOrLeftAlone) {
     EXPECT_NE(ReadFile(a), "old");
 }
 
+TEST_F(SaveTest, LoadingANewRecordGivesItOnlyForAReadableFile) {
+    const std::string path = (data / "vault.save").string();
+    EXPECT_EQ(SaveManager<Tests::Balances>::Load(path), nullptr);
+    EXPECT_TRUE(Errors().empty()) << "a missing file is quiet";
+    WriteFile(path, R"({"money":4.5})");
+    Tests::Balances* read = SaveManager<Tests::Balances>::Load(path);
+    ASSERT_NE(read, nullptr);
+    EXPECT_EQ(read->money, 4.5f);
+    WriteFile(path, R"({"money":"lots"})");
+    EXPECT_EQ(SaveManager<Tests::Balances>::Load(path), nullptr);
+    EXPECT_TRUE(Logged("[Save] Error, fail to load file at " + path));
+}
+
 TEST_F(SaveTest, FileConfigurationPathsAndIterationNames) {
     EXPECT_EQ(FileConfiguration("/data/x/game.save").GetFilePath(), "/data/x/game.save");
     EXPECT_EQ(FileConfiguration(DirectoryMode::RelativeToPersistentDataPath, "worlds", "w1", "save").GetFilePath(),

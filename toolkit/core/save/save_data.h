@@ -22,6 +22,17 @@ struct SaveManager {
     static bool Save(const T& data, const std::string& filePath, SerializationManager::ExistingFileResolveMode mode) {
         return SerializationManager::SaveToJson(data, filePath, mode);
     }
+    /// A new record read from the file; null when the file is missing
+    /// (quietly) or cannot be read (logged).
+    static T* Load(const std::string& filePath) {
+        SerializationManager::Settle(filePath);
+        std::error_code ec;
+        if (!std::filesystem::exists(filePath, ec)) return nullptr;
+        T& data = Engine::Asset::Make<T>(std::string(Engine::TypeOf<T>().name));
+        if (LoadTo(data, filePath)) return &data;
+        Engine::Asset::Discard(&data);
+        return nullptr;
+    }
     static bool LoadTo(T& data, const std::string& filePath, const std::vector<std::string_view>& ignoredKeys = {}) {
         return SerializationManager::OverwriteFromJson(data, filePath, ignoredKeys);
     }
