@@ -96,6 +96,12 @@ TEST_F(PrefsXTest, MissingAndShortValuesGiveTheirFallbacks) {
     EXPECT_EQ(PrefsX::GetIntArray("none", 4, 3), (std::vector<int32_t>{4, 4, 4}));
     EXPECT_EQ(PrefsX::GetBoolArray("none", true, 2), (std::vector<bool>{true, true}));
     EXPECT_TRUE(PrefsX::GetFloatArray("none").empty());
+    // A count past the stored bits reads the missing ones as false.
+    Preferences::Get().SetString("long", B64({0x02, 10, 0, 0, 0, 0xFF}));
+    std::vector<bool> padded(10, true);
+    padded[8] = padded[9] = false;
+    EXPECT_EQ(PrefsX::GetBoolArray("long"), padded);
+    EXPECT_TRUE(Errors().empty());
 }
 
 TEST_F(PrefsXTest, DamagedOrMistypedArraysLogAndReadEmpty) {

@@ -137,6 +137,9 @@ bool SetFixed(std::string_view key, const V& v) {
 
 const Engine::Quaternion kIdentity(1, 0, 0, 0);  // glm's constructor takes w first
 
+// More flags than any preference holds: a count above it is damage.
+constexpr int32_t kMaxBoolArrayCount = 1 << 20;
+
 // String lengths are stored in 16-bit text units, as other builds count
 // them: a character beyond the basic plane takes two. Bytes that are not
 // UTF-8 count as one unit each.
@@ -375,10 +378,11 @@ std::vector<bool> GetBoolArray(std::string_view key) {
         Engine::Log::Error("{} is not a boolean array", key);
         return {};
     }
-    // The count is stored as a signed integer; a negative one, or one beyond
-    // the bits stored, is damage rather than a size to allocate.
+    // The count is stored as a signed integer; a negative or absurd one is
+    // damage rather than a size to allocate. Bits past the stored bytes read
+    // as false.
     auto count = static_cast<int32_t>(GetU32(&bytes[1]));
-    if (count < 0 || static_cast<size_t>(count) > (bytes.size() - 5) * 8) {
+    if (count < 0 || count > kMaxBoolArrayCount) {
         Corrupt(key);
         return {};
     }
