@@ -95,7 +95,11 @@ TEST_F(TouchManagerTest, AQuickLongFlickSwipesOnceWithTheDirectionOfItsAngle) {
         {{85, 0}, SwipeInfo::Direction::RIGHT, 90},
         {{0, -85}, SwipeInfo::Direction::DOWN, 180},
         {{85, -51}, SwipeInfo::Direction::RIGHT, 120.96376f},
-        {{-85, 85}, SwipeInfo::Direction::UP, 315},  // the sector's edge, within rounding
+        // The sectors' edges: each belongs to the sector clockwise of it.
+        {{85, 85}, SwipeInfo::Direction::RIGHT, 45},
+        {{85, -85}, SwipeInfo::Direction::DOWN, 135},
+        {{-85, -85}, SwipeInfo::Direction::LEFT, 225},
+        {{-85, 85}, SwipeInfo::Direction::UP, 315},
     };
     for (const Case& c : cases) {
         recorder->swipes.clear();
@@ -104,9 +108,7 @@ TEST_F(TouchManagerTest, AQuickLongFlickSwipesOnceWithTheDirectionOfItsAngle) {
         const SwipeInfo& s = recorder->swipes[0];
         EXPECT_NEAR(s.angle, c.angle, 1e-3f);
         EXPECT_NEAR(s.length, 6 * glm::length(c.step), 1e-2f);
-        if (c.angle != 315) {
-            EXPECT_EQ(s.direction, c.direction) << c.angle;
-        }
+        EXPECT_EQ(s.direction, c.direction) << c.angle;
     }
 
     SwipeInfo edge;

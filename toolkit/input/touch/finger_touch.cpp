@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 namespace BriskTools::TouchInput {
 
@@ -13,8 +14,11 @@ constexpr float kMinNormalisable = 1e-5f;
 float UnsignedAngle(Engine::Vector2 from, Engine::Vector2 to) {
     float product = glm::dot(from, from) * glm::dot(to, to);
     if (product < kDegenerate) return 0;
-    float cosine = std::clamp(glm::dot(from, to) / std::sqrt(product), -1.0f, 1.0f);
-    return std::acos(cosine) * Engine::Maths::Rad2Deg;
+    // From the sine and cosine together, in doubles: an arc cosine in floats
+    // puts an exact diagonal at 44.999996, across a swipe sector's edge.
+    const double cross = double(from.x) * to.y - double(from.y) * to.x;
+    const double dot = double(from.x) * to.x + double(from.y) * to.y;
+    return static_cast<float>(std::atan2(std::fabs(cross), dot) * (180.0 / std::numbers::pi));
 }
 
 void SwipeInfo::Start(int fingerId, Engine::Vector2 pos) {
