@@ -16,8 +16,16 @@ local s = import 'scene.libsonnet';
   // so the scale stays small and the tube's own radius gives the girth:
   // `thickness` (above 0.2) is both the tube's radius and its height above
   // the floor.
-  hose(name, start, target, points=16, length=10, thickness=0.22, color=$.colors.hose, id=null,
-       tension=1.5, gravity=0.1)::
+  hose(name,
+       start,
+       target,
+       points=16,
+       length=10,
+       thickness=0.22,
+       color=$.colors.hose,
+       id=null,
+       tension=1.5,
+       gravity=0.1)::
     local scale = std.max(thickness - 0.2, 0.01);
     local hoseId = if id != null then id else name;
     assert points >= 8 : 'a hose needs eight points or more';

@@ -32,12 +32,9 @@ Engine::Vector3 Bezier::Position(const Points& p, float t) {
         case BezierType::Cubic:
             return p.Origin * (s * s * s) + p.HandleA * (3 * s * s * t) + p.HandleB * (3 * s * t * t) +
                    p.End * (t * t * t);
-        case BezierType::Quadratic:
-            return p.Origin * (s * s) + p.HandleA * (2 * s * t) + p.End * (t * t);
-        case BezierType::Linear:
-            return p.Origin * s + p.End * t;
-        default:
-            return Engine::Vector3(0);
+        case BezierType::Quadratic: return p.Origin * (s * s) + p.HandleA * (2 * s * t) + p.End * (t * t);
+        case BezierType::Linear: return p.Origin * s + p.End * t;
+        default: return Engine::Vector3(0);
     }
 }
 

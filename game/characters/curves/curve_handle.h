@@ -17,7 +17,7 @@ public:
     static void Describe(Engine::TypeBuilder<CurveHandle>& type);
 
     /// Finds the owning point (the parent's) and, from it, the partner.
-    void Init();
+    virtual void Init();
     /// Links both ways.
     void LinkTo(CurveHandle* other);
     void Unlink();

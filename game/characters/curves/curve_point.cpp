@@ -29,7 +29,7 @@ void CurvePoint::Add(CurveHandle* h) {
     if (std::find(_curveHandles.begin(), _curveHandles.end(), r) == _curveHandles.end()) _curveHandles.push_back(r);
 }
 
-void CurvePoint::InitPoint() {
+void CurvePoint::Init() {
     if (AutoInit) {
         std::vector<CurveHandle*> children;
         ChildHandles(children);

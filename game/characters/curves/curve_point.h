@@ -17,7 +17,7 @@ public:
 
     /// Collects the handles from the children (AutoInit), or links or
     /// unlinks the two it has by the point's type.
-    void InitPoint();
+    void Init() override;
     /// Collects the handles again, without linking, as an edge or not.
     void SetEdge() { Recollect(true); }
     void SetNotEdge() { Recollect(false); }
@@ -35,10 +35,6 @@ public:
     Engine::Ref<CurveHandle> HandleB;
 
 private:
-    void OnCreated() override {
-        Init();
-        InitPoint();
-    }
     void ChildHandles(std::vector<CurveHandle*>& out) const;
     void Add(CurveHandle* h);
     void Recollect(bool edge);

@@ -53,8 +53,8 @@ struct CurveScene : FlowFixture {
     static Json Point(const std::string& id, Vector3 at, std::vector<Vector3> handles = {}, Json fields = {}) {
         Json children = Json::array();
         for (size_t i = 0; i < handles.size(); ++i)
-            children.push_back(Object(id + (i == 0 ? "A" : "B"), {Component("Curve.CurveHandle")}, Json::array(),
-                                      handles[i]));
+            children.push_back(
+                Object(id + (i == 0 ? "A" : "B"), {Component("Curve.CurveHandle")}, Json::array(), handles[i]));
         return Object(id, {Component("Curve.CurvePoint", fields.is_null() ? Json::object() : fields)}, children, at);
     }
     /// A curve at offset from the origin, through the given points (first
@@ -128,8 +128,8 @@ TEST_F(CurveScene, AGroupWithAMissingEndDrawsNothingAndNeverReportsAChange) {
 }
 
 TEST_F(CurveScene, TwoBarePointsAtSmoothnessZeroGiveThreeSamplesInTheCurvesOwnSpace) {
-    ASSERT_TRUE(LoadCurve({Point("S", {0, 0, 0}), Point("E", {4, 2, 0})}, {{"_smoothness", 0}}, Json::object(),
-                          {10, 0, 0}));
+    ASSERT_TRUE(
+        LoadCurve({Point("S", {0, 0, 0}), Point("E", {4, 2, 0})}, {{"_smoothness", 0}}, Json::object(), {10, 0, 0}));
     auto& line = Line();
     ASSERT_EQ(line.PointCount(), 3u);
     ExpectNear(line.GetPoint(0), {0, 0, 0});
@@ -139,8 +139,9 @@ TEST_F(CurveScene, TwoBarePointsAtSmoothnessZeroGiveThreeSamplesInTheCurvesOwnSp
 }
 
 TEST_F(CurveScene, InnerSegmentsStopAStepShortSoAJointIsSampledOnce) {
-    ASSERT_TRUE(LoadCurve({Point("S", {0, 0, 0}, {{1, 1, 0}}), Point("M", {4, 0, 0}), Point("E", {8, 0, 0}, {{1, 1, 0}})},
-                          {{"_points", {Ref("S"), Ref("M"), Ref("E")}}}));
+    ASSERT_TRUE(
+        LoadCurve({Point("S", {0, 0, 0}, {{1, 1, 0}}), Point("M", {4, 0, 0}), Point("E", {8, 0, 0}, {{1, 1, 0}})},
+                  {{"_points", {Ref("S"), Ref("M"), Ref("E")}}}));
     auto& curve = TheCurve();
     auto& line = Line();
     ASSERT_EQ(line.PointCount(), 104u) << "52 samples for each of two segments";
@@ -154,11 +155,12 @@ TEST_F(CurveScene, InnerSegmentsStopAStepShortSoAJointIsSampledOnce) {
 TEST_F(CurveScene, TheWindowShowsPartOfTheCurveColouredAsTheWhole) {
     Json gradient = {{"colorKeys", {{{"color", {0, 0, 0, 1}}, {"time", 0}}, {{"color", {1, 1, 1, 1}}, {"time", 1}}}}};
     Json thickness = {{"keys", {{{"time", 0}, {"value", 1}}, {{"time", 1}, {"value", 0}}}}};
-    ASSERT_TRUE(LoadCurve({Point("S", {0, 0, 0}, {{1, 1, 0}}), Point("M", {4, 0, 0}), Point("E", {8, 0, 0}, {{1, 1, 0}})},
-                          {{"_points", {Ref("S"), Ref("M"), Ref("E")}},
-                           {"_gradient", gradient},
-                           {"_thicknessCurve", thickness},
-                           {"DrawAmount", 0.5}}));
+    ASSERT_TRUE(
+        LoadCurve({Point("S", {0, 0, 0}, {{1, 1, 0}}), Point("M", {4, 0, 0}), Point("E", {8, 0, 0}, {{1, 1, 0}})},
+                  {{"_points", {Ref("S"), Ref("M"), Ref("E")}},
+                   {"_gradient", gradient},
+                   {"_thicknessCurve", thickness},
+                   {"DrawAmount", 0.5}}));
     auto& curve = TheCurve();
     auto& line = Line();
     ASSERT_EQ(line.PointCount(), 52u);
@@ -181,8 +183,8 @@ TEST_F(CurveScene, TheWindowShowsPartOfTheCurveColouredAsTheWhole) {
 }
 
 TEST_F(CurveScene, TheCurveRedrawsInThePhysicsStepOnlyWhenSomethingMoved) {
-    ASSERT_TRUE(LoadCurve({Point("S", {0, 0, 0}, {{1, 1, 0}}), Point("E", {4, 0, 0}, {{1, 1, 0}})},
-                          {{"_smoothness", 0}}));
+    ASSERT_TRUE(
+        LoadCurve({Point("S", {0, 0, 0}, {{1, 1, 0}}), Point("E", {4, 0, 0}, {{1, 1, 0}})}, {{"_smoothness", 0}}));
     auto& curve = TheCurve();
     auto& line = Line();
     const Vector3 before = line.GetPoint(2);
@@ -196,6 +198,23 @@ TEST_F(CurveScene, TheCurveRedrawsInThePhysicsStepOnlyWhenSomethingMoved) {
     curve.DrawAmount = 0.5f;
     Frame(3);
     EXPECT_EQ(line.PointCount(), 2u) << "a window change redraws too";
+}
+
+TEST_F(CurveScene, EachRefreshModeRedrawsAtItsOwnMoment) {
+    struct Case {
+        const char* mode;
+        bool afterAFrame, afterHalfASecond;
+    };
+    for (const Case& c : {Case{"PhysicsStep", true, true}, Case{"EveryFrame", true, true}, Case{"Delay", false, true},
+                          Case{"Never", false, false}, Case{"OnAsk", false, false}}) {
+        ASSERT_TRUE(LoadCurve({Point("S", {0, 0, 0}, {{1, 1, 0}}), Point("E", {4, 0, 0}, {{1, 1, 0}})},
+                              {{"_smoothness", 0}, {"_refreshMode", c.mode}, {"_customRefreshDelay", 0.5}}));
+        At("E").SetPosition({6, 0, 0});
+        Frame(2);
+        EXPECT_EQ(Line().GetPoint(2).x == 6, c.afterAFrame) << c.mode;
+        Seconds(0.5f);
+        EXPECT_EQ(Line().GetPoint(2).x == 6, c.afterHalfASecond) << c.mode;
+    }
 }
 
 TEST_F(CurveScene, ADestroyedPointLeavesTheChainAndTheSegmentsCloseOverIt) {
@@ -219,15 +238,15 @@ TEST_F(CurveScene, ALoopedChainClosesBackToItsStart) {
 
 TEST_F(CurveScene, AFlatLineDropsDepthAndABillboardKeepsIt) {
     for (const char* geometry : {"Flat2D", "Billboard"}) {
-        ASSERT_TRUE(LoadCurve({Point("S", {0, 0, 0}), Point("E", {4, 0, 2})}, {{"_smoothness", 0}},
-                              {{"geometry", geometry}}));
+        ASSERT_TRUE(
+            LoadCurve({Point("S", {0, 0, 0}), Point("E", {4, 0, 2})}, {{"_smoothness", 0}}, {{"geometry", geometry}}));
         EXPECT_FLOAT_EQ(Line().GetPoint(2).z, std::string(geometry) == "Flat2D" ? 0.0f : 2.0f) << geometry;
     }
 }
 
 TEST_F(CurveScene, AnAddedPointGoesBeforeTheLastAndJoinsTheChain) {
-    ASSERT_TRUE(LoadCurve({Point("S", {1, 1, 0}, {{1, 1, 0}}), Point("E", {4, 0, 0}, {{1, 1, 0}})},
-                          {{"_smoothness", 0}}));
+    ASSERT_TRUE(
+        LoadCurve({Point("S", {1, 1, 0}, {{1, 1, 0}}), Point("E", {4, 0, 0}, {{1, 1, 0}})}, {{"_smoothness", 0}}));
     auto& curve = TheCurve();
     CurvePoint* added = curve.AddPoint();
     ASSERT_TRUE(added);

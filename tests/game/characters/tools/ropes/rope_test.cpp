@@ -25,14 +25,15 @@ float Flat(const Vector3& a, const Vector3& b) {
 struct Ropes : FlowFixture {
     /// A rope from a start post to a free end, with its spline, a tube when
     /// tubeScale is above 0, and any extra objects (obstacles).
-    Engine::Scene* LoadRope(Json rope, Vector3 start, Vector3 end, float tubeScale = 0,
-                            std::vector<Json> extra = {}, bool active = true) {
+    Engine::Scene* LoadRope(Json rope, Vector3 start, Vector3 end, float tubeScale = 0, std::vector<Json> extra = {},
+                            bool active = true) {
         rope["start"] = Ref("Start");
         rope["target"] = Ref("End");
         rope["spline"] = Ref("Hose");
         Json components = {Component("Engine.Spline")};
         if (tubeScale > 0) {
-            components.push_back(Component("Engine.SplineTube", {{"spline", Ref("Hose")}, {"scale", {tubeScale, tubeScale}}}));
+            components.push_back(
+                Component("Engine.SplineTube", {{"spline", Ref("Hose")}, {"scale", {tubeScale, tubeScale}}}));
             rope["mesh"] = Ref("Hose");
         }
         components.push_back(Component("Rope", rope));
@@ -75,11 +76,10 @@ TEST_F(Ropes, TheRopeGoesTautPastItsTensionDistanceAndSlackBelowItOnce) {
         int reached, exited;
         const char* why;
     };
-    for (const Step& s : {Step{2.5f, false, 0, 0, "1.5 exactly changes nothing"},
-                          Step{2.51f, true, 1, 0, "1.51 pulls it taut"},
-                          Step{2.8f, true, 1, 0, "pulling further raises nothing more"},
-                          Step{2.5f, true, 1, 0, "back to 1.5 stays taut"},
-                          Step{2.49f, false, 1, 1, "1.49 lets it go"}}) {
+    for (const Step& s :
+         {Step{2.5f, false, 0, 0, "1.5 exactly changes nothing"}, Step{2.51f, true, 1, 0, "1.51 pulls it taut"},
+          Step{2.8f, true, 1, 0, "pulling further raises nothing more"},
+          Step{2.5f, true, 1, 0, "back to 1.5 stays taut"}, Step{2.49f, false, 1, 1, "1.49 lets it go"}}) {
         At("End").SetPosition({s.endX, 1, 0});
         Frame(4);
         EXPECT_EQ(rope.IsMaxLength(), s.taut) << s.why;
@@ -173,9 +173,13 @@ struct WrapCase {
 TEST_F(Ropes, ATautRopeWrapsRoundAnObstacleAndStraightensWhenItGoes) {
     const WrapCase cases[] = {
         {"circle", Ropes::Circle("Obstacle", {0, 0, 0.3f}, 1.5f),
-         [](const Vector3& p) { return std::max(0.0f, 1.5f - Flat(p, {0, 0, 0.3f})); }},
+         [](const Vector3& p) {
+             return std::max(0.0f, 1.5f - Flat(p, {0, 0, 0.3f}));
+         }},
         {"square", Ropes::Square("Obstacle", {0, 0, 0}, {1, 1}),
-         [](const Vector3& p) { return std::max({0.0f, 1 - std::abs(p.x), 1 - std::abs(p.z)}); }},
+         [](const Vector3& p) {
+             return std::max({0.0f, 1 - std::abs(p.x), 1 - std::abs(p.z)});
+         }},
     };
     for (const WrapCase& c : cases) {
         ASSERT_TRUE(LoadRope({{"segmentCount", 16}, {"maxLenght", 8}, {"gravityFactor", 0}}, {-5, 0.5f, 0},
