@@ -11,7 +11,7 @@ std::vector<Engine::Vector2> Curves::GetVector2List(const std::vector<Engine::Ve
     return out;
 }
 
-void Curves::Describe() {
+void Curves::DescribeEnums() {
     Engine::DescribeEnum<ERefreshMode>({{"Never", ERefreshMode::Never},
                                         {"PhysicsStep", ERefreshMode::PhysicsStep},
                                         {"EveryFrame", ERefreshMode::EveryFrame},

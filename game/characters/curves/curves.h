@@ -15,7 +15,8 @@ struct Curves {
 
     static Engine::Vector2 GetVector2(const Engine::Vector3& v) { return {v.x, v.y}; }
     static std::vector<Engine::Vector2> GetVector2List(const std::vector<Engine::Vector3>& points);
-    static void Describe();
+    /// Names the refresh modes for data.
+    static void DescribeEnums();
 };
 
 }  // namespace Curve

@@ -13,7 +13,7 @@
 namespace Curve {
 
 void PolylineCurve::Describe(Engine::TypeBuilder<PolylineCurve>& type) {
-    Curves::Describe();
+    Curves::DescribeEnums();
     type.Name("Curve.PolylineCurve").Base<Engine::Component>();
     type.Field("m_polyline", &PolylineCurve::m_polyline)
         .Field("_loop", &PolylineCurve::_loop)
