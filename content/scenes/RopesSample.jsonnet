@@ -34,7 +34,7 @@ s.scene([
     p.cylinder('Grip', 0.22, 0.7, '#4fc35a', position=[0, 0, 0.45], rotation=[90, 0, 0], segments=16),
     p.cylinder('Tip', 0.13, 0.3, c.rim, position=[0, 0, 0.9], rotation=[90, 0, 0], segments=12),
   ]),
-  r.hose('Hose', 'hoseStart', 'nozzle', points=18, length=11),
+  r.hose('Hose', 'hoseStart', 'nozzle', points=18, length=9.5),
   s.object('RopeSample', components=[
     {
       type: 'RopeSample',
