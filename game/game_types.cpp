@@ -1,6 +1,13 @@
 #include "game/game_types.h"
 
 #include "engine/reflection/type_info.h"
+#include "game/characters/curves/curve_handle.h"
+#include "game/characters/curves/curve_point.h"
+#include "game/characters/curves/gizmo.h"
+#include "game/characters/curves/polyline_curve.h"
+#include "game/characters/tools/ropes/rope.h"
+#include "game/characters/tools/ropes/rope_collider.h"
+#include "game/characters/tools/ropes/samples/rope_sample.h"
 #include "game/economy/levels/level.h"
 #include "game/economy/levels/level_manager.h"
 #include "game/economy/levels/level_sequence.h"
@@ -260,6 +267,17 @@ void RegisterGameTypes() {
     TypeRegistry::Register<TweenAnimations::TweenRotateQuaternion>();
     TypeRegistry::Register<TweenAnimations::TweenScale>();
     TypeRegistry::Register<TweenAnimations::TweenSequence>();
+
+    // Curves, and the ropes of hose tools.
+    TypeRegistry::Register<Curve::Gizmo>();
+    TypeRegistry::Register<Curve::CurveHandle>();
+    TypeRegistry::Register<Curve::CurvePoint>();
+    TypeRegistry::Register<Curve::PolylineCurve>();
+    TypeRegistry::Register<RopeCollider>();
+    TypeRegistry::Register<RopeCircleCollider>();
+    TypeRegistry::Register<RopeSquareCollider>();
+    TypeRegistry::Register<Rope>();
+    TypeRegistry::Register<RopeSample>();
 }
 
 }  // namespace Garage
