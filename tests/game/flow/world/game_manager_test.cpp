@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include "engine/canvas/text.h"
 #include "game/economy/levels/level_manager.h"
 #include "game/economy/vault/vault.h"
@@ -184,6 +186,19 @@ TEST_F(WorldsTest, MoneyCountsRoundedGainsAndActionEventsNumberThemselvesAndPaus
     rt->SetPaused(false);
     Frame();
     EXPECT_TRUE(std::filesystem::exists(data / "game.save"));  // resuming saves too
+}
+
+TEST_F(WorldsTest, CountersStopAtTheirLargestValueInsteadOfWrapping) {
+    WriteFile(data / "game.save",
+              R"({"TotalMoneyCollected":2147483600,"NbActionCompleted":2147483647,"GlobalLevel":2147483647})");
+    Boot();
+    UntilRevealed();
+    Game().CurrentWorld()->Gain(Game().CurrentWorld()->DefaultCurrency(), 100);
+    Game().SendActionCompleted(BriskTools::PylonManager::Analytics::ActionType::LevelUpUnlockZone, "Zone", 0, 1);
+    Game().GlobalLevelUp();
+    EXPECT_EQ(Game().SaveData()->TotalMoneyCollected, INT32_MAX);
+    EXPECT_EQ(Game().SaveData()->NbActionCompleted, INT32_MAX);
+    EXPECT_EQ(Game().SaveData()->GlobalLevel, INT32_MAX);
 }
 
 TEST_F(WorldsTest, SwitchLoadsTheChosenWorldBehindTheCoverAndRestartsKeepIt) {

@@ -34,7 +34,7 @@ using Json = Engine::Json;
 using F = FlowFixture;
 
 constexpr float kServiceTime = 6;  // game seconds a station takes: longer than cars come, so every lane fills
-constexpr float kFrame = 0.1f;        // a coarse frame keeps half an hour cheap; physics still steps 0.02 s
+constexpr float kFrame = 0.1f;     // a coarse frame keeps half an hour cheap; physics still steps 0.02 s
 
 /// The test's requirement: the gate's bench lets a car pass once the first
 /// station can take it (or is closed); a station serves it in a fixed time.
@@ -191,32 +191,32 @@ struct World {
         objects.push_back(F::Object(
             id,
             {F::Component("Engine.BoxCollider", {{"isTrigger", true}, {"size", {3, 2, 3}}, {"center", {0, 1, 0}}}),
-             F::Component("BriskTools.UnlockZone.UnlockZone",
-                          {{"_isLocked", locked},
-                           {"_account", {{"<Id>k__BackingField", Id(id)}}},
-                           {"_unlockConditionsData", {{"$asset", "Price" + std::to_string(static_cast<int>(price))}}},
-                           {"_paymentCurve",
-                            {{"keys", {{{"time", 0}, {"value", 0.1}}, {{"time", 1}, {"value", 0.1}}}}}},
-                           {"_stackPercent", 10},
-                           {"_triggerDelay", 0.2},
-                           {"_triggerInterstitialOnSuccess", false}})},
+             F::Component(
+                 "BriskTools.UnlockZone.UnlockZone",
+                 {{"_isLocked", locked},
+                  {"_account", {{"<Id>k__BackingField", Id(id)}}},
+                  {"_unlockConditionsData", {{"$asset", "Price" + std::to_string(static_cast<int>(price))}}},
+                  {"_paymentCurve", {{"keys", {{{"time", 0}, {"value", 0.1}}, {{"time", 1}, {"value", 0.1}}}}}},
+                  {"_stackPercent", 10},
+                  {"_triggerDelay", 0.2},
+                  {"_triggerInterstitialOnSuccess", false}})},
             Json::array(), {x, 0, 16}));
         zones.push_back(id);
     }
     void Station(const std::string& id, float x, const std::string& previous, const std::string& next,
                  Engine::Vector3 entry, float backTo, int stationId) {
-        objects.push_back(F::Object(id, {F::Component("Test.ServiceStation",
-                                                      {{"_lanes", {F::Ref(id + "Top"), F::Ref(id + "Main"),
-                                                                   F::Ref(id + "Bottom")}},
-                                                       {"_previousCarZone", F::Ref(previous)},
-                                                       {"_nextCarZone", F::Ref(next)},
-                                                       {"_stationZone", F::Ref(id + "Zone")},
-                                                       {"Id", stationId},
-                                                       {"StationName", id}})}));
+        objects.push_back(
+            F::Object(id, {F::Component("Test.ServiceStation",
+                                        {{"_lanes", {F::Ref(id + "Top"), F::Ref(id + "Main"), F::Ref(id + "Bottom")}},
+                                         {"_previousCarZone", F::Ref(previous)},
+                                         {"_nextCarZone", F::Ref(next)},
+                                         {"_stationZone", F::Ref(id + "Zone")},
+                                         {"Id", stationId},
+                                         {"StationName", id}})}));
         objects.push_back(Lane(id + "Top", id, "Garage.BaseLane", x, -6, entry, backTo, 10));
-        objects.push_back(Lane(id + "Main", id, "Garage.MainLane", x, 0, entry, backTo, 10,
-                               {{"_topLaneZone", F::Ref(id + "TopZone")},
-                                {"_bottomLaneZone", F::Ref(id + "BottomZone")}}));
+        objects.push_back(
+            Lane(id + "Main", id, "Garage.MainLane", x, 0, entry, backTo, 10,
+                 {{"_topLaneZone", F::Ref(id + "TopZone")}, {"_bottomLaneZone", F::Ref(id + "BottomZone")}}));
         objects.push_back(Lane(id + "Bottom", id, "Garage.BaseLane", x, 6, entry, backTo, 10));
     }
 
@@ -227,12 +227,12 @@ struct World {
                                                       {"_playerAccount", {{"<Id>k__BackingField", Id("Player")}}}})}));
         objects.push_back(Road("StartRoad", {60, 0, 0}, {20, 0, 0}));
         objects.push_back(F::ZoneObject("Start", "StartRoad", "Gate"));
-        objects.push_back(F::Object("Gate", {F::Component("Garage.GateStation", {{"_lanes", {F::Ref("GateVip"),
-                                                                                            F::Ref("GateLane")}},
-                                                                                 {"_previousCarZone", F::Ref("Start")},
-                                                                                 {"_nextCarZone", F::Ref("Wash")},
-                                                                                 {"StationName", "Gate"},
-                                                                                 {"CarExitDelay", 0.5}})}));
+        objects.push_back(
+            F::Object("Gate", {F::Component("Garage.GateStation", {{"_lanes", {F::Ref("GateVip"), F::Ref("GateLane")}},
+                                                                   {"_previousCarZone", F::Ref("Start")},
+                                                                   {"_nextCarZone", F::Ref("Wash")},
+                                                                   {"StationName", "Gate"},
+                                                                   {"CarExitDelay", 0.5}})}));
         objects.push_back(F::Object("GateVip", {F::Component("Garage.BaseLane", {{"_station", F::Ref("Gate")}})},
                                     Json::array(), {16, 0, -6}));
         objects.push_back(Lane("GateLane", "Gate", "Garage.BaseLane", 16, 0, {20, 0, 0}, 12, 5));
@@ -241,7 +241,7 @@ struct World {
         Station("Paint", -8, "Wash", "End", {-4, 0, 0}, -14, 2);
         objects.push_back(Road("EndRoad", {-16, 0, 0}, {-36, 0, 0}));
         objects.push_back(F::Object("End", {F::Component("Garage.CarZone", {{"_insideRoad", F::Ref("EndRoad")},
-                                                                           {"_previousCarZone", F::Ref("Paint")}})}));
+                                                                            {"_previousCarZone", F::Ref("Paint")}})}));
         Zone("WashZone", 10, 10);
         Zone("WashBottomZone", 300, 5);
         Zone("PaintZone", 600, 0);
@@ -251,17 +251,18 @@ struct World {
         Json zoneRefs = Json::array(), laneRefs = Json::array();
         for (auto& z : zones) zoneRefs.push_back(F::Ref(z));
         for (auto& l : lanes) laneRefs.push_back(F::Ref(l));
-        objects.push_back(F::Object("Buyer", {F::Component("Engine.SphereCollider", {{"radius", 0.5}}),
-                                              F::Component("Test.Buyer", {{"_zones", zoneRefs}, {"_lanes", laneRefs}})},
+        objects.push_back(F::Object("Buyer",
+                                    {F::Component("Engine.SphereCollider", {{"radius", 0.5}}),
+                                     F::Component("Test.Buyer", {{"_zones", zoneRefs}, {"_lanes", laneRefs}})},
                                     Json::array(), {0, 0, 40}));
         objects.push_back(F::Object(
-            "Cars", {F::Component("Garage.StationsManager", {{"_carRefs", {{{"$template", "Car"}}}},
-                                                             {"_carDataRefs", {{{"$asset", "Request"}}}},
-                                                             {"_startCarZone", F::Ref("Start")},
-                                                             {"_stations", {F::Ref("Gate"), F::Ref("Wash"),
-                                                                            F::Ref("Paint")}},
-                                                             {"_endCarZone", F::Ref("End")},
-                                                             {"_firstStationZone", F::Ref("WashZone")}})}));
+            "Cars",
+            {F::Component("Garage.StationsManager", {{"_carRefs", {{{"$template", "Car"}}}},
+                                                     {"_carDataRefs", {{{"$asset", "Request"}}}},
+                                                     {"_startCarZone", F::Ref("Start")},
+                                                     {"_stations", {F::Ref("Gate"), F::Ref("Wash"), F::Ref("Paint")}},
+                                                     {"_endCarZone", F::Ref("End")},
+                                                     {"_firstStationZone", F::Ref("WashZone")}})}));
     }
 };
 
@@ -284,7 +285,8 @@ struct ServiceArea : ServicesFixture {
                       R"({"type": "BriskTools.UnlockZone.UnlockConditionsByPriceData", "fields": {
                           "_conditionsBySimplePrices": [{"Prices": [{"currency": {"$asset": "Money"}, "amount": )" +
                           std::to_string(p) + "}]}]}}");
-        WriteFile(content / "templates" / "Car.json", F::CarObject("Car", 4, 8, {F::Component("Test.ServedSpec")}).dump());
+        WriteFile(content / "templates" / "Car.json",
+                  F::CarObject("Car", 4, 8, {F::Component("Test.ServedSpec")}).dump());
         std::string entries;
         for (int i = 0; i < 2; ++i) {
             const std::string n = "World" + std::to_string(i);
@@ -356,10 +358,10 @@ struct ServiceArea : ServicesFixture {
                 if (spec && ++spec->finishes[lane->GetBaseStation()->GetObject().Name()] > 1) ++finishedTwice;
             });
             if (lane->GetAccount())
-                lane->GetAccount()->Changed.Add(lane, [this, key](BriskTools::Vault::Currency&, float change,
-                                                               Engine::Vector3) {
-                    if (change > 0) earnedAt[key] += static_cast<int>(change);
-                });
+                lane->GetAccount()->Changed.Add(
+                    lane, [this, key](BriskTools::Vault::Currency&, float change, Engine::Vector3) {
+                        if (change > 0) earnedAt[key] += static_cast<int>(change);
+                    });
         }
         std::vector<UnlockZone*> zones;
         rt->Scenes().FindObjectsOfType(zones, true);
@@ -388,8 +390,7 @@ struct ServiceArea : ServicesFixture {
         std::vector<ServedSpec*> cars;
         rt->Scenes().FindObjectsOfType(cars);
         for (ServedSpec* car : cars)
-            if (car->GetObject().Name().find("(Clone)") != std::string::npos &&
-                Engine::Time::Now() - car->bornAt > 240)
+            if (car->GetObject().Name().find("(Clone)") != std::string::npos && Engine::Time::Now() - car->bornAt > 240)
                 ++spawnedOld;
     }
     float Balance(const std::string& id) {
