@@ -23,6 +23,7 @@
 #include "game/flow/world/world_level.h"
 #include "game/flow/zones/stations_manager.h"
 #include "tests/game/flow/flow_fixture.h"
+#include "tests/game/flow/world/boot_scene.h"
 #include "tests/services/services_fixture.h"
 
 namespace GameTests {
@@ -305,18 +306,7 @@ struct ServiceArea : ServicesFixture {
                   R"({"type": "BriskTools.LevelManager.Levels.LevelSequences.LevelSequenceByLoop",
                       "fields": {"m_levelsData": [)" +
                       entries + "]}}");
-        WriteFile(content / "scenes" / "Boot.json", R"({"objects": [
-            {"name": "Vault", "components": [{"type": "BriskTools.Vault.Vault", "fields": {"items": [{"$asset": "Money"}]}}]},
-            {"name": "LevelManager", "components": [{"type": "BriskTools.LevelManager.LevelManager",
-                "fields": {"m_levelSequence": {"$asset": "Worlds"}}}]},
-            {"name": "Cover", "components": [
-                {"type": "Engine.Canvas", "fields": {"renderMode": "ScreenSpaceOverlay", "sortingOrder": 20000}},
-                {"type": "Engine.CanvasGroup"},
-                {"type": "BriskTools.Menus.Transitions.Transitioner", "fields": {"_hideAllMenusOnClosed": false}}],
-             "children": [{"name": "Fader", "components": [{"type": "Engine.RectTransform"}, {"type": "Engine.CanvasGroup"},
-                {"type": "BriskTools.Menus.Transitions.UiFader", "fields": {"_closeDuration": 0.25, "_openDuration": 0.25}}]}]},
-            {"name": "GameManager", "components": [{"type": "Garage.GameManager", "fields": {"m_saveData": {"$asset": "GameSave"}}}]}
-        ]})");
+        WriteFile(content / "scenes" / "Boot.json", BootScene());
     }
 
     // What every run segment has seen, kept across restarts.
