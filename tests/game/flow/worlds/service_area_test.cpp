@@ -432,7 +432,7 @@ TEST_F(ServiceArea, CarsFlowForHalfAnHourThroughRestartsAndWorldSwitchesWithNone
     Play(8 * 60 + 41.9f);
     rt->Quit();
     Boot(0);
-    Play(8 * 60);
+    Play(9 * 60);  // over half an hour of game time in all
 
     EXPECT_EQ(Bought(), 6) << "every station and side lane is bought in half an hour";
     for (const char* lane : {"WashTop", "WashMain", "WashBottom", "PaintTop", "PaintMain", "PaintBottom"})
