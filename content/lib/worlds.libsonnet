@@ -9,7 +9,8 @@ local c = sc.palette;
 local plain(color) = { type: 'Engine.Image', fields: { color: color } };
 
 {
-  // The overlay while a world is played. Nothing on it catches touches but its button.
+  // The overlay while a world is played, its button under the money counter.
+  // Nothing on it catches touches but its button.
   inGameMenu(showAtStart=false)::
     sc.screen('Menus.InGameMenu',
               bodyAnchorMin=[0, 0],
@@ -17,7 +18,7 @@ local plain(color) = { type: 'Engine.Image', fields: { color: color } };
               bodySize=[0, 0],
               sortingOrder=20,
               body=[
-                sc.rect('WorldsButton', [0, 1], [0, 1], [130, -130], [170, 170], id='worldsButton', components=[
+                sc.rect('WorldsButton', [0, 1], [0, 1], [130, -300], [170, 170], id='worldsButton', components=[
                   sc.panelImage(c.navy),
                   { type: 'Engine.Button', fields: { targetGraphic: { '$ref': 'worldsButton' } } },
                   { type: 'BriskTools.Menus.Utils.MenuButton', fields: {

@@ -1,6 +1,7 @@
 // The first scene of every run: the managers that outlive every world.
 local s = import 'scene.libsonnet';
 local sc = import 'screens.libsonnet';
+local ts = import 'toolkit_sample.libsonnet';
 
 local effects = [
   'CarDriving',
@@ -35,6 +36,17 @@ local channel(name, sources, sounds) = {
 
 s.scene([
   s.object('Boot'),
+  // The accounts' file is read before any world opens an account in it.
+  s.object('Vault', components=[
+    { type: 'BriskTools.Vault.Vault', fields: { items: [{ '$asset': 'Money' }], formats: ['', 'K', 'M', 'B'] } },
+  ]),
+  s.object('LevelManager', components=[
+    { type: 'BriskTools.LevelManager.LevelManager', fields: { m_levelSequence: { '$asset': 'Worlds' } } },
+  ]),
+  s.object('GameManager', components=[
+    { type: 'Garage.GameManager', fields: { m_saveData: { '$asset': 'GameSave' } } },
+  ]),
+  ts.input(),
   s.object('AudioManager', components=[
     { type: 'BriskTools.AudioManager.AudioManager', fields: {
       globalVolume: 1,
@@ -43,8 +55,11 @@ s.scene([
   ]),
   // The screens of every world, and the cover of world loads. The game hides
   // and shows its screens itself, so the cover leaves them as they are.
-  sc.registry(['LoadingMenu', 'InGameMenu', 'WorldsMenu'], 'ScreenFadeIn', 'ScreenFadeOut'),
+  sc.registry(['LoadingMenu', 'InGameMenu', 'WorldsMenu', 'VaultCurrenciesMenu'], 'ScreenFadeIn', 'ScreenFadeOut')
+  + { components: [c { fields+: { _uiCollectTemplate: { '$template': 'UiCollect' } } } for c in super.components] },
   sc.cover(hideScreens=false),
+  // The gear is made with the boot scene, since it reads the sound switches.
+  sc.canvas('Settings', sortingOrder=30, children=[sc.settingsPanel()]),
   s.object('RemoteConfigMaster', components=[
     { type: 'BriskTools.RemoteConfigs.RemoteConfigMaster', fields: { initializeAtStart: true } },
   ]),

@@ -1,10 +1,21 @@
 // Meadow: the first world, a sunny roadside in the green hills.
+local m = import 'money.libsonnet';
 local p = import 'props.libsonnet';
 local s = import 'scene.libsonnet';
 local sc = import 'scenery.libsonnet';
 local w = import 'world.libsonnet';
 
 s.scene([
+  // The world's root: its save, the player's account and the money it pays in.
+  s.object('World', components=[
+    { type: 'Garage.WorldLevel', fields: {
+      _saveData: { '$asset': 'MeadowSave' },
+      _playerAccount: m.account('Meadow_Player'),
+      _defaultCurrency: { '$asset': 'Money' },
+      _intro: { '$asset': 'Intro' },
+    } },
+  ]),
+
   s.object('Camera', position=[11, 13, 12], components=[
     { type: 'Engine.Camera', fields: { fieldOfView: 45, clearMode: 'Skybox', farClip: 250 } },
   ]) + { rotation: { euler: [45, 180, 0] } },

@@ -90,6 +90,7 @@ BaseLane* BaseLane::TryAddWaitingCar(Car& car) {
 
 void BaseLane::UpdateCurrentCar() {
     if (_waitingCars) std::erase_if(*_waitingCars, [](const Engine::Ref<Car>& c) { return !c; });
+    _currentCarIsLeaving = false;
     if (!_waitingCars || _waitingCars->empty()) {
         _currentCar = {};
         return;
@@ -132,6 +133,7 @@ void BaseLane::OnCarIsExiting(float) {
         if (open) skin->TryToOpenExitDoor();
     }
     CarIsParked = false;
+    _currentCarIsLeaving = true;
 }
 
 int BaseLane::SavedLaneSkin() const {
@@ -181,6 +183,13 @@ void BaseLane::SetActiveExitWall(bool value, bool withAnim, Engine::Callback<> c
 
 void BaseLane::SetActiveEnterAlpha(bool value) {
     if (SkinLane* skin = _currentSkinLane.Get()) skin->SetActiveEnterAlpha(value);
+}
+
+Engine::Vector3 BaseLane::CarTarget() const {
+    const Engine::Transform& t = GetTransform();
+    const Engine::Vector3 local = t.LocalPosition();
+    const Engine::Vector3 rest(local.x, 0, local.z);
+    return t.Parent() ? t.Parent()->TransformPoint(rest) : rest;
 }
 
 Engine::Vector3 BaseLane::StartPosition() const {

@@ -61,7 +61,12 @@ public:
     void OnCarUpdated();
     virtual void OnCarFinished();
     void OnCarIsExiting(float exitMoveDuration);
-    void RemoveCarOnExit() { _currentCar = {}; }
+    void RemoveCarOnExit() {
+        _currentCar = {};
+        _currentCarIsLeaving = false;
+    }
+    /// The current car has started its move off the stand (it is not merely on its way onto it).
+    bool CurrentCarIsLeaving() const { return _currentCar && _currentCarIsLeaving; }
     /// Pays the lane's revenue for the car (value below 1), or value, into the
     /// lane's account in five parts over the drop duration, after 0.5 s.
     void DropMoney(Car& car, int value);
@@ -87,7 +92,8 @@ public:
     Road* InsideRoad() const { return _insideRoad.Get(); }
     Road* BackRoad() const { return _backRoad.Get(); }
     /// Where a parked car stands: the lane object's own position.
-    Engine::Vector3 CarTarget() const { return GetTransform().Position(); }
+    /// Where a parked car stands: the lane's place at its rest height, also while it rises or sinks.
+    Engine::Vector3 CarTarget() const;
     Engine::Vector3 StartPosition() const;
     Engine::Vector3 EndPosition() const;
     /// The queue, oldest first; none before the first car was offered.
@@ -152,6 +158,7 @@ protected:
     Engine::Ref<BriskTools::UnlockZone::UnlockZone> _revenueZone;  // its level is the lane's level
 
     Engine::Ref<Car> _currentCar;
+    bool _currentCarIsLeaving = false;
     std::optional<std::vector<Engine::Ref<Car>>> _waitingCars;  // made at the first add
     Engine::Ref<SkinLane> _currentSkinLane;
     bool _revenueBonusIsActivated = false;

@@ -218,7 +218,9 @@ void BaseStation::AssignToStand(Car& car) {
     }
     car.CurrentCarZone = Engine::Ref<CarZone>(this);
     car.CurrentLane = Engine::Ref<BaseLane>(lane);
-    if (!lane->IsThereACar() || !lane->CarIsParked) {
+    // A car still on its way onto the stand keeps it: this one waits in the queue
+    // and is moved on when that car leaves.
+    if (!lane->IsThereACar() || lane->CurrentCarIsLeaving()) {
         StartStandAndMove(*lane);
     } else {
         Car* current = lane->CurrentCar();

@@ -69,7 +69,8 @@ void GameManager::Describe(Engine::TypeBuilder<GameManager>& type) {
     type.Method("ResetGame", &GameManager::ResetGame, {"Vesper.Command"})
         .Method("DebugGain10K", &GameManager::DebugGain10K, {"Vesper.Command"})
         .Method("DebugGain", &GameManager::DebugGain, {"Vesper.Command"})
-        .Method("DebugUnlockAllLevels", &GameManager::DebugUnlockAllLevels, {"Vesper.Command"});
+        .Method("DebugUnlockAllLevels", &GameManager::DebugUnlockAllLevels, {"Vesper.Command"})
+        .Method("DebugSpeed", &GameManager::DebugSpeed, {"Vesper.Command"});
 }
 
 WorldLevel* GameManager::CurrentWorld() const {
@@ -297,6 +298,11 @@ void GameManager::DebugUnlockAllLevels() {
     const int count = SequenceLength();
     for (int i = 0; i + 1 < count; ++i)
         if (auto* world = GetWorldSave(i)) world->IsUnlocked = true;
+}
+
+void GameManager::DebugSpeed() {
+    // The console's panel, which keeps the speed to restore, is not part of
+    // this build; with no panel to find there is nothing to change.
 }
 
 void Game::Describe(Engine::TypeBuilder<Game>& type) {

@@ -68,6 +68,9 @@ public:
     void DebugGain10K() { DebugGain(10000); }
     void DebugGain(float amount);
     void DebugUnlockAllLevels();
+    /// Toggles the speed the console panel restores when it closes, 2 or 1;
+    /// nothing while no panel exists.
+    void DebugSpeed();
 
 protected:
     void Start() override;

@@ -2,6 +2,8 @@
 // delay, the move off and the hand-over, with the lane's events in order.
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "engine/core/time.h"
 #include "engine/reflection/type_builder.h"
 #include "game/flow/lanes/base_lane.h"
@@ -49,8 +51,10 @@ public:
     static void Describe(Engine::TypeBuilder<Router>& type) { type.Name("Test.Router").Base<Engine::Component>(); }
     std::vector<Engine::Ref<CarZone>> zones;
     std::vector<std::string> log;
+    bool removeAtEnd = false;  // as the world's router does, so that the end road never fills
     void OnCarExit(Car& car, CarZone& left) {
         log.push_back(car.GetObject().Name() + " left " + left.GetObject().Name());
+        if (!zones.empty() && zones.back().Get() == &left && removeAtEnd) car.GetObject().Destroy();
         for (size_t i = 0; i + 1 < zones.size(); ++i)
             if (zones[i].Get() == &left) {
                 zones[i + 1]->AssignCar(car, CarZone::ExitCallback::Bind(this, &Router::OnCarExit));
@@ -173,6 +177,130 @@ TEST_F(StationFlow, TheGateLetsAParkedCarPassOnAnyUpdateAndNumbersItsLanesFromOn
     EXPECT_FALSE(Find<BaseLane>("Lane").CarIsParked) << "out under the barrier after its delay";
     Seconds(6);
     EXPECT_EQ(car.CurrentCarZone.Get(), &Find<CarZone>("End"));
+}
+
+/// Stations of one lane each in a row, toward -X, between a start and an end road.
+struct StationChain : StationFlow {
+    std::vector<std::string> parked, finished;
+
+    Engine::Scene* LoadChain(const std::vector<std::string>& stations, int cars) {
+        std::vector<Json> objects = {RoadObject("StartRoad", 0, 6)};
+        std::vector<std::string> zones = {"Start"};
+        for (const auto& s : stations) zones.push_back(s);
+        zones.push_back("End");
+        objects.push_back(ZoneObject("Start", "StartRoad", zones[1]));
+        for (size_t k = 0; k < stations.size(); ++k) {
+            const std::string& n = stations[k];
+            const float x = -6 - 10.0f * static_cast<float>(k);
+            objects.push_back(RoadObject(n + "Front", x, 2));
+            objects.push_back(RoadObject(n + "Inside", x - 2, 4));
+            objects.push_back(RoadObject(n + "Back", x - 6, 4));
+            objects.push_back(Object(n, {Component("Test.TestStation", {{"_lanes", {Ref(n + "Lane")}},
+                                                                        {"_previousCarZone", Ref(zones[k])},
+                                                                        {"_nextCarZone", Ref(zones[k + 2])},
+                                                                        {"StationName", n}})}));
+            objects.push_back(Object(n + "Lane",
+                                     {Component("Garage.BaseLane", {{"_station", Ref(n)},
+                                                                    {"_frontRoad", Ref(n + "Front")},
+                                                                    {"_insideRoad", Ref(n + "Inside")},
+                                                                    {"_backRoad", Ref(n + "Back")}})},
+                                     Json::array(), {x - 4, 0, 0}));
+        }
+        objects.push_back(RoadObject("EndRoad", -6 - 10.0f * static_cast<float>(stations.size()), 6));
+        objects.push_back(ZoneObject("End", "EndRoad"));
+        objects.push_back(Object("Router", {Component("Test.Router")}));
+        for (int i = 0; i < cars; ++i)
+            objects.push_back(CarObject("Car" + std::to_string(i), 4, 4, {Component("Test.TestSpec")}));
+        Engine::Scene* scene = Load(objects);
+        auto& router = Find<Router>("Router");
+        for (const auto& z : zones) router.zones.emplace_back(&Find<CarZone>(z));
+        router.removeAtEnd = true;
+        for (const auto& n : stations) {
+            auto& lane = Find<BaseLane>(n + "Lane");
+            lane._carIsParkedEvent.Add(&lane, [this, n](Car& c) { parked.push_back(n + " " + c.GetObject().Name()); });
+            lane._carFinishedEvent.Add(&lane,
+                                       [this, n](Car& c) { finished.push_back(n + " " + c.GetObject().Name()); });
+        }
+        return scene;
+    }
+    Car& Enter(const std::string& zone, const std::string& name) {
+        auto& car = Find<Car>(name);
+        car.SetData(Engine::Asset::Make<CarData>("Request" + name));
+        auto& router = Find<Router>("Router");
+        Find<CarZone>(zone).AssignCar(car, CarZone::ExitCallback::Bind(&router, &Router::OnCarExit));
+        return car;
+    }
+    /// Plays the seconds, serving each parked car of the open lanes a second after it parks.
+    std::map<std::string, int> parkedFor;
+    void Serve(float seconds, const std::vector<std::string>& lanes) {
+        for (int f = 0; f < static_cast<int>(seconds * 60); ++f) {
+            Frame();
+            for (const auto& n : lanes) {
+                auto& lane = Find<BaseLane>(n + "Lane");
+                Car* car = lane.CurrentCar();
+                if (!car || !lane.CarIsParked) continue;
+                if (++parkedFor[n + car->GetObject().Name()] == 60) car->TryGetCarSpec<TestSpec>()->Finish();
+            }
+        }
+    }
+    int ReachedTheEnd() {
+        int n = 0;
+        for (const auto& line : Find<Router>("Router").log) n += line.ends_with("left End") ? 1 : 0;
+        return n;
+    }
+};
+
+TEST_F(StationChain, CarsWaitingToEnterAFullStationGetInOneByOneInTheirOrder) {
+    ASSERT_TRUE(LoadChain({"Wash"}, 4));
+    Enter("Start", "Car0");
+    Seconds(3);
+    Enter("Start", "Car1");  // queues behind the parked car: the lane is full
+    Seconds(3);
+    Enter("Wash", "Car2");  // two cars wait at the entrance, the older first
+    Seconds(0.5f);
+    Enter("Wash", "Car3");
+    Serve(60, {"Wash"});
+    EXPECT_EQ(parked, (std::vector<std::string>{"Wash Car0", "Wash Car1", "Wash Car2", "Wash Car3"}));
+    EXPECT_EQ(ReachedTheEnd(), 4) << "no car is stranded at the entrance";
+}
+
+TEST_F(StationChain, ACarCrossingALockedStationWaitsForRoomInTheNextLaneAsAServedCarDoes) {
+    ASSERT_TRUE(LoadChain({"Locked", "Open"}, 3));
+    Find<BaseLane>("LockedLane").SetActive(false, false);
+    for (const char* car : {"Car0", "Car1", "Car2"}) {
+        Enter("Start", car);
+        Seconds(2.5f);
+    }
+    Seconds(8);
+    auto& open = Find<BaseLane>("OpenLane");
+    ASSERT_TRUE(open.CarIsParked);
+    EXPECT_EQ(open.NbWaitingCars(), 1) << "the next lane's queue is full";
+    EXPECT_EQ(Find<Car>("Car2").CurrentCarZone.Get(), &Find<CarZone>("Locked")) << "the third car waits";
+    Serve(60, {"Open"});
+    EXPECT_EQ(parked, (std::vector<std::string>{"Open Car0", "Open Car1", "Open Car2"}))
+        << "none parks on the hidden lane";
+    EXPECT_EQ(finished.size(), 3u);
+    EXPECT_EQ(ReachedTheEnd(), 3);
+}
+
+TEST_F(StationChain, ACarSentToALaneThatIsStillRisingParksAtTheLanesRestHeight) {
+    ASSERT_TRUE(LoadChain({"Prev", "Wash"}, 1));
+    auto& wash = Find<BaseLane>("WashLane");
+    wash.SetActive(false, true);
+    Seconds(1);
+    ASSERT_LT(wash.GetTransform().Position().y, -3.9f) << "sunk out of sight";
+    Enter("Start", "Car0");
+    auto& prev = Find<BaseLane>("PrevLane");
+    for (int f = 0; f < 60 * 20 && !prev.CurrentCarIsLeaving(); ++f) Serve(1.0f / 60, {"Prev"});
+    ASSERT_TRUE(prev.CurrentCarIsLeaving());
+    Seconds(0.4f);               // the move off lasts half a second
+    wash.SetActive(true, true);  // and the lane starts rising just before the car is sent to it
+    for (int f = 0; f < 30 && Find<Car>("Car0").CurrentCarZone.Get() != &Find<CarZone>("Wash"); ++f) Frame();
+    ASSERT_EQ(Find<Car>("Car0").CurrentCarZone.Get(), &Find<CarZone>("Wash"));
+    ASSERT_LT(wash.GetTransform().Position().y, -1) << "still rising as the car is sent to it";
+    Seconds(5);
+    ASSERT_EQ(parked.back(), "Wash Car0");
+    EXPECT_NEAR(Find<Car>("Car0").GetTransform().Position().y, 0, 0.01f);
 }
 
 }  // namespace

@@ -5,12 +5,15 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include "engine/canvas/text.h"
 #include "game/economy/levels/level_manager.h"
 #include "game/economy/vault/vault.h"
 #include "game/economy/zones/zone_utils.h"
 #include "game/flow/world/world_level.h"
 #include "services/ads/advertisement.h"
+#include "tests/game/flow/world/boot_scene.h"
 #include "tests/services/services_fixture.h"
 #include "ui/framework/menu_manager.h"
 #include "ui/framework/transitions/transitioner.h"
@@ -63,22 +66,11 @@ struct WorldsTest : GameTests::ServicesFixture {
                                    {"type": "BriskTools.Menus.Utils.MenuButton"}]},
                                 {"name": "Veil", "id": "veil", "components": [{"type": "Engine.RectTransform"}, {"type": "Engine.Image"}]},
                                 {"name": "Title", "id": "title", "components": [{"type": "Engine.RectTransform"}, {"type": "Engine.Text"}]}]})");
-        // The game's cover fades in a quarter of a second and leaves the screens to the game.
-        WriteFile(content / "scenes" / "Boot.json", R"({"objects": [
-            {"name": "Vault", "components": [{"type": "BriskTools.Vault.Vault", "fields": {"items": [{"$asset": "Money"}]}}]},
-            {"name": "LevelManager", "components": [{"type": "BriskTools.LevelManager.LevelManager",
-                "fields": {"m_levelSequence": {"$asset": "Worlds"}}}]},
-            {"name": "MenuManager", "components": [{"type": "BriskTools.Menus.MenuManager", "fields": {"_menusTemplates": [
-                {"$template": "LoadingMenu"}, {"$template": "InGameMenu"}, {"$template": "WorldsMenu"},
-                {"$template": "VaultCurrenciesMenu"}]}}]},
-            {"name": "Cover", "components": [
-                {"type": "Engine.Canvas", "fields": {"renderMode": "ScreenSpaceOverlay", "sortingOrder": 20000}},
-                {"type": "Engine.CanvasGroup"},
-                {"type": "BriskTools.Menus.Transitions.Transitioner", "fields": {"_hideAllMenusOnClosed": false}}],
-             "children": [{"name": "Fader", "components": [{"type": "Engine.RectTransform"}, {"type": "Engine.CanvasGroup"},
-                {"type": "BriskTools.Menus.Transitions.UiFader", "fields": {"_closeDuration": 0.25, "_openDuration": 0.25}}]}]},
-            {"name": "GameManager", "components": [{"type": "Garage.GameManager", "fields": {"m_saveData": {"$asset": "GameSave"}}}]}
-        ]})");
+        WriteFile(
+            content / "scenes" / "Boot.json",
+            GameTests::BootScene(R"({"name": "MenuManager", "components": [{"type": "BriskTools.Menus.MenuManager",
+                      "fields": {"_menusTemplates": [{"$template": "LoadingMenu"}, {"$template": "InGameMenu"},
+                                                     {"$template": "WorldsMenu"}, {"$template": "VaultCurrenciesMenu"}]}}]},)"));
     }
 
     void Screen(const std::string& id, const std::string& fields, const std::string& children = "") {
@@ -184,6 +176,19 @@ TEST_F(WorldsTest, MoneyCountsRoundedGainsAndActionEventsNumberThemselvesAndPaus
     rt->SetPaused(false);
     Frame();
     EXPECT_TRUE(std::filesystem::exists(data / "game.save"));  // resuming saves too
+}
+
+TEST_F(WorldsTest, CountersStopAtTheirLargestValueInsteadOfWrapping) {
+    WriteFile(data / "game.save",
+              R"({"TotalMoneyCollected":2147483600,"NbActionCompleted":2147483647,"GlobalLevel":2147483647})");
+    Boot();
+    UntilRevealed();
+    Game().CurrentWorld()->Gain(Game().CurrentWorld()->DefaultCurrency(), 100);
+    Game().SendActionCompleted(BriskTools::PylonManager::Analytics::ActionType::LevelUpUnlockZone, "Zone", 0, 1);
+    Game().GlobalLevelUp();
+    EXPECT_EQ(Game().SaveData()->TotalMoneyCollected, INT32_MAX);
+    EXPECT_EQ(Game().SaveData()->NbActionCompleted, INT32_MAX);
+    EXPECT_EQ(Game().SaveData()->GlobalLevel, INT32_MAX);
 }
 
 TEST_F(WorldsTest, SwitchLoadsTheChosenWorldBehindTheCoverAndRestartsKeepIt) {

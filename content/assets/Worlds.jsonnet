@@ -1,0 +1,8 @@
+// The worlds in the order they are opened. The sequence loops back to the
+// first world, since the last world asks for the one after it.
+local a = import 'asset.libsonnet';
+
+a.asset('BriskTools.LevelManager.Levels.LevelSequences.LevelSequenceByLoop', {
+  m_levelsData: [{ '$asset': 'MeadowWorld' }],
+  m_resetIndex: 0,
+})
