@@ -195,6 +195,18 @@ TEST_F(Screens, InstanceMakesOneScreenFromItsTemplateAndTransientScreensComeBack
     EXPECT_EQ(again->State(), States::Hidden);
 }
 
+TEST_F(Screens, ARegistryThatIsNotPersistentStaysInTheActiveScene) {
+    Boot();
+    EXPECT_EQ(Registry()->GetObject().GetScene(), &rt->Scenes().PersistentScene());
+    Boot(R"("_persistent": false)");
+    EXPECT_EQ(Registry()->GetObject().GetScene(), &rt->Scenes().ActiveScene());
+    EXPECT_TRUE(Registry()->GetObject().ActiveInHierarchy());
+    ProbeA* a = ProbeA::Instance();
+    ASSERT_TRUE(a);
+    a->Show();
+    EXPECT_EQ(a->State(), States::Shown) << "no default transitions in this boot";
+}
+
 TEST_F(Screens, HideAllMenusCallsBackOnceAfterTheLastHide) {
     Boot();
     int calls = 0;
