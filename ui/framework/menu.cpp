@@ -134,6 +134,17 @@ void Menu::ReleaseTransitionBlock() {
     if (MenuManager* registry = Registry()) registry->Unblock();
 }
 
+void Menu::SettleTransition() {
+    MenuManager* registry = Registry();
+    if (!registry || !registry->HasTransition(*this)) return;
+    registry->StopTransition(*this);
+    // Half way either way, the body may be part faded, moved or scaled by
+    // whichever of the two ran: both give back what they animate, the out
+    // transition's start pose last, as a hidden screen keeps it.
+    if (Transitions::Transition* in = ChooseIn(nullptr)) in->SetToTo(*this);
+    if (Transitions::Transition* out = ChooseOut(nullptr)) out->SetToFrom(*this);
+}
+
 void Menu::RunOnHide() {
     if (!_onHide.IsSet()) return;
     Action once = std::move(_onHide);
@@ -202,13 +213,7 @@ void Menu::ShowImmediately(Action callback, bool closeShownMenus) {
     if (closeShownMenus && registry) registry->HideAllMenusImmediately();
     // A transition still running would otherwise finish later and undo this
     // (a hide would leave the screen "shown" but switched off).
-    if (registry && registry->HasTransition(*this)) {
-        if (Transitions::Transition* in = ChooseIn(nullptr)) {
-            in->SetToTo(*this);
-        } else {
-            registry->StopTransition(*this);
-        }
-    }
+    SettleTransition();
     state = States::Shown;
     GetObject().SetActive(true);
     OnShowStart();
@@ -276,13 +281,7 @@ void Menu::HideImmediately(Action callback) {
     state = States::Hidden;
     MenuManager* registry = Registry();
     // Only this screen's own transition stops, and only its block goes back.
-    if (registry && registry->HasTransition(*this)) {
-        if (Transitions::Transition* out = ChooseOut(nullptr)) {
-            out->SetToFrom(*this);
-        } else {
-            registry->StopTransition(*this);
-        }
-    }
+    SettleTransition();
     GetObject().SetActive(false);
     RunOnHide();
     OnHideStart();

@@ -132,6 +132,9 @@ private:
     void PrepareTransition(bool autoBlock);
     /// Gives back the block the running transition holds, if it holds one.
     void ReleaseTransitionBlock();
+    /// Stops this screen's running transition, if any, with its block, and
+    /// puts the body in the pose of a screen at rest.
+    void SettleTransition();
     void AttachScreenSpaceCamera();
     void RunOnHide();
     void EndShow(Action callback);

@@ -117,6 +117,33 @@ TEST_F(Screens, ImmediateShowAndHideStopTheScreensOwnTransitionAndReleaseOnlyIts
     EXPECT_FALSE(a->GetObject().ActiveSelf());
 }
 
+TEST_F(Screens, AnImmediateShowOrHideMidwayLeavesTheBodyAtRestWhateverEachTransitionAnimates) {
+    // B fades in and shrinks out: each leaves alone what the other animates.
+    Asset("ShrinkOut", "Scale", R"({"_duration": 0.25, "_from": [1, 1, 1], "_to": [0, 0, 0]})");
+    Screen("ProbeB", R"(, "TransitionOut": {"$asset": "ShrinkOut"})");
+    Boot();
+    ProbeB* b = ProbeB::Instance();
+    auto scale = [&] { return b->BodyRect()->GetTransform().LocalScale().x; };
+
+    b->Show();
+    Seconds(0.1f);
+    ASSERT_LT(Alpha(*b), 0.9f);
+    b->HideImmediately();
+    b->ShowImmediately();
+    EXPECT_EQ(Alpha(*b), 1.0f) << "not left part faded by the stopped show";
+    EXPECT_EQ(scale(), 1.0f);
+
+    b->Hide();
+    Seconds(0.1f);
+    ASSERT_LT(scale(), 0.9f);
+    b->ShowImmediately();
+    EXPECT_EQ(scale(), 1.0f) << "not left part shrunk by the stopped hide";
+    EXPECT_EQ(Alpha(*b), 1.0f);
+    Seconds(0.5f);
+    EXPECT_EQ(b->State(), States::Shown);
+    EXPECT_EQ(Blocks(), 0);
+}
+
 TEST_F(Screens, ScreensWithoutTransitionsShowAndHideAtOnceAndTakeNoBlock) {
     Boot("");
     ProbeA* a = ProbeA::Instance();
