@@ -120,8 +120,9 @@ Transitions::Transition* Menu::ChooseOut(Transitions::Transition* given) const {
 void Menu::PrepareTransition(bool autoBlock) {
     MenuManager* registry = Registry();
     if (!registry) return;
-    // The replaced transition's end step never runs, so its block goes back now.
-    registry->StopTransition(*this);
+    // The replaced transition's end step never runs, so its block goes back
+    // now, and what it alone animated is put back at rest.
+    SettleTransition();
     if (autoBlock) {
         registry->Block();
         _transitionBlocks = true;

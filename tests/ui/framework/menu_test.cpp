@@ -117,7 +117,7 @@ TEST_F(Screens, ImmediateShowAndHideStopTheScreensOwnTransitionAndReleaseOnlyIts
     EXPECT_FALSE(a->GetObject().ActiveSelf());
 }
 
-TEST_F(Screens, AnImmediateShowOrHideMidwayLeavesTheBodyAtRestWhateverEachTransitionAnimates) {
+TEST_F(Screens, AStoppedTransitionLeavesTheBodyAtRestWhateverEachTransitionAnimates) {
     // B fades in and shrinks out: each leaves alone what the other animates.
     Asset("ShrinkOut", "Scale", R"({"_duration": 0.25, "_from": [1, 1, 1], "_to": [0, 0, 0]})");
     Screen("ProbeB", R"(, "TransitionOut": {"$asset": "ShrinkOut"})");
@@ -142,6 +142,18 @@ TEST_F(Screens, AnImmediateShowOrHideMidwayLeavesTheBodyAtRestWhateverEachTransi
     Seconds(0.5f);
     EXPECT_EQ(b->State(), States::Shown);
     EXPECT_EQ(Blocks(), 0);
+
+    // The same when a hide takes over from a show that is half way.
+    b->HideImmediately();
+    b->Show();
+    Seconds(0.1f);
+    b->Hide();
+    EXPECT_EQ(Alpha(*b), 1.0f) << "the shrink does not fade, so the fade gave back its alpha";
+    Seconds(0.5f);
+    EXPECT_EQ(b->State(), States::Hidden);
+    b->ShowImmediately();
+    EXPECT_EQ(Alpha(*b), 1.0f);
+    EXPECT_EQ(scale(), 1.0f);
 }
 
 TEST_F(Screens, ScreensWithoutTransitionsShowAndHideAtOnceAndTakeNoBlock) {
