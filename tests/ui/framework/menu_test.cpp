@@ -232,6 +232,18 @@ TEST_F(Screens, InstanceMakesOneScreenFromItsTemplateAndTransientScreensComeBack
     ASSERT_TRUE(again);
     EXPECT_EQ(again->GetObject().Name(), "ProbeTransient");
     EXPECT_EQ(again->State(), States::Hidden);
+
+    // Asked for in the frame its hide ends, it is a new screen, not the one going.
+    again->ShowImmediately();
+    again->HideImmediately();
+    Engine::Ref<ProbeTransient> third(ProbeTransient::Instance());
+    ASSERT_TRUE(third);
+    EXPECT_NE(third.Get(), again);
+    third->ShowImmediately();
+    Frame();
+    ASSERT_TRUE(third);
+    EXPECT_EQ(third->State(), States::Shown);
+    EXPECT_EQ(ProbeTransient::Instance(), third.Get());
 }
 
 TEST_F(Screens, ARegistryThatIsNotPersistentStaysInTheActiveScene) {
