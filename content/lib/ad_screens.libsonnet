@@ -52,7 +52,7 @@ local c = sc.palette;
     local layer(name, id, margin, sprite='PanelIcon') =
       sc.fill(name, margin, id=id, components=[sc.image(sprite, sliced=true, raycast=false)]);
     sc.screen('Menus.RVBonusMenu',
-              bodySize=[820, 980],
+              bodySize=[820, 900],
               tin='ScreenPopIn',
               tout='ScreenScaleOut',
               mode='Managed',
@@ -68,14 +68,14 @@ local c = sc.palette;
                   ]),
                   sc.label('Title', 'BONUS', 76, margin=16) + { id: 'title' } + { position: [0, 6, 0] },
                 ]),
-                sc.rect('Picture', [0.5, 1], [0.5, 1], [0, -230], [420, 420], pivot=[0.5, 1], children=[
-                  sc.rect('Halo', size=[420, 420], id='effect1', components=[sc.image('BubbleIcon', raycast=false)]),
-                  sc.rect('Icon', size=[300, 300], id='icon', active=false, components=[sc.image('BoltIcon', raycast=false)]),
+                sc.rect('Picture', [0.5, 1], [0.5, 1], [0, -218], [360, 360], pivot=[0.5, 1], children=[
+                  sc.rect('Halo', size=[360, 360], id='effect1', components=[sc.image('BubbleIcon', raycast=false)]),
+                  sc.rect('Icon', size=[260, 260], id='icon', active=false, components=[sc.image('BoltIcon', raycast=false)]),
                 ]),
-                sc.rect('Duration', [0.5, 0], [0.5, 0], [0, 290], [300, 90], components=[sc.pillImage(c.navy)], children=[
+                sc.rect('Duration', [0.5, 0], [0.5, 0], [0, 255], [300, 90], components=[sc.pillImage(c.navy)], children=[
                   sc.label('Text', '30 SEC', 50, c.gold, margin=8) + { id: 'timer' } + { position: [0, 3, 0] },
                 ]),
-                sc.rect('Watch', [0.5, 0], [0.5, 0], [0, 120], [460, 140], id='watch', components=[
+                sc.rect('Watch', [0.5, 0], [0.5, 0], [0, 110], [460, 140], id='watch', components=[
                   sc.pillImage(c.green),
                   { type: 'Engine.Button', fields: { targetGraphic: { '$ref': 'watch' } } },
                 ], children=[
@@ -115,16 +115,17 @@ local c = sc.palette;
               mode='Managed',
               sortingOrder=12,
               body=[
-                sc.rect('Place', [1, 1], [1, 1], [-40, -330], [300, 300], pivot=[1, 1], id='container', children=[
+                // Low enough that the crown clears the ad countdown on narrow screens.
+                sc.rect('Place', [1, 1], [1, 1], [-40, -400], [300, 300], pivot=[1, 1], id='container', children=[
                   sc.fill('Panel', components=[sc.panelImage(c.purple)]),
                   sc.rect('Crown', [0.5, 1], [0.5, 1], [0, 40], [130, 130], components=[sc.image('CrownIcon', raycast=false)]),
-                  sc.rect('Name', [0, 1], [1, 1], [0, -78], [-20, 60], pivot=[0.5, 1], children=[
+                  sc.rect('Name', [0, 1], [1, 1], [0, -70], [-20, 60], pivot=[0.5, 1], children=[
                     sc.label('Text', 'VIP CAR', 46, c.gold),
                   ]),
-                  sc.rect('Time', [0, 1], [1, 1], [0, -134], [-20, 70], pivot=[0.5, 1], children=[
+                  sc.rect('Time', [0, 1], [1, 1], [0, -124], [-20, 70], pivot=[0.5, 1], children=[
                     sc.label('Text', '1:00', 60) + { id: 'time' },
                   ]),
-                  sc.rect('Go', [0.5, 0], [0.5, 0], [0, 22], [230, 90], pivot=[0.5, 0], id='go', components=[
+                  sc.rect('Go', [0.5, 0], [0.5, 0], [0, 14], [230, 84], pivot=[0.5, 0], id='go', components=[
                     sc.pillImage(c.green),
                     { type: 'Engine.Button', fields: { targetGraphic: { '$ref': 'go' } } },
                   ], children=[sc.label('Label', 'CALL', 48, margin=8) + { position: [0, 3, 0] }]),

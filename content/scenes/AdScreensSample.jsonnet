@@ -1,6 +1,6 @@
-// The bonus and ad screens over a small roadside view, all shown at once:
-// three running bonus gauges, the VIP car countdown, the countdown before
-// an automatic ad and a bonus offer.
+// The bonus and ad screens over a small roadside view: three running bonus
+// gauges, the VIP car countdown and the countdown before an automatic ad,
+// then, once that countdown has gone, a bonus offer.
 local p = import 'props.libsonnet';
 local s = import 'scene.libsonnet';
 local sc = import 'screens.libsonnet';

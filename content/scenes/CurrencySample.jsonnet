@@ -5,6 +5,7 @@
 local p = import 'props.libsonnet';
 local s = import 'scene.libsonnet';
 local sc = import 'screens.libsonnet';
+local ts = import 'toolkit_sample.libsonnet';
 local t = import 'tweens.libsonnet';
 local c = sc.palette;
 
@@ -49,6 +50,8 @@ s.scene([
   p.lamp('Lamp', [3, 0, -3.6]),
   p.rock('Rock', [6.5, 0.1, 4], 0.45),
 
+  // Touch input, which folds the settings panel away on a touch of the world.
+  ts.input(),
   // The registry makes the counter and owns the collect effect.
   s.object('MenuManager', components=[
     { type: 'BriskTools.Menus.MenuManager', fields: {

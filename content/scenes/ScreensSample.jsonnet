@@ -5,6 +5,7 @@
 local p = import 'props.libsonnet';
 local s = import 'scene.libsonnet';
 local sc = import 'screens.libsonnet';
+local t = import 'toolkit_sample.libsonnet';
 local c = sc.palette;
 
 local sample(method) = [sc.call('sample', method)];
@@ -40,7 +41,8 @@ s.scene([
   p.lamp('Lamp', [3, 0, -3.6]),
   p.rock('Rock', [6.5, 0.1, 4], 0.45),
 
-  // Managers: the registry, the cover and the sound channels.
+  // Managers: touch input, the registry, the cover and the sound channels.
+  t.input(),
   sc.registry(['SampleWelcomeMenu', 'SampleShopMenu', 'SampleNoticeMenu', 'SampleRewardMenu'],
               'ScreenFadeIn',
               'ScreenFadeOut'),

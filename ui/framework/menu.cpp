@@ -120,8 +120,9 @@ Transitions::Transition* Menu::ChooseOut(Transitions::Transition* given) const {
 void Menu::PrepareTransition(bool autoBlock) {
     MenuManager* registry = Registry();
     if (!registry) return;
-    // The replaced transition's end step never runs, so its block goes back now.
-    registry->StopTransition(*this);
+    // The replaced transition's end step never runs, so its block goes back
+    // now, and what it alone animated is put back at rest.
+    SettleTransition();
     if (autoBlock) {
         registry->Block();
         _transitionBlocks = true;
@@ -132,6 +133,17 @@ void Menu::ReleaseTransitionBlock() {
     if (!_transitionBlocks) return;
     _transitionBlocks = false;
     if (MenuManager* registry = Registry()) registry->Unblock();
+}
+
+void Menu::SettleTransition() {
+    MenuManager* registry = Registry();
+    if (!registry || !registry->HasTransition(*this)) return;
+    registry->StopTransition(*this);
+    // Half way either way, the body may be part faded, moved or scaled by
+    // whichever of the two ran: both give back what they animate, the out
+    // transition's start pose last, as a hidden screen keeps it.
+    if (Transitions::Transition* in = ChooseIn(nullptr)) in->SetToTo(*this);
+    if (Transitions::Transition* out = ChooseOut(nullptr)) out->SetToFrom(*this);
 }
 
 void Menu::RunOnHide() {
@@ -202,13 +214,7 @@ void Menu::ShowImmediately(Action callback, bool closeShownMenus) {
     if (closeShownMenus && registry) registry->HideAllMenusImmediately();
     // A transition still running would otherwise finish later and undo this
     // (a hide would leave the screen "shown" but switched off).
-    if (registry && registry->HasTransition(*this)) {
-        if (Transitions::Transition* in = ChooseIn(nullptr)) {
-            in->SetToTo(*this);
-        } else {
-            registry->StopTransition(*this);
-        }
-    }
+    SettleTransition();
     state = States::Shown;
     GetObject().SetActive(true);
     OnShowStart();
@@ -276,13 +282,7 @@ void Menu::HideImmediately(Action callback) {
     state = States::Hidden;
     MenuManager* registry = Registry();
     // Only this screen's own transition stops, and only its block goes back.
-    if (registry && registry->HasTransition(*this)) {
-        if (Transitions::Transition* out = ChooseOut(nullptr)) {
-            out->SetToFrom(*this);
-        } else {
-            registry->StopTransition(*this);
-        }
-    }
+    SettleTransition();
     GetObject().SetActive(false);
     RunOnHide();
     OnHideStart();

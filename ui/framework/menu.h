@@ -132,6 +132,9 @@ private:
     void PrepareTransition(bool autoBlock);
     /// Gives back the block the running transition holds, if it holds one.
     void ReleaseTransitionBlock();
+    /// Stops this screen's running transition, if any, with its block, and
+    /// puts the body in the pose of a screen at rest.
+    void SettleTransition();
     void AttachScreenSpaceCamera();
     void RunOnHide();
     void EndShow(Action callback);
@@ -186,7 +189,8 @@ public:
     /// The live screen; without a registry, whatever is held (maybe nothing).
     static T* Instance() {
         auto& slot = Engine::Runtime::Current().GetStorage().template Get<Detail::InstanceSlot<T>>();
-        if (T* live = slot.instance.Get()) return live;
+        // A transient screen unloaded this frame is still there until the frame ends.
+        if (T* live = slot.instance.Get(); live && !live->GetObject().IsDestroyPending()) return live;
         if (!Detail::RegistryExists()) return nullptr;
         slot.instance = static_cast<T*>(Detail::CreateManagedMenu(Engine::TypeOf<T>()));
         return slot.instance.Get();

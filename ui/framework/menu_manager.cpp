@@ -5,6 +5,8 @@
 #include "engine/canvas/graphic.h"
 #include "engine/content/content.h"
 #include "engine/core/log.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/transform.h"
 #include "ui/framework/masks_utility.h"
 #include "ui/framework/transitions/transition.h"
 
@@ -114,7 +116,19 @@ void MenuManager::OnCreated() {
     }
 
     MakeBlocker();
+    if (!_persistent) StayWithActiveScene();
     LogMenuTemplates(false);
+}
+
+void MenuManager::StayWithActiveScene() {
+    Engine::Scene& active = Engine::Runtime::Current().Scenes().ActiveScene();
+    if (GetObject().GetScene() == &active || !active.IsLoaded()) return;
+    // A root that is parented into the active scene and let go again stays
+    // a root of that scene, and goes when it unloads.
+    Engine::SceneObject& carrier = Engine::SceneObject::Create("MenuManagerCarrier");
+    GetTransform().SetParent(&carrier.GetTransform(), true);
+    GetTransform().SetParent(nullptr, true);
+    carrier.Destroy();
 }
 
 void MenuManager::MakeBlocker() {

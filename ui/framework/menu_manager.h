@@ -178,8 +178,10 @@ private:
     void TryPutScreenSpaceCameraInStack();
     Menus::ScreenSpaceCamera* FindOrCreateScreenSpaceCamera();
     void MakeBlocker();
+    /// With _persistent off, the registry goes back into the active scene.
+    void StayWithActiveScene();
 
-    bool _persistent = true;
+    bool _persistent = true;  // false: the registry goes with the active scene
     std::vector<Engine::Ref<Engine::SceneObject>> _menusTemplates;
     std::vector<Engine::Ref<Engine::SceneObject>> _registeredMenusTemplates;
     std::map<std::string, Engine::Ref<Engine::SceneObject>> _menusTemplatesDictionary;

@@ -10,7 +10,10 @@ namespace Menus {
 
 namespace {
 constexpr int kCarSpeedKind = 1;
-constexpr float kOfferDelay = 3;  // s, so the badges are seen on their own first
+constexpr int kAdCountdown = 5;  // s
+// The offer comes once the ad countdown has gone, as the two share the top
+// of a landscape window.
+constexpr float kOfferDelay = kAdCountdown + 1.5f;
 }  // namespace
 
 void AdScreensSample::Describe(Engine::TypeBuilder<AdScreensSample>& type) {
@@ -37,7 +40,7 @@ void AdScreensSample::Start() {
         vip->UpdateTimer(45);
     }
     if (AutoAdsMenu* countdown = AutoAdsMenu::Instance()) {
-        countdown->Init(5);
+        countdown->Init(kAdCountdown);
         countdown->Show();
     }
     StartRoutine(ShowOffer(this));

@@ -117,6 +117,45 @@ TEST_F(Screens, ImmediateShowAndHideStopTheScreensOwnTransitionAndReleaseOnlyIts
     EXPECT_FALSE(a->GetObject().ActiveSelf());
 }
 
+TEST_F(Screens, AStoppedTransitionLeavesTheBodyAtRestWhateverEachTransitionAnimates) {
+    // B fades in and shrinks out: each leaves alone what the other animates.
+    Asset("ShrinkOut", "Scale", R"({"_duration": 0.25, "_from": [1, 1, 1], "_to": [0, 0, 0]})");
+    Screen("ProbeB", R"(, "TransitionOut": {"$asset": "ShrinkOut"})");
+    Boot();
+    ProbeB* b = ProbeB::Instance();
+    auto scale = [&] { return b->BodyRect()->GetTransform().LocalScale().x; };
+
+    b->Show();
+    Seconds(0.1f);
+    ASSERT_LT(Alpha(*b), 0.9f);
+    b->HideImmediately();
+    b->ShowImmediately();
+    EXPECT_EQ(Alpha(*b), 1.0f) << "not left part faded by the stopped show";
+    EXPECT_EQ(scale(), 1.0f);
+
+    b->Hide();
+    Seconds(0.1f);
+    ASSERT_LT(scale(), 0.9f);
+    b->ShowImmediately();
+    EXPECT_EQ(scale(), 1.0f) << "not left part shrunk by the stopped hide";
+    EXPECT_EQ(Alpha(*b), 1.0f);
+    Seconds(0.5f);
+    EXPECT_EQ(b->State(), States::Shown);
+    EXPECT_EQ(Blocks(), 0);
+
+    // The same when a hide takes over from a show that is half way.
+    b->HideImmediately();
+    b->Show();
+    Seconds(0.1f);
+    b->Hide();
+    EXPECT_EQ(Alpha(*b), 1.0f) << "the shrink does not fade, so the fade gave back its alpha";
+    Seconds(0.5f);
+    EXPECT_EQ(b->State(), States::Hidden);
+    b->ShowImmediately();
+    EXPECT_EQ(Alpha(*b), 1.0f);
+    EXPECT_EQ(scale(), 1.0f);
+}
+
 TEST_F(Screens, ScreensWithoutTransitionsShowAndHideAtOnceAndTakeNoBlock) {
     Boot("");
     ProbeA* a = ProbeA::Instance();
@@ -193,6 +232,30 @@ TEST_F(Screens, InstanceMakesOneScreenFromItsTemplateAndTransientScreensComeBack
     ASSERT_TRUE(again);
     EXPECT_EQ(again->GetObject().Name(), "ProbeTransient");
     EXPECT_EQ(again->State(), States::Hidden);
+
+    // Asked for in the frame its hide ends, it is a new screen, not the one going.
+    again->ShowImmediately();
+    again->HideImmediately();
+    Engine::Ref<ProbeTransient> third(ProbeTransient::Instance());
+    ASSERT_TRUE(third);
+    EXPECT_NE(third.Get(), again);
+    third->ShowImmediately();
+    Frame();
+    ASSERT_TRUE(third);
+    EXPECT_EQ(third->State(), States::Shown);
+    EXPECT_EQ(ProbeTransient::Instance(), third.Get());
+}
+
+TEST_F(Screens, ARegistryThatIsNotPersistentStaysInTheActiveScene) {
+    Boot();
+    EXPECT_EQ(Registry()->GetObject().GetScene(), &rt->Scenes().PersistentScene());
+    Boot(R"("_persistent": false)");
+    EXPECT_EQ(Registry()->GetObject().GetScene(), &rt->Scenes().ActiveScene());
+    EXPECT_TRUE(Registry()->GetObject().ActiveInHierarchy());
+    ProbeA* a = ProbeA::Instance();
+    ASSERT_TRUE(a);
+    a->Show();
+    EXPECT_EQ(a->State(), States::Shown) << "no default transitions in this boot";
 }
 
 TEST_F(Screens, HideAllMenusCallsBackOnceAfterTheLastHide) {

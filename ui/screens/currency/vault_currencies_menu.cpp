@@ -45,6 +45,16 @@ void VaultCurrenciesMenu::Link(AccountPtr linked) {
     }
 }
 
+Engine::RectTransform* VaultCurrenciesMenu::RectTransform() {
+    if (!_rectTransform) _rectTransform = GetComponent<Engine::RectTransform>();
+    return _rectTransform.Get();
+}
+
+Engine::Camera* VaultCurrenciesMenu::Camera() {
+    if (!m_camera) m_camera = Engine::Camera::Main();
+    return m_camera.Get();
+}
+
 void VaultCurrenciesMenu::Unlink() {
     if (account) account->Changed.Remove(this, &VaultCurrenciesMenu::OnChanged);
 }
@@ -114,6 +124,11 @@ void MenuCurrencyInfo::Describe(Engine::TypeBuilder<MenuCurrencyInfo>& type) {
         .Method("Bounce", &MenuCurrencyInfo::Bounce);
 }
 
+Engine::Camera* MenuCurrencyInfo::MainCamera() {
+    if (!m_camera) m_camera = Engine::Camera::Main();
+    return m_camera.Get();
+}
+
 void MenuCurrencyInfo::ShowValue() {
     if (_valueText) _valueText->SetText(fmt::format("{}", static_cast<long long>(std::floor(_value))));
 }
@@ -139,7 +154,7 @@ void MenuCurrencyInfo::Refresh(float value, Engine::Vector3 fromWorldPosition) {
     if (!IsActiveAndEnabled()) return;
     const float d = value - _value;
     if (d > 0 && _collectData && _collectStart && _collectTarget) {
-        if (Engine::Camera* cam = Engine::Camera::Main())
+        if (Engine::Camera* cam = MainCamera())
             _collectStart->GetTransform().SetPosition(cam->WorldToScreenPoint(fromWorldPosition));
         Engine::SceneObject* host = uiCollectObject();
         if (UiCollect* collect = host ? host->GetComponent<UiCollect>() : nullptr)

@@ -35,6 +35,9 @@ public:
 
     const std::vector<Engine::Ref<BriskTools::Vault::AccountCurrencyDrawer>>& Items() const { return items; }
     const BriskTools::Vault::AccountPtr& GetAccount() const { return account; }
+    /// The screen's rect and the main camera, found on first use.
+    Engine::RectTransform* RectTransform();
+    Engine::Camera* Camera();
 
     Engine::Ref<Engine::Text> _accountName;
     Engine::Ref<Engine::VerticalLayoutGroup> _layout;
@@ -52,6 +55,8 @@ private:
 
     std::vector<Engine::Ref<BriskTools::Vault::AccountCurrencyDrawer>> items;
     BriskTools::Vault::AccountPtr account;
+    Engine::Ref<Engine::RectTransform> _rectTransform;
+    Engine::Ref<Engine::Camera> m_camera;
 };
 
 class MenuCurrencyInfo final : public BriskTools::Menus::MenuOf<MenuCurrencyInfo> {
@@ -83,8 +88,12 @@ private:
     void StartCount(float target);
     static Engine::Routine Counting(Engine::Ref<MenuCurrencyInfo> self, float target);
 
+    /// The main camera, found on first use.
+    Engine::Camera* MainCamera();
+
     float _value = 0;
     Engine::RoutineHandle _refresher;
+    Engine::Ref<Engine::Camera> m_camera;
 };
 
 class CurrencyObject;

@@ -1,8 +1,8 @@
 #include "ui/screens/settings/settings_menu.h"
 
-#include "engine/input/input.h"
 #include "engine/scene/transform.h"
 #include "engine/tween/tween.h"
+#include "toolkit/input/touch/touch_input_handler.h"
 #include "toolkit/vibration/vibration_manager.h"
 #include "ui/screens/settings/settings_manager.h"
 
@@ -54,6 +54,9 @@ void SettingsMenu::OnEnabled() {
         t->onSwitchedOn.Add(this, &SettingsMenu::OnHapticsOn);
         t->onSwitchedOff.Add(this, &SettingsMenu::OnHapticsOff);
     }
+    // Touches on the world, not on the interface, fold the panel away.
+    BriskTools::TouchInput::TouchInputHandler::TOUCH_MANAGER().OnTouchDown.AddOnce(this,
+                                                                                   &SettingsMenu::HideOnTouchOutsideUI);
 }
 
 void SettingsMenu::OnDisabled() {
@@ -63,13 +66,8 @@ void SettingsMenu::OnDisabled() {
             t->onSwitchedOn.RemoveAll(this);
             t->onSwitchedOff.RemoveAll(this);
         }
-}
-
-void SettingsMenu::Update() {
-    // Touch-downs on the world, not on the interface, fold the panel away.
-    for (const Engine::Touch& touch : Engine::InputSystem::Get().Touches())
-        if (touch.phase == Engine::TouchPhase::Began)
-            HideOnTouchOutsideUI(Engine::EventSystem::IsPointerOverUI(touch.fingerId));
+    BriskTools::TouchInput::TouchInputHandler::TOUCH_MANAGER().OnTouchDown.Remove(this,
+                                                                                  &SettingsMenu::HideOnTouchOutsideUI);
 }
 
 void SettingsMenu::ToggleMenu() {
@@ -112,8 +110,8 @@ void SettingsMenu::Slide(float y, float gearAngle) {
             .SetEase(Engine::Ease::InQuad);
 }
 
-void SettingsMenu::HideOnTouchOutsideUI(bool isOverUI) {
-    if (!isOverUI && _showing) Hide();
+void SettingsMenu::HideOnTouchOutsideUI(const BriskTools::TouchInput::FingerTouch& finger) {
+    if (!finger.isOverUI && _showing) Hide();
 }
 
 void SettingsMenu::OnMusicOn() {

@@ -5,6 +5,7 @@
 // the settings, so the stored sound switches reach the audio channels.
 #include "engine/canvas/event_system.h"
 #include "engine/canvas/graphic.h"
+#include "toolkit/input/touch/finger_touch.h"
 #include "ui/screens/settings/setting_toggle.h"
 
 namespace Garage {
@@ -16,15 +17,14 @@ public:
     void ToggleMenu();
     void Show();
     void Hide();
-    /// Folds the panel away for a touch that is not over the interface.
-    void HideOnTouchOutsideUI(bool isOverUI);
+    /// Folds the panel away for a finger that went down off the interface.
+    void HideOnTouchOutsideUI(const BriskTools::TouchInput::FingerTouch& finger);
     bool IsShowing() const { return _showing; }
 
 protected:
     void OnCreated() override;
     void OnEnabled() override;
     void OnDisabled() override;
-    void Update() override;
 
 private:
     void OnMusicOn();
