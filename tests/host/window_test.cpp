@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <stb_image.h>
 
+#include <unistd.h>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -137,7 +138,9 @@ TEST_F(WindowTest, AScreenshotHasItsTopRowFirst) {
     glClearColor(1, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT);
     glDisable(GL_SCISSOR_TEST);
-    auto path = (std::filesystem::temp_directory_path() / "garage-window-shot.png").string();
+    // One file a process: builds running their tests side by side share the temporary folder.
+    auto path =
+        (std::filesystem::temp_directory_path() / ("garage-window-shot-" + std::to_string(getpid()) + ".png")).string();
     std::string error;
     ASSERT_TRUE(Host::SaveScreenshot(path, 200, 400, error)) << error;
 
@@ -153,6 +156,7 @@ TEST_F(WindowTest, AScreenshotHasItsTopRowFirst) {
     EXPECT_FALSE(red(0, 200));
     EXPECT_EQ(pixels[(399 * w + 199) * 4 + 3], 255);
     stbi_image_free(pixels);
+    std::filesystem::remove(path);
 }
 
 TEST(FramePacer, KeepsTheRateWithoutRushingAfterALateFrame) {
