@@ -1,38 +1,137 @@
-// The shipped Meadow road: cars come in, and the first two stop at the gate
-// and wait there while its first station is still unbought.
+// The shipped Meadow road: cars come in and the first two stop at the gate
+// while its first station is for sale; they cross the closed station
+// unserved, and once a collecter has bought it every car is served there,
+// paid for once and reaches the end of the road, also after a restart.
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "engine/scene/scene.h"
+#include "game/economy/vault/vault.h"
+#include "game/economy/zones/unlock_zone.h"
 #include "game/flow/cars/car.h"
 #include "game/flow/lanes/base_lane.h"
-#include "tests/game/game_fixture.h"
+#include "game/flow/stations/station.h"
+#include "game/flow/zones/stations_manager.h"
+#include "tests/game/economy/vault/money_fixture.h"
+#include "tests/game/flow/flow_fixture.h"
 
 namespace GameTests {
 namespace {
 
-struct MeadowTest : GameFixture {
-    MeadowTest() { content = GARAGE_CONTENT_DIR; }
+using BriskTools::UnlockZone::UnlockZone;
+
+constexpr float kGateFee = 10;       // MeadowGateFee
+constexpr float kStationFee = 8;     // MeadowFirstStationRevenue
+constexpr float kStationPrice = 15;  // MeadowFirstStationPrice
+
+struct MeadowTest : FlowFixture {
+    MeadowTest() {
+        content = GARAGE_CONTENT_DIR;
+        Engine::TypeRegistry::Register<TestCollecter>();
+    }
+    int deleted = 0;
+    int servedAtStation = 0;
+
+    void Load() {
+        Restart();
+        deleted = servedAtStation = 0;
+        rt->Scenes().LoadBoot("Meadow");
+        Frame(2);
+        ASSERT_TRUE(Errors().empty()) << Errors().front();
+        auto& cars = Find<Garage::StationsManager>("Cars");
+        cars.CarDeleted.Add(&cars, [this](Garage::Car&) { ++deleted; });
+        for (const char* lane : {"FirstStationTopLane", "FirstStationMainLane", "FirstStationBottomLane"})
+            Find<Garage::BaseLane>(lane)._carFinishedEvent.Add(&cars, [this](Garage::Car&) { ++servedAtStation; });
+    }
+    std::vector<Garage::Car*> Cars() {
+        std::vector<Garage::Car*> cars;
+        rt->Scenes().FindObjectsOfType(cars);
+        return cars;
+    }
+    /// Plays on; with `pass`, every car parked at the barrier is let
+    /// through, as the gate bench does.
+    void Play(float seconds, bool pass = true) {
+        auto& gate = Find<Garage::BaseLane>("GateLane");
+        for (int i = 0; i < static_cast<int>(seconds * 60); ++i) {
+            if (pass && gate.CarIsParked && gate.CurrentCar()) gate.CurrentCar()->DataUpdatedByCarSpec(false, false);
+            Frame();
+        }
+    }
+    float Balance(const std::string& lane) { return Find<Garage::BaseLane>(lane).GetAccount()->Get(0); }
+    float StationTakings() {
+        return Balance("FirstStationTopLane") + Balance("FirstStationMainLane") + Balance("FirstStationBottomLane");
+    }
+    bool Open(const std::string& lane) { return Find<Garage::BaseLane>(lane).IsActive; }
 };
 
-TEST_F(MeadowTest, TwoCarsDriveUpAndQueueAtTheGate) {
-    Restart();
-    rt->Scenes().LoadBoot("Meadow");
-    Frame(60 * 30);
+TEST_F(MeadowTest, TheFirstTwoCarsQueueAtTheGateWhileTheStationIsForSale) {
+    Load();
+    Play(30, false);
     ASSERT_TRUE(Errors().empty()) << Errors().front();
-    std::vector<Garage::Car*> cars;
-    rt->Scenes().FindObjectsOfType(cars);
-    ASSERT_EQ(cars.size(), 2u);
-    std::vector<Garage::BaseLane*> lanes;
-    rt->Scenes().FindObjectsOfType(lanes);
-    Garage::BaseLane* gateLane = nullptr;
-    for (auto* l : lanes)
-        if (l->GetObject().Name() == "GateLane") gateLane = l;
-    ASSERT_NE(gateLane, nullptr);
-    ASSERT_NE(gateLane->CurrentCar(), nullptr);
-    EXPECT_TRUE(gateLane->CarIsParked) << "the first car waits at the barrier";
-    EXPECT_EQ(gateLane->NbWaitingCars(), 1) << "the second queues behind it";
+    EXPECT_EQ(Cars().size(), 2u) << "no more cars come before the first station is bought";
+    auto& gate = Find<Garage::BaseLane>("GateLane");
+    ASSERT_NE(gate.CurrentCar(), nullptr);
+    EXPECT_TRUE(gate.CarIsParked) << "the first car waits at the barrier";
+    EXPECT_EQ(gate.NbWaitingCars(), 1) << "the second queues behind it";
+
+    auto& zone = Find<UnlockZone>("FirstStationZone");
+    EXPECT_FALSE(zone.IsLocked()) << "the first station is on sale from the start";
+    EXPECT_EQ(zone.Level(), 0);
+    EXPECT_FALSE(Open("FirstStationMainLane"));
+    EXPECT_TRUE(Find<UnlockZone>("FirstStationTopZone").IsLocked()) << "side lanes wait for their station";
+    EXPECT_TRUE(Find<UnlockZone>("FirstStationBottomZone").IsLocked());
+}
+
+TEST_F(MeadowTest, CarsCrossTheClosedStationAndOnceItIsBoughtAreServedThereToTheEnd) {
+    Load();
+    Play(60);
+    ASSERT_TRUE(Errors().empty()) << Errors().front();
+    EXPECT_EQ(deleted, 2) << "both cars crossed the closed station and left the road";
+    EXPECT_TRUE(Cars().empty()) << "and none came after them";
+    EXPECT_EQ(Balance("GateLane"), 2 * kGateFee);
+    EXPECT_EQ(StationTakings(), 0) << "a closed station is crossed unpaid";
+    ASSERT_GE(2 * kGateFee, kStationPrice) << "two gate fees buy the first station";
+
+    // A collecter holding the two fees stands in the station's zone and pays.
+    auto& zone = Find<UnlockZone>("FirstStationZone");
+    Engine::SceneObject& o = Engine::SceneObject::Create("Collecter");
+    o.GetTransform().SetPosition(zone.GetTransform().Position() + Engine::Vector3(0, 0.5f, 0));
+    o.AddComponent<Engine::SphereCollider>().SetRadius(0.4f);
+    auto& collecter = o.AddComponent<TestCollecter>();
+    collecter.account = BriskTools::Vault::Vault::Open("MeadowTestPlayer");
+    collecter.account->Store(0, 2 * kGateFee);
+    Play(1, false);
+    zone.StartManualInteraction(collecter);
+    Play(8, false);
+    ASSERT_EQ(zone.Level(), 1);
+    EXPECT_EQ(collecter.account->Get(0), 2 * kGateFee - kStationPrice);
+    EXPECT_TRUE(Open("FirstStationMainLane"));
+    EXPECT_FALSE(Find<UnlockZone>("FirstStationTopZone").IsLocked()) << "the side lanes go on sale";
+    EXPECT_FALSE(Find<UnlockZone>("FirstStationBottomZone").IsLocked());
+    o.Destroy();
+
+    // Cars come again, and each is served at the station once and drives on.
+    Play(240);
+    ASSERT_TRUE(Errors().empty()) << Errors().front();
+    EXPECT_GE(servedAtStation, 20) << "about one car every 4 s once the station is open";
+    Play(30, false);  // the last served cars leave and their money lands
+    EXPECT_EQ(deleted, 2 + servedAtStation) << "every served car reached the end of the road";
+    EXPECT_EQ(StationTakings(), kStationFee * servedAtStation) << "each car paid the station once";
+    for (const char* lane : {"FirstStationTopLane", "FirstStationMainLane", "FirstStationBottomLane"})
+        EXPECT_FALSE(Find<Garage::BaseLane>(lane).IsThereACar()) << lane << " is left empty behind the gate";
+
+    // The bought station opens again from its save, and cars still flow.
+    Load();
+    EXPECT_TRUE(Open("FirstStationMainLane"));
+    EXPECT_FALSE(Find<UnlockZone>("FirstStationTopZone").IsLocked());
+    EXPECT_FALSE(Find<Garage::Station>("FirstStation").StationZone()->GetObject().ActiveSelf());
+    Play(60);
+    ASSERT_TRUE(Errors().empty()) << Errors().front();
+    EXPECT_GE(servedAtStation, 8);
+    Play(30, false);
+    EXPECT_EQ(deleted, servedAtStation);
 }
 
 }  // namespace
