@@ -357,6 +357,18 @@ local c = p.palette;
       p.lamp('LampE', [-22.5, 0, -13]) + { rotation: { euler: [0, 180, 0] } },
       $.sign('SignIn', [21.5, 0, 4.4], yaw=0),
       $.sign('SignOut', [-32, 0, 4.2], color='#6cc760', yaw=0),
+      // A wood across the back, so that tall screens look onto trees.
+      $.grove('Wood', [0, 0, 0], [
+        [(if i % 3 == 0 then 'tree' else 'pine'), -56 + i * 4.7, -36 - (i * 7 % 5) * 1.6, 3.6 + (i * 5 % 4) * 0.6]
+        for i in std.range(0, 24)
+      ] + [
+        [(if i % 2 == 0 then 'pine' else 'tree'), -54 + i * 6.1, -46 - (i * 3 % 4) * 1.5, 4.4 + (i * 7 % 3) * 0.7]
+        for i in std.range(0, 18)
+      ], theme),
+      $.house('FarmHouse', [-26, 0, -27], wall=h[3][0], roof=h[3][1], size=[5.5, 3.2, 4]),
+      $.barn('BarnFar', [37, 0, -29], yaw=-20, color='#c94a44'),
+      $.hay('HayC', [24, 0, -27], 40),
+      $.hay('HayD', [-20, 0, -24], 110),
       $.hill('HillA', [-40, 0, -70], 24, 7, theme.far),
       $.hill('HillB', [20, 0, -75], 30, 9, theme.far),
       $.hill('HillC', [70, 0, -50], 22, 6, theme.far),

@@ -255,9 +255,9 @@ local ref(id) = { '$ref': id };
 
   // A three-lane service station at x: its top, main and bottom lanes, the
   // zone that opens it (on the main lane's stand) and the two zones of its
-  // side lanes (on the side lanes' stands, under the main lane). The side
-  // zones start locked; the main lane frees them each time it opens, so
-  // also at every load. `teaser` stands while the station is closed; `props`
+  // side lanes (on the side lanes' stands, shown with the main lane). The
+  // side zones start locked, and the main lane frees them each time it
+  // opens, so also at every load. `teaser` stands while the station is closed; `props`
   // mark the station and stay. Cars come in at x = from on the road's line
   // and leave at x = to on it.
   station(id,
@@ -273,6 +273,7 @@ local ref(id) = { '$ref': id };
           sidePrices,
           looks,
           locked=false,
+          stationId=0,
           teaser=[],
           props=[])::
     local half = $.laneLength / 2;
@@ -281,7 +282,7 @@ local ref(id) = { '$ref': id };
     local mainId = id + 'MainLane';
     local frontTo(side) = [[from - x, -side], [from - x - 1.5, -side], [half + 1.5, 0], [half, 0]];
     local backTo(side) = [[-half, 0], [-half - 1.5, 0], [to - x + 1.5, -side], [to - x, -side]];
-    local sideLane(laneId, side, look) =
+    local sideLane(laneId, side, look, suffix) =
       $.lane(laneId,
              id,
              x,
@@ -289,7 +290,7 @@ local ref(id) = { '$ref': id };
              frontTo(side),
              backTo(side),
              look,
-             account + '_' + laneId,
+             account + suffix,
              revenue,
              type='Garage.Lane',
              extra={ _displayTrafficLight: false });
@@ -302,10 +303,10 @@ local ref(id) = { '$ref': id };
         [if teaser != [] then '_teasingPanel']: ref(id + 'Teaser'),
         _displayTopAndBotRoadsOnUnlockMain: true,
         StationName: name,
-        Id: 1,
+        Id: stationId,
       } },
     ], children=[
-                 sideLane(id + 'TopLane', -dz, looks.top),
+                 sideLane(id + 'TopLane', -dz, looks.top, '_Top'),
                  $.lane(mainId,
                         id,
                         x,
@@ -328,7 +329,7 @@ local ref(id) = { '$ref': id };
                             z.zone(id + 'BottomZone', account + '_BottomLaneZone', sidePrices, [0, 0, dz], size=[3, 3], locked=true, id=id + 'BottomZone'),
                           ]),
                         ]),
-                 sideLane(id + 'BottomLane', dz, looks.bottom),
+                 sideLane(id + 'BottomLane', dz, looks.bottom, '_Bottom'),
                  z.zone(zoneId, account + '_Zone', prices, [x, 0, 0], size=[3.4, 3.4], locked=locked, id=zoneId),
                ] + (if teaser != [] then [s.object('Teaser', id=id + 'Teaser', position=[x, 0, 0], children=teaser)] else [])
                + [s.object('Props', position=[x, 0, 0], children=props)]),

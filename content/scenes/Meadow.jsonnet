@@ -21,7 +21,7 @@ s.scene([
   // screen.
   cam.manager('CameraSmooth', fieldOfView=58, farClip=260),
   cam.focus('meadowFocus', [3, 0, -4]),
-  cam.managed('GameplayCamera', [14.5, 45.5, 26.5], 'meadowFocus', fieldOfView=58, current=true),
+  cam.managed('GameplayCamera', [10, 51.5, 30], 'meadowFocus', fieldOfView=58, current=true),
   s.object('Sun', components=[
     { type: 'Engine.Light', fields: { color: '#fff1d6', intensity: 0.85, shadowStrength: 0.6 } },
   ]) + { rotation: { euler: [50, 150, 0] } },
