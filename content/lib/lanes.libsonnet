@@ -210,6 +210,16 @@ local c = p.palette;
       $.board('SaleBoard', 'FOR SALE', [0, 0, -4.6], size=[4.2, 1.6]),
     ],
 
+  // Tarmac where a station's lane roads fan out from one lane to three,
+  // from x0 to x1 in the station's frame, with kerbs along both sides.
+  forecourt(name, x0, x1, color='#5b6170')::
+    local d = 2 * w.laneSpacing + 2.8;
+    s.object(name, position=[(x0 + x1) / 2, 0, 0], children=[
+      p.box('Tarmac', [std.abs(x1 - x0), 0.05, d], color, position=[0, 0.025, 0], radius=0.02, castShadows=false),
+      p.box('KerbNear', [std.abs(x1 - x0), 0.16, 0.28], '#e9e4d6', position=[0, 0.08, d / 2 + 0.14], radius=0.05),
+      p.box('KerbFar', [std.abs(x1 - x0), 0.16, 0.28], '#e9e4d6', position=[0, 0.08, -d / 2 - 0.14], radius=0.05),
+    ]),
+
   // The paved lot a station's lanes stand on, with a kerb all round.
   lot(lanes, color='#a29b8b')::
     local d = lanes * w.laneSpacing;

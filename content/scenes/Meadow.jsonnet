@@ -43,7 +43,7 @@ s.scene([
             'MeadowFirstStationSideLanePrice',
             l.meadow,
             teaser=l.teaser,
-            props=[l.lot(3)] + l.washProps),
+            props=[l.lot(3), l.forecourt('DriveIn', 4.6, 10), l.forecourt('DriveOut', -4.6, -12)] + l.washProps),
   w.road('EndRoad', [[-22, 0], [-46, 0]], visible=false),
   w.zone('End', 'EndRoad', previous='FirstStation'),
   w.spawner('Cars',
