@@ -224,7 +224,8 @@ local ref(id) = { '$ref': id };
     ]),
 
   // The gate's barrier: a striped pole on a post by the exit, turned up by
-  // its GateExit.
+  // its GateExit about the pole's own Z. The pole lies along its local X,
+  // which the quarter turn of the barrier points across the lane.
   barrier(id)::
     s.object('Barrier', id=id + 'Barrier', position=[-$.laneLength / 2 + 0.6, 0, 2.7], components=[
       { type: 'Garage.GateExit', fields: { _barrier: ref(id + 'Pole') } },
@@ -232,12 +233,12 @@ local ref(id) = { '$ref': id };
       p.box('Foot', [0.7, 0.3, 0.7], c.lampPole, position=[0, 0.15, 0], radius=0.08),
       p.box('Post', [0.4, 1.1, 0.4], '#f2c14e', position=[0, 0.8, 0], radius=0.1),
       s.object('Pole', id=id + 'Pole', position=[0, 1.15, 0], children=[
-        p.box('Bar', [0.18, 0.18, 5], '#ffffff', position=[0, 0, -2.6], radius=0.07),
+        p.box('Bar', [5, 0.18, 0.18], '#ffffff', position=[2.6, 0, 0], radius=0.07),
       ] + [
-        p.box('Stripe' + i, [0.2, 0.2, 0.55], '#e2453c', position=[0, 0, -0.8 - i * 1.1], radius=0.07)
+        p.box('Stripe' + i, [0.55, 0.2, 0.2], '#e2453c', position=[0.8 + i * 1.1, 0, 0], radius=0.07)
         for i in std.range(0, 3)
-      ] + [p.sphere('Tip', 0.16, '#e2453c', position=[0, 0, -5.1], segments=10)]),
-    ]),
+      ] + [s.object('Tip', children=[p.sphere('Ball', 0.16, '#e2453c', segments=10)], position=[5.1, 0, 0])]),
+    ]) + { rotation: { euler: [0, 90, 0] } },
 
   // The toll booth: a little cabin with a window toward the lane and a
   // striped awning.

@@ -1,7 +1,8 @@
-// The shipped Meadow road: cars come in and the first two stop at the gate
-// while its first station is for sale; they cross the closed station
-// unserved, and once a collecter has bought it every car is served there,
-// paid for once and reaches the end of the road, also after a restart.
+// The shipped Meadow road: cars come in and the first two stop at the gate,
+// under a barrier that lifts, while its first station is for sale; they
+// cross the closed station unserved, and once a collecter has bought it
+// every car is served there, paid for once and reaches the end of the road,
+// also after a restart.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -12,6 +13,7 @@
 #include "game/economy/zones/unlock_zone.h"
 #include "game/flow/cars/car.h"
 #include "game/flow/lanes/base_lane.h"
+#include "game/flow/stations/gate_station.h"
 #include "game/flow/stations/station.h"
 #include "game/flow/zones/stations_manager.h"
 #include "tests/game/economy/vault/money_fixture.h"
@@ -75,6 +77,13 @@ TEST_F(MeadowTest, TheFirstTwoCarsQueueAtTheGateWhileTheStationIsForSale) {
     ASSERT_NE(gate.CurrentCar(), nullptr);
     EXPECT_TRUE(gate.CarIsParked) << "the first car waits at the barrier";
     EXPECT_EQ(gate.NbWaitingCars(), 1) << "the second queues behind it";
+
+    // The barrier's quarter turn lifts its pole clear of the cars.
+    Engine::Transform& tip = Find<Engine::Transform>("Tip");
+    EXPECT_LT(tip.Position().y, 1.5f);
+    Find<Garage::GateExit>("Barrier").Open();
+    Play(1.5f, false);
+    EXPECT_GT(tip.Position().y, 5.5f) << "the raised pole stands up";
 
     auto& zone = Find<UnlockZone>("FirstStationZone");
     EXPECT_FALSE(zone.IsLocked()) << "the first station is on sale from the start";
