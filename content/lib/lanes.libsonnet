@@ -1,7 +1,7 @@
 // The looks of lanes and stations: floors, trims and what stands on each
 // lane, so that the VIP lane, a main lane and its side lanes each read at a
-// glance, and the props that mark a station before its sign is read. Every
-// piece is in the lane's frame: the stand at the origin, cars entering from
+// glance, and the props that mark a station before its sign is read. All
+// of it is in the lane's frame: the stand at the origin, cars entering from
 // +X and leaving to -X, the lane 6 wide along Z.
 local p = import 'props.libsonnet';
 local s = import 'scene.libsonnet';

@@ -57,7 +57,7 @@ local ref(id) = { '$ref': id };
     props: props,
   },
 
-  // A wall piece that sinks into the ground when the neighbouring lane opens.
+  // A wall that sinks into the ground when the neighbouring lane opens.
   local sinkingWall(name, id, z, length, color) =
     s.object(name, id=id, position=[0, 0, z], components=[
       { type: 'Garage.MovableWall', fields: {} },
