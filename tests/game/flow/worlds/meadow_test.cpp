@@ -88,7 +88,12 @@ TEST_F(MeadowTest, TheFirstTwoCarsQueueAtTheGateWhileTheStationIsForSale) {
     auto& zone = Find<UnlockZone>("FirstStationZone");
     EXPECT_FALSE(zone.IsLocked()) << "the first station is on sale from the start";
     EXPECT_EQ(zone.Level(), 0);
-    EXPECT_FALSE(Open("FirstStationMainLane"));
+    for (const char* name : {"FirstStationTopLane", "FirstStationMainLane", "FirstStationBottomLane"}) {
+        auto& lane = Find<Garage::BaseLane>(name);
+        EXPECT_FALSE(lane.IsActive) << name;
+        ASSERT_NE(lane.CurrentSkinLane(), nullptr) << name;
+        EXPECT_FALSE(lane.CurrentSkinLane()->GetObject().ActiveInHierarchy()) << name << " hides its look";
+    }
     EXPECT_TRUE(Find<UnlockZone>("FirstStationTopZone").IsLocked()) << "side lanes wait for their station";
     EXPECT_TRUE(Find<UnlockZone>("FirstStationBottomZone").IsLocked());
 }
