@@ -38,6 +38,7 @@
 #include "game/flow/roads/road.h"
 #include "game/flow/stations/base_station.h"
 #include "game/flow/stations/gate_station.h"
+#include "game/flow/stations/pass_through_station.h"
 #include "game/flow/stations/station.h"
 #include "game/flow/triggers/trigger_event.h"
 #include "game/flow/world/game_manager.h"
@@ -109,6 +110,7 @@ void RegisterGameTypes() {
     TypeRegistry::Register<BaseStation>();
     TypeRegistry::Register<GateStation>();
     TypeRegistry::Register<Station>();
+    TypeRegistry::Register<PassThroughStation>();
     TypeRegistry::Register<GateExit>();
 
     // Economy: the vault, its currencies and the money items.

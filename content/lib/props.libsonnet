@@ -12,7 +12,7 @@ local s = import 'scene.libsonnet';
     trunk: '#8a5a3b',
     leaf: '#4fae4e',
     leafLight: '#6cc760',
-    rock: '#a7a9b3',
+    rock: '#8f93a0',
     lampPole: '#3d4455',
     lampLight: '#ffe9a8',
     sign: '#f2c14e',

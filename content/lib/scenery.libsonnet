@@ -110,4 +110,268 @@ local c = p.palette;
     s.object(name, position=position, children=[
       p.mesh('Mound', 'Sphere', { radius: radius, segments: 20, color: color }, [0, height - radius, 0], castShadows=false),
     ]),
+
+  // A traffic cone.
+  cone(name, position, size=0.5)::
+    s.object(name, position=position, children=[
+      p.box('Foot', [size * 0.9, size * 0.1, size * 0.9], '#e2453c', position=[0, size * 0.05, 0], radius=0.03),
+      p.cone('Cone', size * 0.32, size * 1.2, '#ff8a3d', position=[0, size * 0.7, 0]),
+      p.cylinder('Band', size * 0.2, size * 0.16, '#ffffff', position=[0, size * 0.72, 0], segments=14),
+    ]),
+
+  // The paved yard of a service area from x0 down to x1 and depth z0 to z1,
+  // its kerb all round but where the road comes in and goes out.
+  apron(name, x0, x1, z0, z1, color='#e9e1cf', gap=5.6)::
+    local w = x0 - x1;
+    local d = z1 - z0;
+    local sideLen = (d - gap) / 2;
+    s.object(name, position=[(x0 + x1) / 2, 0, (z0 + z1) / 2], children=[
+      p.box('Paving', [w, 0.04, d], color, position=[0, 0.02, 0], radius=0.02, castShadows=false),
+      p.box('KerbNear', [w + 0.3, 0.2, 0.3], c.kerb, position=[0, 0.1, d / 2], radius=0.05),
+      p.box('KerbFar', [w + 0.3, 0.2, 0.3], c.kerb, position=[0, 0.1, -d / 2], radius=0.05),
+    ] + [
+      p.box('KerbEnd' + e + i,
+            [0.3, 0.2, sideLen],
+            c.kerb,
+            position=[(if e == 'In' then w / 2 else -w / 2), 0.1, (if i == 0 then -1 else 1) * (gap / 2 + sideLen / 2)],
+            radius=0.05)
+      for e in ['In', 'Out']
+      for i in [0, 1]
+    ]),
+
+  // A red barn with white trim and a hay loft door.
+  barn(name, position, yaw=0, color='#d9534f')::
+    s.object(name, position=position, children=[
+      p.box('Walls', [5, 3, 4], color, position=[0, 1.5, 0], radius=0.12),
+      p.mesh('Roof', 'Extrude', {
+        outline: [[-2.9, 0], [2.9, 0], [1.5, 1.5], [-1.5, 1.5]],
+        depth: 4.5,
+        bevel: 0.08,
+        color: '#6b4a3a',
+      }, [0, 2.98, 0]),
+      p.box('Door', [2, 2.2, 0.1], '#fdf3e1', position=[0, 1.1, 2.02], radius=0.05),
+      p.box('DoorX', [0.14, 2.6, 0.12], color, position=[0, 1.1, 2.06], radius=0.03, rotation=[0, 0, 40]),
+      p.box('DoorY', [0.14, 2.6, 0.12], color, position=[0, 1.1, 2.06], radius=0.03, rotation=[0, 0, -40]),
+      p.box('Loft', [1, 0.8, 0.1], '#fdf3e1', position=[0, 3.4, 2.02], radius=0.05),
+    ]) + { rotation: { euler: [0, yaw, 0] } },
+
+  // A round hay bale lying on its side.
+  hay(name, position, yaw=0)::
+    p.mesh(name, 'Cylinder', { radius: 0.6, height: 1, segments: 16, bevel: 0.12, color: '#e8c45a' }, position=[position[0], 0.6, position[2]], rotation=[90, yaw, 0]),
+
+  // A water tower on four legs.
+  tower(name, position, color='#4d8fd6')::
+    s.object(name, position=position, children=[
+      p.box('Leg' + i, [0.18, 4, 0.18], '#8a5a3b', position=[[0.8, 2, 0.8], [-0.8, 2, 0.8], [0.8, 2, -0.8], [-0.8, 2, -0.8]][i], radius=0.04)
+      for i in std.range(0, 3)
+    ] + [
+      p.cylinder('Tank', 1.3, 1.8, color, position=[0, 4.9, 0], segments=22),
+      p.cone('Top', 1.45, 0.8, '#e5645b', position=[0, 6.2, 0]),
+    ]),
+
+  // A windmill with four sails facing +Z.
+  windmill(name, position, yaw=0)::
+    s.object(name, position=position, children=[
+      p.cylinder('Tower', 1.1, 5.5, '#fdf3e1', position=[0, 2.75, 0], segments=16),
+      p.cone('Cap', 1.3, 1.4, '#e5645b', position=[0, 6.2, 0]),
+      s.object('Sails', position=[0, 5.4, 1.2], children=[
+        p.box('Sail' + i,
+              [0.5, 3.2, 0.08],
+              '#ffffff',
+              position=[0, 0, 0],
+              radius=0.04,
+              rotation=[0, 0, i * 90 + 20],
+              children=[])
+        for i in std.range(0, 1)
+      ] + [p.sphere('Hub', 0.28, '#8a5a3b', segments=10)]),
+    ]) + { rotation: { euler: [0, yaw, 0] } },
+
+  // A billboard on two legs with a coloured face and a white band.
+  billboard(name, position, color='#3d8be0', yaw=0)::
+    s.object(name, position=position, children=[
+      p.box('LegL', [0.2, 3, 0.2], c.lampPole, position=[-1.4, 1.5, 0], radius=0.05),
+      p.box('LegR', [0.2, 3, 0.2], c.lampPole, position=[1.4, 1.5, 0], radius=0.05),
+      p.box('Face', [4, 2, 0.2], color, position=[0, 3.4, 0], radius=0.14),
+      p.box('Band', [3.4, 0.4, 0.24], '#ffffff', position=[0, 3.6, 0], radius=0.08),
+      p.box('Dot', [0.7, 0.7, 0.26], '#f2c14e', position=[-1.1, 2.9, 0], radius=0.3),
+    ]) + { rotation: { euler: [0, yaw, 0] } },
+
+  // Trees, rocks, bushes and flowers scattered over a patch: `items` are
+  // [kind, x, z, size] in the patch's frame; kinds are tree, pine, bush,
+  // rock and flowers.
+  grove(name, position, items, theme)::
+    s.object(name, position=position, children=[
+      local it = items[i];
+      local at = [it[1], 0, it[2]];
+      local n = it[0] + i;
+      if it[0] == 'tree' then p.tree(n, at, it[3])
+      else if it[0] == 'pine' then $.pine(n, at, it[3])
+      else if it[0] == 'bush' then $.bush(n, at, it[3])
+      else if it[0] == 'rock' then p.rock(n, [it[1], it[3] * 0.3, it[2]], it[3])
+      else $.flowers(n, at, theme.flowers)
+      for i in std.range(0, std.length(items) - 1)
+    ]),
+
+  // A round pond with a sandy rim, lily pads and a duck.
+  pond(name, position, radius=3.5)::
+    s.object(name, position=position, children=[
+      p.mesh('Rim', 'Cylinder', { radius: radius + 0.5, height: 0.08, segments: 28, bevel: 0.03, color: '#d9c48a' }, [0, 0.04, 0], castShadows=false),
+      p.mesh('Water', 'Cylinder', { radius: radius, height: 0.1, segments: 28, bevel: 0.03, color: '#3f9fdc' }, [0, 0.06, 0], castShadows=false),
+      p.mesh('PadA', 'Cylinder', { radius: 0.45, height: 0.04, segments: 12, color: '#3f9a4a' }, [radius * 0.4, 0.12, radius * 0.3], castShadows=false),
+      p.mesh('PadB', 'Cylinder', { radius: 0.35, height: 0.04, segments: 12, color: '#3f9a4a' }, [-radius * 0.5, 0.12, -radius * 0.2], castShadows=false),
+      p.sphere('PadFlower', 0.12, '#ff6f91', position=[radius * 0.4, 0.2, radius * 0.3], segments=8),
+      s.object('Duck', position=[-radius * 0.2, 0.1, radius * 0.35], children=[
+        p.sphere('Body', 0.28, '#ffffff', position=[0, 0.18, 0], segments=12),
+        p.sphere('Head', 0.16, '#ffffff', position=[0.22, 0.42, 0], segments=10),
+        p.box('Beak', [0.14, 0.06, 0.1], '#f39c34', position=[0.38, 0.4, 0], radius=0.02),
+      ]),
+    ]),
+
+  // Rows of flowers in a field, each row one colour, along X.
+  flowerField(name, position, rows=5, length=6, colors=['#ff6f91', '#ffd166', '#b07cff', '#ffffff'])::
+    s.object(name, position=position, children=[
+      p.box('Soil', [length + 0.6, 0.06, rows * 0.8 + 0.4], '#8a5a3b', position=[0, 0.03, 0], radius=0.03, castShadows=false),
+    ] + [
+      p.box('Row' + i, [length, 0.35, 0.42], colors[i % std.length(colors)], position=[0, 0.22, -rows * 0.4 + 0.4 + i * 0.8], radius=0.17)
+      for i in std.range(0, rows - 1)
+    ]),
+
+  // A tunnel mouth in a grassy hill over a road along X at z = 0; the hill
+  // lies on the far side of x, toward +X when `facing` is -1.
+  tunnel(name, x, facing=-1, theme)::
+    local back = -facing;
+    s.object(name, position=[x, 0, 0], children=[
+      $.hill('Hill', [back * 8.5, 0, 0], 13, 5, theme.hillside),
+      p.box('Dark', [0.6, 3.2, 5.4], '#2b2d33', position=[back * 0.35, 1.6, 0], radius=0.05, castShadows=false),
+      p.box('PillarL', [1.2, 3.6, 1], '#b3a08a', position=[0, 1.8, -3.2], radius=0.15),
+      p.box('PillarR', [1.2, 3.6, 1], '#b3a08a', position=[0, 1.8, 3.2], radius=0.15),
+      p.box('Lintel', [1.3, 1, 7.4], '#b3a08a', position=[0, 3.9, 0], radius=0.2),
+      p.box('Keystone', [1.4, 0.9, 1.2], '#b09f8c', position=[0, 3.95, 0], radius=0.15),
+    ]),
+
+  // The colours and buildings of a world's countryside.
+  themes:: {
+    meadow: {
+      grass: '#519c37',
+      grassDark: '#58a83a',
+      far: '#4f9a36',
+      hillside: '#3f8a30',
+      yard: '#a29b8b',
+      flowers: ['#ff6f91', '#ffd166', '#ffffff', '#b07cff'],
+      houses: [['#fdf3e1', '#e5645b'], ['#fde9d0', '#4d8fd6'], ['#fff6d8', '#f39c34'], ['#e8f4ff', '#d9534f']],
+      billboard: '#3d8be0',
+      tower: '#4d8fd6',
+    },
+  },
+
+  // The countryside round a service area laid along the road at z = 0
+  // between x = -25 and x = 20: a lawn, the road in and out with kerbs and
+  // markings, houses, a barn, a windmill and a water tower behind, groves
+  // and lamps along both verges, and hills far off so that no view ends in
+  // an empty horizon.
+  verges(theme)::
+    local h = theme.houses;
+    [
+      p.box('Ground', [400, 0.2, 400], theme.grass, position=[0, -0.1, 0], radius=0, castShadows=false),
+      $.road('RoadIn', 18, 44),
+      $.road('RoadOut', -60, -22),
+      $.tunnel('TunnelIn', 29, -1, theme),
+      $.tunnel('TunnelOut', -44, 1, theme),
+      // Far side, behind the lanes.
+      $.house('HouseA', [24, 0, -15], wall=h[0][0], roof=h[0][1], yaw=0),
+      $.house('HouseB', [33, 0, -17], wall=h[1][0], roof=h[1][1], size=[5, 3, 3.6]),
+      $.house('HouseC', [-34, 0, -16], wall=h[2][0], roof=h[2][1]),
+      $.house('HouseD', [-44, 0, -18], wall=h[3][0], roof=h[3][1], size=[5, 3.2, 3.8]),
+      $.barn('Barn', [2, 0, -22]),
+      $.windmill('Windmill', [-14, 0, -28]),
+      $.tower('Tower', [14, 0, -24], theme.tower),
+      $.billboard('BillboardA', [-30, 0, -8.5], theme.billboard),
+      $.fence('FenceFarA', [6, 0, -16.5], 16),
+      $.fence('FenceFarB', [-18, 0, -17], 10),
+      $.hay('HayA', [-3, 0, -17.5], 20),
+      $.hay('HayB', [-5.2, 0, -18.6], 70),
+      $.grove('GroveFarA', [0, 0, 0], [
+        ['pine', 22, -9, 4.2],
+        ['pine', 25, -12, 3.4],
+        ['tree', 40, -11, 3],
+        ['tree', 18, -19, 3.2],
+        ['pine', -28, -13, 4],
+        ['tree', -26, -20, 3.4],
+        ['pine', -38, -11, 3.6],
+        ['tree', -8, -24, 3.8],
+        ['pine', 9, -30, 5],
+        ['pine', -24, -32, 5.5],
+        ['tree', 30, -28, 4],
+        ['bush', 19, -14, 0.7],
+        ['bush', -22, -15, 0.6],
+        ['rock', 12, -15, 0.5],
+        ['rock', -11, -16, 0.4],
+        ['flowers', 8, -14.5, 0],
+        ['flowers', -15, -14.6, 0],
+      ], theme),
+      // Near side, toward the camera: low things, so the lanes stay in view.
+      $.grove('GroveNear', [0, 0, 0], [
+        ['tree', 22, 9, 2.8],
+        ['bush', 21, 5.5, 0.6],
+        ['flowers', 22, 6.5, 0],
+        ['rock', 27, 5, 0.45],
+        ['tree', -28, 8, 3],
+        ['bush', -26, 5.5, 0.55],
+        ['rock', -31, 5.2, 0.4],
+        ['flowers', -24, 6.2, 0],
+        ['bush', 6, 14, 0.7],
+        ['flowers', 3, 14.5, 0],
+        ['rock', -6, 14.2, 0.5],
+        ['bush', -10, 14.6, 0.6],
+        ['flowers', -14, 14.4, 0],
+        ['tree', 14, 17, 3],
+        ['tree', -20, 18, 3.2],
+        ['rock', 0, 19, 0.6],
+        ['bush', 9, 21, 0.8],
+        ['tree', -4, 24, 3.4],
+        ['pine', 24, 22, 4],
+        ['pine', -30, 22, 4.4],
+      ], theme),
+      $.fence('FenceNear', [-4, 0, 16], 30),
+      $.pond('Pond', [-13, 0, 21], 3.6),
+      $.flowerField('FieldA', [9, 0, 20.5], 5, 7, theme.flowers),
+      $.grove('Orchard', [0, 0, 0], [
+        ['tree', -2, 19.5, 2.6],
+        ['tree', 1.5, 22, 2.9],
+        ['tree', 17, 21, 2.7],
+        ['tree', -22, 25, 3],
+        ['bush', -8, 18, 0.6],
+        ['bush', 4, 18, 0.5],
+        ['flowers', -5, 22.5, 0],
+        ['rock', -17, 18.5, 0.5],
+        ['bush', 14, 26, 0.7],
+        ['tree', 8, 28, 3.2],
+        ['tree', -10, 29, 3.4],
+      ], theme),
+      $.house('HouseNear', [26, 0, 17], wall=h[2][0], roof=h[2][1], yaw=180),
+      $.house('HouseNearB', [-33, 0, 16], wall=h[1][0], roof=h[1][1], yaw=180),
+      p.lamp('LampA', [17.5, 0, 13]),
+      p.lamp('LampB', [-4, 0, 13]),
+      p.lamp('LampC', [-22.5, 0, 13]),
+      p.lamp('LampD', [17.5, 0, -13]) + { rotation: { euler: [0, 180, 0] } },
+      p.lamp('LampE', [-22.5, 0, -13]) + { rotation: { euler: [0, 180, 0] } },
+      $.sign('SignIn', [21.5, 0, 4.4], yaw=0),
+      $.sign('SignOut', [-32, 0, 4.2], color='#6cc760', yaw=0),
+      // A wood across the back, so that tall screens look onto trees.
+      $.grove('Wood', [0, 0, 0], [
+        [(if i % 3 == 0 then 'tree' else 'pine'), -56 + i * 4.7, -36 - (i * 7 % 5) * 1.6, 3.6 + (i * 5 % 4) * 0.6]
+        for i in std.range(0, 24)
+      ] + [
+        [(if i % 2 == 0 then 'pine' else 'tree'), -54 + i * 6.1, -46 - (i * 3 % 4) * 1.5, 4.4 + (i * 7 % 3) * 0.7]
+        for i in std.range(0, 18)
+      ], theme),
+      $.house('FarmHouse', [-26, 0, -27], wall=h[3][0], roof=h[3][1], size=[5.5, 3.2, 4]),
+      $.barn('BarnFar', [37, 0, -29], yaw=-20, color='#c94a44'),
+      $.hay('HayC', [24, 0, -27], 40),
+      $.hay('HayD', [-20, 0, -24], 110),
+      $.hill('HillA', [-40, 0, -70], 24, 7, theme.far),
+      $.hill('HillB', [20, 0, -75], 30, 9, theme.far),
+      $.hill('HillC', [70, 0, -50], 22, 6, theme.far),
+      $.hill('HillD', [-90, 0, -40], 26, 7, theme.far),
+    ],
 }

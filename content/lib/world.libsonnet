@@ -1,29 +1,38 @@
 // The pieces a world's road is made of: roads on splines, car zones, lanes
-// with their skins, the entry gate and the car spawner. Cars travel toward
+// with their skins, money piles and exits, the entry gate, three-lane
+// stations with their unlock zones, and the car spawner. Cars travel toward
 // world -X; lanes of one index line up along X (index 1, the main lane, on
-// the road's own line at z = 0; index 0 at -z, index 2 at +z).
+// the road's own line at z = 0; index 0 at -z, index 2 at +z). Roads and
+// props of a lane are given in the lane's own frame, its stand at the origin.
+local m = import 'money.libsonnet';
 local p = import 'props.libsonnet';
 local s = import 'scene.libsonnet';
+local z = import 'zones.libsonnet';
 
 local c = p.palette;
 local ref(id) = { '$ref': id };
 
 {
-  laneSpacing:: 6,
+  laneSpacing:: 7.5,
+  laneLength:: 8,
+  laneWidth:: 6,
 
-  // A road from `from` to `to` (world x, at depth z): a spline of two points
-  // and the tarmac that shows it. `visible` false keeps the tarmac off.
-  road(id, from, to, z=0, width=3.6, visible=true)::
-    local length = std.abs(to - from);
+  // A road through `points` ([x, z] pairs, in the parent's frame): a spline
+  // through them and the tarmac that shows it. The spline lists its points,
+  // so the tarmac beside them is not taken for one. `visible` false keeps
+  // the tarmac off.
+  road(id, points, width=2.8, visible=true, color=c.road)::
+    local n = std.length(points);
     s.object(id, id=id, components=[
-      { type: 'Engine.Spline', fields: {} },
+      { type: 'Engine.Spline', fields: { points: [ref(id + 'P' + i) for i in std.range(0, n - 1)] } },
       { type: 'Garage.Road', fields: { _spline: ref(id), _visual: ref(id + 'Visual'), IsActive: true } },
     ], children=[
-      s.object('From', position=[from, 0, z]),
-      s.object('To', position=[to, 0, z]),
+      s.object('P' + i, id=id + 'P' + i, position=[points[i][0], 0, points[i][1]])
+      for i in std.range(0, n - 1)
+    ] + [
       p.mesh(id + 'Tarmac',
              'Road',
-             { points: [[from, 0.015, z], [to, 0.015, z]], width: width, color: c.road },
+             { points: [[pt[0], 0.048, pt[1]] for pt in points], width: width, color: color },
              id=id + 'Visual',
              castShadows=false) + { active: visible },
     ]),
@@ -38,63 +47,144 @@ local ref(id) = { '$ref': id };
       } },
     ]),
 
-  // A lane's floor, side walls, entrance and exit, as one skin of it. The
-  // lane's stand is the skin's origin; cars enter from +X and leave to -X.
-  skin(id, color, length=8, width=4.4, exitDoor=null)::
-    s.object(id, id=id, components=[
-      { type: 'Garage.SkinLane', fields: {
-        _topWall: ref(id + 'Top'),
-        _bottomWall: ref(id + 'Bottom'),
-        [if exitDoor != null then '_exitWall']: ref(exitDoor),
-      } },
+  // How a lane looks: its floor, trim and stripes, and what stands on it.
+  // `props` are extra objects of the skin, in the lane's frame.
+  look(floor, trim=c.wall, stripe=c.marking, wall=c.wall, props=[]):: {
+    floor: floor,
+    trim: trim,
+    stripe: stripe,
+    wall: wall,
+    props: props,
+  },
+
+  // A wall that sinks into the ground when the neighbouring lane opens.
+  local sinkingWall(name, id, z, length, color) =
+    s.object(name, id=id, position=[0, 0, z], components=[
+      { type: 'Garage.MovableWall', fields: {} },
     ], children=[
-      p.box('Floor', [length, 0.06, width], color, position=[0, 0.03, 0], radius=0.02, castShadows=false),
-      p.box('EdgeIn', [0.2, 0.07, width], c.marking, position=[length / 2 - 0.3, 0.04, 0], radius=0.02, castShadows=false),
-      s.object('TopWall', id=id + 'Top', position=[0, 0, -width / 2], components=[
-        { type: 'Garage.MovableWall', fields: {} },
-      ], children=[p.box('Wall', [length, 0.9, 0.25], c.wall, position=[0, 0.45, 0], radius=0.08)]),
-      s.object('BottomWall', id=id + 'Bottom', position=[0, 0, width / 2], components=[
-        { type: 'Garage.MovableWall', fields: {} },
-      ], children=[p.box('Wall', [length, 0.9, 0.25], c.wall, position=[0, 0.45, 0], radius=0.08)]),
+      p.box('Wall', [length, 0.8, 0.3], color, position=[0, 0.4, 0], radius=0.12),
+      p.box('Cap', [length + 0.1, 0.12, 0.4], c.kerb, position=[0, 0.84, 0], radius=0.05),
     ]),
 
-  // A lane: its stand at `x` on the line of index `index`, its front, inside
-  // and back roads, and its skins.
+  // A lane's exit door: two striped posts at the exit corners with a green
+  // lamp each and an arrow on the floor between them. Cars drive between
+  // the posts; the door sinks out of the way once the lane leads into an
+  // open lane.
+  exitDoor(id, width, color)::
+    s.object('ExitDoor', id=id, position=[-$.laneLength / 2 + 0.35, 0, 0], components=[
+      { type: 'Garage.LaneExit', fields: {} },
+    ], children=[
+      s.object('Post' + i, position=[0, 0, (if i == 0 then -1 else 1) * (width / 2 - 0.35)], children=[
+        p.box('Foot', [0.55, 0.2, 0.55], c.lampPole, position=[0, 0.1, 0], radius=0.06),
+        p.box('Pole', [0.32, 1.3, 0.32], color, position=[0, 0.85, 0], radius=0.12),
+        p.box('Band', [0.34, 0.22, 0.34], '#ffffff', position=[0, 1.05, 0], radius=0.06),
+        p.sphere('Lamp', 0.2, '#5fe07a', position=[0, 1.62, 0], segments=12),
+      ])
+      for i in [0, 1]
+    ] + [
+      p.box('ArrowStem', [1.3, 0.075, 0.34], '#ffffff', position=[0.9, 0.045, 0], radius=0.01, castShadows=false),
+      p.mesh('ArrowHead',
+             'Extrude',
+             { outline: [[0, 0.55], [0, -0.55], [-0.7, 0]], depth: 0.06, color: '#ffffff' },
+             [0.25, 0.05, 0],
+             rotation=[90, 0, 0],
+             castShadows=false),
+    ]),
+
+  // One skin of a lane: floor, entry stripe, the two side walls and the exit
+  // arch, in the colours of `look`.
+  skin(id, look, width=$.laneWidth, length=$.laneLength, exitDoor=true, walls=true)::
+    s.object(id, id=id, components=[
+      { type: 'Garage.SkinLane', fields: {
+        [if walls then '_topWall']: ref(id + 'Top'),
+        [if walls then '_bottomWall']: ref(id + 'Bottom'),
+        [if exitDoor then '_exitWall']: ref(id + 'Exit'),
+      } },
+    ], children=[
+                 p.box('Floor', [length, 0.06, width], look.floor, position=[0, 0.03, 0], radius=0.03, castShadows=false),
+                 p.box('TrimIn', [0.3, 0.08, width], look.trim, position=[length / 2 - 0.15, 0.04, 0], radius=0.03, castShadows=false),
+                 p.box('TrimOut', [0.3, 0.08, width], look.trim, position=[-length / 2 + 0.15, 0.04, 0], radius=0.03, castShadows=false),
+                 p.box('StopLine', [0.22, 0.075, width * 0.55], look.stripe, position=[-2.6, 0.045, 0], radius=0.01, castShadows=false),
+                 p.box('BayL', [length * 0.62, 0.075, 0.16], look.stripe, position=[0, 0.045, -1.55], radius=0.01, castShadows=false),
+                 p.box('BayR', [length * 0.62, 0.075, 0.16], look.stripe, position=[0, 0.045, 1.55], radius=0.01, castShadows=false),
+               ] + (if walls then [
+                      sinkingWall('TopWall', id + 'Top', -width / 2 + 0.15, length, look.wall),
+                      sinkingWall('BottomWall', id + 'Bottom', width / 2 - 0.15, length, look.wall),
+                    ] else [])
+               + (if exitDoor then [$.exitDoor(id + 'Exit', width, look.wall)] else [])
+               + look.props),
+
+  // A lane: its stand at (x, z), front, inside and back roads (lists of
+  // [x, z] in the lane's frame; the inside road runs across the stand), its
+  // default skin, the exit trigger, its money piles and its own trigger
+  // round the stand. `account` names its money; `revenue` is a stat asset.
   lane(id,
        station,
        x,
        z,
-       frontFrom,
-       backTo,
-       skinColor,
+       front,
+       back,
+       look,
+       account,
+       revenue=null,
        type='Garage.BaseLane',
        extra={},
-       exitDoor=null,
+       skin=null,
        children=[],
-       length=8)::
-    local inFrom = x + length / 2;
-    local inTo = x - length / 2;
+       visibleRoads=true)::
+    local half = $.laneLength / 2;
     s.object(id, id=id, position=[x, 0, z], components=[
+      // Encloses the walk round any parked car with 1.5 to spare.
+      { type: 'Engine.BoxCollider', fields: { isTrigger: true, size: [9.8, 2, 6.6], center: [0, 1, 0] } },
       { type: type, fields: {
         _station: ref(station),
         _frontRoad: ref(id + 'Front'),
         _insideRoad: ref(id + 'Inside'),
         _backRoad: ref(id + 'Back'),
         _defaultSkin: ref(id + 'Skin'),
+        _exitTrigger: ref(id + 'ExitTrigger'),
+        _currencyType: { '$asset': 'Money' },
+        _account: m.account(account),
+        _vipAccount: m.account(account + '_VIP'),
+        _moneyDroppedStack: ref(id + 'Pile'),
+        _vipMoneyDroppedStack: ref(id + 'VipPile'),
+        [if revenue != null then '_revenueStat']: { '$asset': revenue },
       } + extra },
     ], children=[
       s.object('Roads', children=[
-        $.road(id + 'Front', frontFrom - x, inFrom - x, 0),
-        $.road(id + 'Inside', inFrom - x, inTo - x, 0),
-        $.road(id + 'Back', inTo - x, backTo - x, 0),
+        $.road(id + 'Front', front, visible=visibleRoads),
+        $.road(id + 'Inside', [[half, 0], [-half, 0]], visible=visibleRoads),
+        $.road(id + 'Back', back, visible=visibleRoads),
       ]),
-      $.skin(id + 'Skin', skinColor, length, exitDoor=exitDoor) + { name: 'Skin' },
+      // Skins are grandchildren: the holder hides with the lane, and the
+      // lane shows the skin it chooses.
+      s.object('Skins', children=[
+        (if skin != null then skin else $.skin(id + 'Skin', look)) + { name: 'DefaultSkin', active: false },
+      ]),
+      s.object('ExitTrigger', id=id + 'ExitTrigger', position=[-half - 0.3, 0, 0], components=[
+        { type: 'Engine.BoxCollider', fields: { isTrigger: true, size: [1.4, 2, $.laneWidth - 0.8], center: [0, 1, 0] } },
+        { type: 'Garage.TriggerEvent', fields: { m_triggerWithLayers: 1 } },
+      ]),
+      $.pile(id + 'Pile', [-1.9, 0.06, 2.35]),
+      $.pile(id + 'VipPile', [1.9, 0.06, 2.35]),
     ] + children),
 
+  // A lane's money pile: banknotes scattered on a small patch by the stand.
+  pile(id, position)::
+    m.moneyPile('Pile', position, 'Money', id=id, settings={
+      _squareBound: [1.5, 0.6],
+      _offset: [-0.75, 0, -0.3],
+      _max: 30,
+      _minDistance: 0.26,
+    }) + { name: if std.endsWith(id, 'VipPile') then 'VipPile' else 'Pile' },
+
   // The entry gate: the VIP lane (index 0) and the normal lane (index 1),
-  // whose barrier rises for each car the gate bench lets through.
-  gate(id, x, previous, next, frontFrom, backTo)::
+  // whose barrier rises for each car the gate bench lets through. Cars come
+  // in at x = from and leave the gate at the end of its inside road.
+  gate(id, x, previous, next, from, account, revenue, looks, props=[])::
     local normal = id + 'Lane';
+    local half = $.laneLength / 2;
+    local dz = $.laneSpacing;
     s.object(id, id=id, components=[
       { type: 'Garage.GateStation', fields: {
         _lanes: [ref(id + 'VipLane'), ref(normal)],
@@ -104,31 +194,158 @@ local ref(id) = { '$ref': id };
         CarExitDelay: 0.5,
       } },
     ], children=[
-      $.lane(id + 'VipLane', id, x, -$.laneSpacing, frontFrom, backTo, '#e9d7ff'),
-      $.lane(normal, id, x, 0, frontFrom, backTo, '#fbe7b0', exitDoor=id + 'Barrier', children=[
-        s.object('Booth', position=[1.5, 0, -3.1], children=[
-          p.box('Walls', [2.2, 2.2, 1.8], c.wall, position=[0, 1.1, 0], radius=0.12),
-          p.box('Roof', [2.7, 0.25, 2.3], c.roof, position=[0, 2.3, 0], radius=0.08),
-          p.box('Window', [1.4, 0.8, 0.08], '#bfe2f6', position=[0, 1.4, 0.92], radius=0.04),
-        ]),
-        s.object('Barrier', id=id + 'Barrier', position=[-3.2, 0, 2.6], components=[
-          { type: 'Garage.GateExit', fields: { _barrier: ref(id + 'Pole') } },
-        ], children=[
-          p.cylinder('Post', 0.18, 1.2, c.lampPole, position=[0, 0.6, 0], segments=12),
-          s.object('Pole', id=id + 'Pole', position=[0, 1.05, 0], children=[
-            p.box('Bar', [0.16, 0.16, 4.6], '#ffffff', position=[0, 0, -2.3], radius=0.06),
-            p.box('StripeA', [0.18, 0.18, 0.6], '#e2453c', position=[0, 0, -1.2], radius=0.06),
-            p.box('StripeB', [0.18, 0.18, 0.6], '#e2453c', position=[0, 0, -3.0], radius=0.06),
-          ]),
-        ]),
-      ]),
+      $.lane(id + 'VipLane',
+             id,
+             x,
+             -dz,
+             [[from - x + 5, dz], [from - x + 2, dz], [half + 1.5, 0], [half, 0]],
+             [[-half, 0], [-half - 2, 0]],
+             looks.vip,
+             account + '_VipLane',
+             revenue),
+      $.lane(normal,
+             id,
+             x,
+             0,
+             [[from - x, 0], [half, 0]],
+             [[-half, 0], [-half - 2, 0]],
+             looks.gate,
+             account,
+             revenue,
+             skin=$.skin(normal + 'Skin', looks.gate, exitDoor=false) + {
+               components: [
+                 comp { fields+: { _exitWall: ref(id + 'Barrier') } }
+                 for comp in super.components
+               ],
+               children+: [$.barrier(id)],
+             },
+             children=[$.booth([1.2, 0, -3.75])]),
+      s.object('Props', position=[x, 0, 0], children=props),
     ]),
+
+  // The gate's barrier: a striped pole on a post by the exit, turned up by
+  // its GateExit about the pole's own Z. The pole lies along its local X,
+  // which the quarter turn of the barrier points across the lane.
+  barrier(id)::
+    s.object('Barrier', id=id + 'Barrier', position=[-$.laneLength / 2 + 0.6, 0, 2.7], components=[
+      { type: 'Garage.GateExit', fields: { _barrier: ref(id + 'Pole') } },
+    ], children=[
+      p.box('Foot', [0.7, 0.3, 0.7], c.lampPole, position=[0, 0.15, 0], radius=0.08),
+      p.box('Post', [0.4, 1.1, 0.4], '#f2c14e', position=[0, 0.8, 0], radius=0.1),
+      s.object('Pole', id=id + 'Pole', position=[0, 1.15, 0], children=[
+        p.box('Bar', [5, 0.18, 0.18], '#ffffff', position=[2.6, 0, 0], radius=0.07),
+      ] + [
+        p.box('Stripe' + i, [0.55, 0.2, 0.2], '#e2453c', position=[0.8 + i * 1.1, 0, 0], radius=0.07)
+        for i in std.range(0, 3)
+      ] + [s.object('Tip', children=[p.sphere('Ball', 0.16, '#e2453c', segments=10)], position=[5.1, 0, 0])]),
+    ]) + { rotation: { euler: [0, 90, 0] } },
+
+  // The toll booth: a little cabin with a window toward the lane and a
+  // striped awning.
+  booth(position)::
+    s.object('Booth', position=position, children=[
+      p.box('Base', [2.6, 0.3, 1.6], c.kerb, position=[0, 0.15, 0], radius=0.08),
+      p.box('Walls', [2.2, 2.1, 1.3], '#fdf3e1', position=[0, 1.35, 0], radius=0.16),
+      p.box('Window', [1.5, 0.8, 0.08], '#bfe2f6', position=[0, 1.6, 0.67], radius=0.05),
+      p.box('Sill', [1.7, 0.1, 0.25], '#e5645b', position=[0, 1.15, 0.75], radius=0.04),
+      p.box('Roof', [2.8, 0.3, 1.9], '#e5645b', position=[0, 2.55, 0], radius=0.12),
+      p.box('RoofStripe', [2.82, 0.1, 1.92], '#ffffff', position=[0, 2.4, 0], radius=0.04),
+      p.box('Sign', [1.8, 0.55, 0.16], '#f2c14e', position=[0, 3.05, 0.4], radius=0.12),
+      p.box('SignBar', [1.2, 0.12, 0.18], '#ffffff', position=[0, 3.05, 0.42], radius=0.04),
+    ]),
+
+  // A three-lane service station at x: its top, main and bottom lanes, the
+  // zone that opens it (on the main lane's stand) and the two zones of its
+  // side lanes (on the side lanes' stands, shown with the main lane). The
+  // side zones start locked, and the main lane frees them each time it
+  // opens, so also at every load. `teaser` stands while the station is closed; `props`
+  // mark the station and stay. Cars come in at x = from on the road's line
+  // and leave at x = to on it.
+  station(id,
+          name,
+          x,
+          previous,
+          next,
+          from,
+          to,
+          account,
+          revenue,
+          prices,
+          sidePrices,
+          looks,
+          locked=false,
+          stationId=0,
+          teaser=[],
+          props=[])::
+    local half = $.laneLength / 2;
+    local dz = $.laneSpacing;
+    local zoneId = id + 'Zone';
+    local mainId = id + 'MainLane';
+    local frontTo(side) = [[from - x, -side], [from - x - 1.5, -side], [half + 1.5, 0], [half, 0]];
+    local backTo(side) = [[-half, 0], [-half - 1.5, 0], [to - x + 1.5, -side], [to - x, -side]];
+    local sideLane(laneId, side, look, suffix) =
+      $.lane(laneId,
+             id,
+             x,
+             side,
+             frontTo(side),
+             backTo(side),
+             look,
+             account + suffix,
+             revenue,
+             type='Garage.Lane',
+             extra={ _displayTrafficLight: false });
+    s.object(id, id=id, components=[
+      { type: 'Garage.PassThroughStation', fields: {
+        _lanes: [ref(id + 'TopLane'), ref(mainId), ref(id + 'BottomLane')],
+        _previousCarZone: ref(previous),
+        _nextCarZone: ref(next),
+        _stationZone: ref(zoneId),
+        [if teaser != [] then '_teasingPanel']: ref(id + 'Teaser'),
+        _displayTopAndBotRoadsOnUnlockMain: true,
+        StationName: name,
+        Id: stationId,
+      } },
+    ], children=[
+                 sideLane(id + 'TopLane', -dz, looks.top, '_Top'),
+                 $.lane(mainId,
+                        id,
+                        x,
+                        0,
+                        frontTo(0),
+                        backTo(0),
+                        looks.main,
+                        account + '_Main',
+                        revenue,
+                        type='Garage.MainLane',
+                        extra={
+                          _displayTrafficLight: false,
+                          _topLaneZone: ref(id + 'TopZone'),
+                          _bottomLaneZone: ref(id + 'BottomZone'),
+                        },
+                        children=[
+                          // Shown with the lane, so the side lanes go on sale once the station is open.
+                          s.object('LaneZones', children=[
+                            z.zone(id + 'TopZone', account + '_TopLaneZone', sidePrices, [0, 0, -dz], size=[3, 3], locked=true, id=id + 'TopZone'),
+                            z.zone(id + 'BottomZone', account + '_BottomLaneZone', sidePrices, [0, 0, dz], size=[3, 3], locked=true, id=id + 'BottomZone'),
+                          ]),
+                        ]),
+                 sideLane(id + 'BottomLane', dz, looks.bottom, '_Bottom'),
+                 z.zone(zoneId, account + '_Zone', prices, [x, 0, 0], size=[3.4, 3.4], locked=locked, id=zoneId),
+               ] + (if teaser != [] then [s.object('Teaser', id=id + 'Teaser', position=[x, 0, 0], children=teaser)] else [])
+               + [s.object('Props', position=[x, 0, 0], children=props)]),
+
+  // A lane revenue stat: `formula` of the lane's level, from level 0 on.
+  revenue(formula):: {
+    type: 'BriskTools.Tierkit.IncrementalStat',
+    fields: { valueProgressionType: 'Formula', valueFormula: formula },
+  },
 
   // The car spawner: `models` are template names, `requests` asset names.
   spawner(id, start, stations, end, models, requests, firstStationZone=null)::
     s.object(id, id=id, components=[
       { type: 'Garage.StationsManager', fields: {
-        _carRefs: [{ '$template': m } for m in models],
+        _carRefs: [{ '$template': mo } for mo in models],
         _carDataRefs: [{ '$asset': r } for r in requests],
         _startCarZone: ref(start),
         _stations: [ref(st) for st in stations],

@@ -1,9 +1,16 @@
-// Meadow: the first world, a sunny roadside in the green hills.
+// Meadow: the first world, a sunny roadside in the green hills. Cars come
+// out of a tunnel at +X, stop at the gate, cross the first station and
+// drive on into a tunnel at -X.
+local cam = import 'camera.libsonnet';
+local l = import 'lanes.libsonnet';
 local m = import 'money.libsonnet';
-local p = import 'props.libsonnet';
 local s = import 'scene.libsonnet';
 local sc = import 'scenery.libsonnet';
 local w = import 'world.libsonnet';
+
+local gateX = 7;
+local stationX = -7;
+local gateExit = gateX - w.laneLength / 2;
 
 s.scene([
   // The world's root: its save, the player's account and the money it pays in.
@@ -16,33 +23,41 @@ s.scene([
     } },
   ]),
 
-  s.object('Camera', position=[11, 13, 12], components=[
-    { type: 'Engine.Camera', fields: { fieldOfView: 45, clearMode: 'Skybox', farClip: 250 } },
-  ]) + { rotation: { euler: [45, 180, 0] } },
+  // The gameplay view: from the +Z side, where the work on a parked car is
+  // done, high enough that the gate and the first station fit a portrait
+  // screen.
+  cam.manager('CameraSmooth', fieldOfView=58, farClip=260),
+  cam.focus('meadowFocus', [3, 0, -4]),
+  cam.managed('GameplayCamera', [10, 51.5, 30], 'meadowFocus', fieldOfView=58, current=true),
   s.object('Sun', components=[
-    { type: 'Engine.Light', fields: { color: '#fff4e0', intensity: 1.1, shadowStrength: 0.55 } },
+    { type: 'Engine.Light', fields: { color: '#fff1d6', intensity: 0.85, shadowStrength: 0.6 } },
   ]) + { rotation: { euler: [50, 150, 0] } },
-  p.box('Ground', [300, 0.2, 300], p.palette.grass, position=[0, -0.1, 0], radius=0, castShadows=false),
 
-  // The road: cars come in from +X, stop at the gate and drive on to -X.
-  w.road('StartRoad', 60, 16),
+  // The road, the gate and the stations in driving order.
+  w.road('StartRoad', [[31, 0], [gateX + w.laneLength, 0]], visible=false),
   w.zone('Start', 'StartRoad', next='Gate'),
-  w.gate('Gate', 8, 'Start', 'End', 16, 0),
-  w.road('EndRoad', 0, -70),
-  w.zone('End', 'EndRoad', previous='Gate'),
-  w.spawner('Cars', 'Start', ['Gate'], 'End', ['CarCompact', 'CarSedan', 'CarPickup', 'CarVan'], ['CarRequest']),
-
-  // Verges.
-  sc.house('HouseA', [-6, 0, -14]),
-  sc.house('HouseB', [14, 0, -15], wall='#fde9d0', roof='#4d8fd6', size=[5, 3, 3.6]),
-  sc.pine('PineA', [22, 0, -11]),
-  sc.pine('PineB', [25, 0, -13], 4.2),
-  p.tree('TreeA', [-14, 0, 8]),
-  p.tree('TreeB', [20, 0, 9], 2.8),
-  sc.bush('BushA', [2, 0, -9]),
-  sc.bush('BushB', [-4, 0, 7], 0.5),
-  sc.flowers('FlowersA', [-2, 0, -9.5]),
-  sc.fence('FenceA', [-8, 0, -9], 10),
-  sc.hill('HillA', [-25, 0, -55], 18, 5),
-  sc.hill('HillB', [25, 0, -60], 22, 6),
-])
+  w.gate('Gate', gateX, 'Start', 'FirstStation', gateX + w.laneLength, 'Meadow_Gate', 'MeadowGateFee', l.meadow, props=[l.lot(2)]),
+  w.station('FirstStation',
+            'Station',
+            stationX,
+            'Gate',
+            'End',
+            gateExit,
+            -22,
+            'Meadow_FirstStation',
+            'MeadowFirstStationRevenue',
+            'MeadowFirstStationPrice',
+            'MeadowFirstStationSideLanePrice',
+            l.meadow,
+            teaser=l.teaser,
+            props=[l.lot(3), l.forecourt('DriveIn', 4.6, 10), l.forecourt('DriveOut', -4.6, -12)] + l.washProps),
+  w.road('EndRoad', [[-22, 0], [-46, 0]], visible=false),
+  w.zone('End', 'EndRoad', previous='FirstStation'),
+  w.spawner('Cars',
+            'Start',
+            ['Gate', 'FirstStation'],
+            'End',
+            ['CarCompact', 'CarSedan', 'CarPickup', 'CarVan'],
+            ['CarRequest'],
+            firstStationZone='FirstStationZone'),
+] + sc.verges(sc.themes.meadow))

@@ -1,58 +1,162 @@
-// The shipped game from its boot scene: Meadow loads behind the cover and the
-// loading screen, the money counter and the in-game screen are up once it is
-// revealed, and the first two cars stop at the gate and wait there while its
-// first station is still unbought.
+// The shipped Meadow road: cars come in and the first two stop at the gate,
+// under a barrier that lifts, while its first station is for sale; they
+// cross the closed station unserved, and once a collecter has bought it
+// every car is served there, paid for once and reaches the end of the road,
+// also after a restart.
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "engine/scene/scene.h"
+#include "game/economy/vault/vault.h"
+#include "game/economy/zones/unlock_zone.h"
 #include "game/flow/cars/car.h"
 #include "game/flow/lanes/base_lane.h"
+#include "game/flow/stations/gate_station.h"
+#include "game/flow/stations/station.h"
 #include "game/flow/world/game_manager.h"
 #include "game/flow/world/world_level.h"
-#include "tests/services/services_fixture.h"
-#include "ui/framework/transitions/transitioner.h"
-#include "ui/screens/currency/vault_currencies_menu.h"
-#include "ui/screens/worlds/in_game_menu.h"
-#include "ui/screens/worlds/loading_menu.h"
+#include "game/flow/zones/stations_manager.h"
+#include "tests/game/economy/vault/money_fixture.h"
+#include "tests/game/flow/flow_fixture.h"
+#include "toolkit/core/patterns/before_scene_load.h"
 
 namespace GameTests {
 namespace {
 
-struct MeadowTest : ServicesFixture {
-    MeadowTest() { content = GARAGE_CONTENT_DIR; }
+using BriskTools::UnlockZone::UnlockZone;
+
+constexpr float kGateFee = 10;       // MeadowGateFee
+constexpr float kStationFee = 8;     // MeadowFirstStationRevenue
+constexpr float kStationPrice = 15;  // MeadowFirstStationPrice
+
+struct MeadowTest : FlowFixture {
+    MeadowTest() {
+        content = GARAGE_CONTENT_DIR;
+        Engine::TypeRegistry::Register<TestCollecter>();
+    }
+    int deleted = 0;
+    int servedAtStation = 0;
+
+    void Load() {
+        Restart();
+        deleted = servedAtStation = 0;
+        // The world comes up as it does in the game: booted, then loaded
+        // by the game manager behind the cover.
+        BriskTools::Core::DesignPatterns::OnBeforeSceneLoad();
+        rt->Scenes().LoadBoot("Boot");
+        for (int i = 0; i < 60 * 10 && !World(); ++i) Frame();
+        ASSERT_NE(World(), nullptr) << "Meadow loads from the boot scene";
+        ASSERT_TRUE(Errors().empty()) << Errors().front();
+        auto& cars = Find<Garage::StationsManager>("Cars");
+        cars.CarDeleted.Add(&cars, [this](Garage::Car&) { ++deleted; });
+        for (const char* lane : {"FirstStationTopLane", "FirstStationMainLane", "FirstStationBottomLane"})
+            Find<Garage::BaseLane>(lane)._carFinishedEvent.Add(&cars, [this](Garage::Car&) { ++servedAtStation; });
+    }
+    static Garage::WorldLevel* World() {
+        auto* game = Garage::GameManager::Existing();
+        return game ? game->CurrentWorld() : nullptr;
+    }
+    std::vector<Garage::Car*> Cars() {
+        std::vector<Garage::Car*> cars;
+        rt->Scenes().FindObjectsOfType(cars);
+        return cars;
+    }
+    /// Plays on; with `pass`, every car parked at the barrier is let
+    /// through, as the gate bench does.
+    void Play(float seconds, bool pass = true) {
+        auto& gate = Find<Garage::BaseLane>("GateLane");
+        for (int i = 0; i < static_cast<int>(seconds * 60); ++i) {
+            if (pass && gate.CarIsParked && gate.CurrentCar()) gate.CurrentCar()->DataUpdatedByCarSpec(false, false);
+            Frame();
+        }
+    }
+    float Balance(const std::string& lane) { return Find<Garage::BaseLane>(lane).GetAccount()->Get(0); }
+    float StationTakings() {
+        return Balance("FirstStationTopLane") + Balance("FirstStationMainLane") + Balance("FirstStationBottomLane");
+    }
+    bool Open(const std::string& lane) { return Find<Garage::BaseLane>(lane).IsActive; }
 };
 
-TEST_F(MeadowTest, TheGameBootsIntoMeadowAndTwoCarsQueueAtTheGate) {
-    StartRun();
-    rt->Scenes().LoadBoot("Boot");
-    Frame();
-    ASSERT_NE(Garage::GameManager::Existing(), nullptr);
-    EXPECT_TRUE(Menus::LoadingMenu::Instance()->IsShownOrAlmost()) << "the loading screen covers the load";
-    Frame(60 * 30);
+TEST_F(MeadowTest, TheFirstTwoCarsQueueAtTheGateWhileTheStationIsForSale) {
+    Load();
+    Play(30, false);
     ASSERT_TRUE(Errors().empty()) << Errors().front();
-    Garage::WorldLevel* world = Garage::GameManager::Existing()->CurrentWorld();
-    ASSERT_NE(world, nullptr);
-    EXPECT_EQ(world->GetObject().Name(), "World");
-    ASSERT_TRUE(world->PlayerAccount());
-    EXPECT_FALSE(Menus::LoadingMenu::Instance()->IsShownOrAlmost());
-    EXPECT_TRUE(Menus::InGameMenu::Instance()->IsShownOrAlmost());
-    EXPECT_TRUE(Menus::VaultCurrenciesMenu::Instance()->IsShownOrAlmost()) << "the money counter stays up";
-    EXPECT_FALSE(BriskTools::Menus::Transitions::Transitioner::Instance()->IsClosed());
+    EXPECT_EQ(Cars().size(), 2u) << "no more cars come before the first station is bought";
+    auto& gate = Find<Garage::BaseLane>("GateLane");
+    ASSERT_NE(gate.CurrentCar(), nullptr);
+    EXPECT_TRUE(gate.CarIsParked) << "the first car waits at the barrier";
+    EXPECT_EQ(gate.NbWaitingCars(), 1) << "the second queues behind it";
 
-    std::vector<Garage::Car*> cars;
-    rt->Scenes().FindObjectsOfType(cars);
-    ASSERT_EQ(cars.size(), 2u);
-    std::vector<Garage::BaseLane*> lanes;
-    rt->Scenes().FindObjectsOfType(lanes);
-    Garage::BaseLane* gateLane = nullptr;
-    for (auto* l : lanes)
-        if (l->GetObject().Name() == "GateLane") gateLane = l;
-    ASSERT_NE(gateLane, nullptr);
-    ASSERT_NE(gateLane->CurrentCar(), nullptr);
-    EXPECT_TRUE(gateLane->CarIsParked) << "the first car waits at the barrier";
-    EXPECT_EQ(gateLane->NbWaitingCars(), 1) << "the second queues behind it";
+    // The barrier's quarter turn lifts its pole clear of the cars.
+    Engine::Transform& tip = Find<Engine::Transform>("Tip");
+    EXPECT_LT(tip.Position().y, 1.5f);
+    Find<Garage::GateExit>("Barrier").Open();
+    Play(1.5f, false);
+    EXPECT_GT(tip.Position().y, 5.5f) << "the raised pole stands up";
+
+    auto& zone = Find<UnlockZone>("FirstStationZone");
+    EXPECT_FALSE(zone.IsLocked()) << "the first station is on sale from the start";
+    EXPECT_EQ(zone.Level(), 0);
+    for (const char* name : {"FirstStationTopLane", "FirstStationMainLane", "FirstStationBottomLane"}) {
+        auto& lane = Find<Garage::BaseLane>(name);
+        EXPECT_FALSE(lane.IsActive) << name;
+        ASSERT_NE(lane.CurrentSkinLane(), nullptr) << name;
+        EXPECT_FALSE(lane.CurrentSkinLane()->GetObject().ActiveInHierarchy()) << name << " hides its look";
+    }
+    EXPECT_TRUE(Find<UnlockZone>("FirstStationTopZone").IsLocked()) << "side lanes wait for their station";
+    EXPECT_TRUE(Find<UnlockZone>("FirstStationBottomZone").IsLocked());
+}
+
+TEST_F(MeadowTest, CarsCrossTheClosedStationAndOnceItIsBoughtAreServedThereToTheEnd) {
+    Load();
+    Play(60);
+    ASSERT_TRUE(Errors().empty()) << Errors().front();
+    EXPECT_EQ(deleted, 2) << "both cars crossed the closed station and left the road";
+    EXPECT_TRUE(Cars().empty()) << "and none came after them";
+    EXPECT_EQ(Balance("GateLane"), 2 * kGateFee);
+    EXPECT_EQ(StationTakings(), 0) << "a closed station is crossed unpaid";
+    ASSERT_GE(2 * kGateFee, kStationPrice) << "two gate fees buy the first station";
+
+    // A collecter holding the two fees stands in the station's zone and pays.
+    auto& zone = Find<UnlockZone>("FirstStationZone");
+    Engine::SceneObject& o = Engine::SceneObject::Create("Collecter");
+    o.GetTransform().SetPosition(zone.GetTransform().Position() + Engine::Vector3(0, 0.5f, 0));
+    o.AddComponent<Engine::SphereCollider>().SetRadius(0.4f);
+    auto& collecter = o.AddComponent<TestCollecter>();
+    collecter.account = BriskTools::Vault::Vault::Open("MeadowTestPlayer");
+    collecter.account->Store(0, 2 * kGateFee);
+    Play(1, false);
+    zone.StartManualInteraction(collecter);
+    Play(8, false);
+    ASSERT_EQ(zone.Level(), 1);
+    EXPECT_EQ(collecter.account->Get(0), 2 * kGateFee - kStationPrice);
+    EXPECT_TRUE(Open("FirstStationMainLane"));
+    EXPECT_FALSE(Find<UnlockZone>("FirstStationTopZone").IsLocked()) << "the side lanes go on sale";
+    EXPECT_FALSE(Find<UnlockZone>("FirstStationBottomZone").IsLocked());
+    o.Destroy();
+
+    // Cars come again, and each is served at the station once and drives on.
+    Play(240);
+    ASSERT_TRUE(Errors().empty()) << Errors().front();
+    EXPECT_GE(servedAtStation, 20) << "about one car every 4 s once the station is open";
+    Play(30, false);  // the last served cars leave and their money lands
+    EXPECT_EQ(deleted, 2 + servedAtStation) << "every served car reached the end of the road";
+    EXPECT_EQ(StationTakings(), kStationFee * servedAtStation) << "each car paid the station once";
+    for (const char* lane : {"FirstStationTopLane", "FirstStationMainLane", "FirstStationBottomLane"})
+        EXPECT_FALSE(Find<Garage::BaseLane>(lane).IsThereACar()) << lane << " is left empty behind the gate";
+
+    // The bought station opens again from its save, and cars still flow.
+    Load();
+    EXPECT_TRUE(Open("FirstStationMainLane"));
+    EXPECT_FALSE(Find<UnlockZone>("FirstStationTopZone").IsLocked());
+    EXPECT_FALSE(Find<Garage::Station>("FirstStation").StationZone()->GetObject().ActiveSelf());
+    Play(60);
+    ASSERT_TRUE(Errors().empty()) << Errors().front();
+    EXPECT_GE(servedAtStation, 8);
+    Play(30, false);
+    EXPECT_EQ(deleted, servedAtStation);
 }
 
 }  // namespace

@@ -1,0 +1,2 @@
+// A side lane of the first Meadow station.
+(import 'zones.libsonnet').prices([[['Money', 60]]])

@@ -1,0 +1,231 @@
+// The looks of lanes and stations: floors, trims and what stands on each
+// lane, so that the VIP lane, a main lane and its side lanes each read at a
+// glance, and the props that mark a station before its sign is read. All
+// of it is in the lane's frame: the stand at the origin, cars entering from
+// +X and leaving to -X, the lane 6 wide along Z.
+local p = import 'props.libsonnet';
+local s = import 'scene.libsonnet';
+local w = import 'world.libsonnet';
+local z = import 'zones.libsonnet';
+
+local c = p.palette;
+
+{
+  // An open frame over the stand on four posts, with a sign on its entry
+  // beam and a row of `tops` along each side beam.
+  canopy(color, sign, tops=[])::
+    s.object('Canopy', children=[
+      p.box('Post' + i, [0.28, 3.3, 0.28], color, position=[[3.4, 1.65, 2.75], [3.4, 1.65, -2.75], [-3.4, 1.65, 2.75], [-3.4, 1.65, -2.75]][i], radius=0.1)
+      for i in std.range(0, 3)
+    ] + [
+      p.box('BeamL', [7.1, 0.3, 0.34], color, position=[0, 3.3, -2.75], radius=0.1),
+      p.box('BeamR', [7.1, 0.3, 0.34], color, position=[0, 3.3, 2.75], radius=0.1),
+      p.box('BeamIn', [0.34, 0.5, 5.8], color, position=[3.4, 3.3, 0], radius=0.12),
+      p.box('Sign', [0.3, 0.9, 3], sign, position=[3.5, 4, 0], radius=0.16),
+      p.box('SignBand', [0.34, 0.22, 2.3], '#ffffff', position=[3.52, 4, 0], radius=0.06),
+    ] + tops),
+
+  // Soap bubbles sitting on a canopy's side beams.
+  bubbles:: [
+    p.sphere('Bubble' + i, [0.32, 0.22, 0.26, 0.18][i % 4], ['#bfe9ff', '#ffffff', '#9fd8ff', '#e6f7ff'][i % 4], position=[
+      -3 + i * 0.85,
+      3.62 + (i % 2) * 0.1,
+      (if i % 2 == 0 then 2.75 else -2.75),
+    ], segments=12)
+    for i in std.range(0, 7)
+  ],
+
+  // Little pennants hung along both side beams.
+  bunting(colors)::
+    [
+      p.box('Flag' + i,
+            [0.34, 0.4, 0.05],
+            colors[i % std.length(colors)],
+            position=[-3.2 + (i % 9) * 0.8, 2.95, (if i < 9 then 2.75 else -2.75)],
+            radius=0.03)
+      for i in std.range(0, 17)
+    ],
+
+  // A flower box at each corner of the lane.
+  planters(color, flowers)::
+    [
+      s.object('Planter' + i, position=[[3.3, 0, 2.6], [3.3, 0, -2.6], [-3.3, 0, 2.6], [-3.3, 0, -2.6]][i], children=[
+        p.box('Box', [0.9, 0.45, 0.5], color, position=[0, 0.23, 0], radius=0.08),
+        p.sphere('BloomA', 0.17, flowers[i % std.length(flowers)], position=[-0.2, 0.55, 0], segments=8),
+        p.sphere('BloomB', 0.15, flowers[(i + 1) % std.length(flowers)], position=[0.2, 0.55, 0.05], segments=8),
+        p.sphere('Leaves', 0.22, c.leaf, position=[0, 0.48, -0.08], segments=8),
+      ])
+      for i in std.range(0, 3)
+    ],
+
+  // The VIP lane's carpet, gold stars and rope posts.
+  vipDressing::
+    [
+      p.box('Carpet', [7.4, 0.08, 2.2], '#d63a5a', position=[0, 0.05, 0], radius=0.02, castShadows=false),
+      p.box('CarpetEdgeL', [7.4, 0.085, 0.12], '#f2c14e', position=[0, 0.055, -1.1], radius=0.01, castShadows=false),
+      p.box('CarpetEdgeR', [7.4, 0.085, 0.12], '#f2c14e', position=[0, 0.055, 1.1], radius=0.01, castShadows=false),
+    ] + [
+      s.object('RopePost' + i, position=[-3 + (i % 4) * 2, 0, (if i < 4 then 2.5 else -2.5)], children=[
+        p.cylinder('Post', 0.08, 1, '#f2c14e', position=[0, 0.5, 0], segments=10),
+        p.sphere('Knob', 0.12, '#f2c14e', position=[0, 1.04, 0], segments=10),
+        p.cylinder('Foot', 0.2, 0.08, '#f2c14e', position=[0, 0.04, 0], segments=12),
+      ])
+      for i in std.range(0, 7)
+    ] + [
+      p.box('Rope' + i, [1.9, 0.07, 0.07], '#c0283e', position=[-2 + (i % 3) * 2, 0.85, (if i < 3 then 2.5 else -2.5)], radius=0.03)
+      for i in std.range(0, 5)
+    ] + [
+      p.mesh('Star' + i, 'Extrude', {
+        outline: [
+          [0.5 * std.cos(3.14159265 / 2 + k * 3.14159265 / 5) * (if k % 2 == 0 then 1 else 0.45), 0.5 * std.sin(3.14159265 / 2 + k * 3.14159265 / 5) * (if k % 2 == 0 then 1 else 0.45)]
+          for k in std.range(0, 9)
+        ],
+        depth: 0.04,
+        color: '#ffd84d',
+      }, [[3.1, 0.1, 0], [-3.3, 0.1, 0]][i], rotation=[90, 0, 0], castShadows=false)
+      for i in std.range(0, 1)
+    ],
+
+  // The gate's own markings: a chequered stop line and yellow edges.
+  gateDressing::
+    [
+      p.box('Check' + i,
+            [0.4, 0.075, 0.4],
+            (if i % 2 == 0 then '#2b2d33' else '#ffffff'),
+            position=[-3.1 + (if i % 2 == 0 then 0 else 0), 0.045, -2.2 + i * 0.4],
+            radius=0.01,
+            castShadows=false)
+      for i in std.range(0, 11)
+    ],
+
+  // Chevrons on the floor pointing the way out, in a lane's colour.
+  chevrons(color)::
+    [
+      p.mesh('Chevron' + i, 'Extrude', {
+        outline: [[0, 0.9], [-0.5, 0], [0, -0.9], [-0.3, -0.9], [-0.8, 0], [-0.3, 0.9]],
+        depth: 0.05,
+        color: color,
+      }, [2.6 - i * 1.1, 0.05, 0], rotation=[90, 0, 0], castShadows=false)
+      for i in std.range(0, 1)
+    ],
+
+  // Two flag poles at the lane's far corners with pennants strung between.
+  flagLine(side, colors)::
+    [
+      p.cylinder('FlagPole' + i, 0.07, 2.6, '#ffffff', position=[(if i == 0 then 3.3 else -3.3), 1.3, side], segments=8)
+      for i in [0, 1]
+    ] + [
+      p.box('Pennant' + i, [0.36, 0.42, 0.05], colors[i % std.length(colors)], position=[-3 + i * 0.75, 2.2 - 0.25 * std.sin(i * 3.14159265 / 8), side], radius=0.03)
+      for i in std.range(0, 8)
+    ],
+
+  // The lane looks of a world: gate, VIP, a station's main and side lanes.
+  meadow:: {
+    gate: w.look('#f0c35a', trim='#f2c14e', wall='#fdf3e1', props=$.gateDressing),
+    vip: w.look('#9a7de0', trim='#f2c14e', stripe='#ffd84d', wall='#6a4cc0', props=$.vipDressing),
+    main: w.look('#58ace6', trim='#ffffff', wall='#3d7fd0', props=[$.canopy('#3d7fd0', '#f2c14e', $.bubbles)] + $.chevrons('#ffffff')),
+    top: w.look('#f39a5a',
+                trim='#ffffff',
+                stripe='#ffffff',
+                wall='#e98a2c',
+                props=$.chevrons('#ffffff') + $.flagLine(-2.6, ['#e2453c', '#ffd84d', '#3d8be0', '#ffffff'])),
+    bottom: w.look('#62c7a8',
+                   trim='#ffffff',
+                   stripe='#ffffff',
+                   wall='#2f8f78',
+                   props=$.chevrons('#ffffff') + $.planters('#8a5a3b', ['#ff6f91', '#ffd166', '#b07cff'])),
+  },
+
+  // What marks a wash station while it waits for its service: a tank on
+  // legs with a pipe, soap barrels, a tall totem sign with a drop on top,
+  // in the station's frame (its main stand at the origin).
+  washProps::
+    [
+      s.object('Totem', position=[4.5, 0, 11], children=[
+        p.box('Foot', [1.4, 0.4, 1], c.kerb, position=[0, 0.2, 0], radius=0.08),
+        p.box('Pole', [0.5, 4.6, 0.5], '#3d8be0', position=[0, 2.5, 0], radius=0.14),
+        p.box('Board', [2.6, 1.6, 0.4], '#ffffff', position=[0, 4.2, 0], radius=0.2),
+        p.box('Stripe', [2.2, 0.3, 0.44], '#3d8be0', position=[0, 3.8, 0], radius=0.08),
+        p.sphere('Drop', 0.62, '#4fb4ff', position=[0, 5.6, 0], segments=16),
+        p.cone('DropTip', 0.44, 0.7, '#4fb4ff', position=[0, 6.3, 0]),
+      ]),
+      s.object('Tank', position=[-7, 0, -11.3], children=[
+        p.box('Leg' + i, [0.16, 1.6, 0.16], c.lampPole, position=[[0.7, 0.8, 0.5], [-0.7, 0.8, 0.5], [0.7, 0.8, -0.5], [-0.7, 0.8, -0.5]][i], radius=0.04)
+        for i in std.range(0, 3)
+      ] + [
+        p.cylinder('Drum', 0.9, 2.2, '#4d8fd6', position=[0, 2.2, 0], rotation=[0, 0, 90], segments=20),
+        p.cylinder('Hoop', 0.95, 0.16, '#ffffff', position=[0.5, 2.2, 0], rotation=[0, 0, 90], segments=20),
+        p.cylinder('Pipe', 0.1, 2.4, '#d9dde4', position=[1.5, 1.2, 0], segments=8),
+      ]),
+      s.object('Soap', position=[6.5, 0, -11.3], children=[
+        p.cylinder('BarrelA', 0.38, 0.95, '#ff6f91', position=[0, 0.48, 0], segments=16),
+        p.cylinder('BarrelB', 0.38, 0.95, '#ffd166', position=[0.85, 0.48, 0.1], segments=16),
+        p.cylinder('BarrelC', 0.38, 0.95, '#6cc760', position=[0.4, 1.43, 0.05], segments=16),
+        p.sphere('Foam', 0.3, '#ffffff', position=[0.4, 2, 0.05], segments=12),
+      ]),
+    ],
+
+  // A board standing on two posts, facing +Z, with bold outlined words on
+  // a world canvas.
+  board(name, text, position, color='#e2453c', size=[3.4, 1.4])::
+    s.object(name, position=position, children=[
+      p.box('PostL', [0.16, 2.2, 0.16], '#8a5a3b', position=[-size[0] / 2 + 0.3, 1.1, 0], radius=0.04),
+      p.box('PostR', [0.16, 2.2, 0.16], '#8a5a3b', position=[size[0] / 2 - 0.3, 1.1, 0], radius=0.04),
+      p.box('Board', [size[0], size[1], 0.14], '#ffffff', position=[0, 2.2, 0], radius=0.12),
+      p.box('Face', [size[0] - 0.25, size[1] - 0.25, 0.16], color, position=[0, 2.2, 0], radius=0.1),
+      s.object('Canvas', components=[
+        {
+          // A world canvas's rectangle places it: its position is the local x and y.
+          type: 'Engine.RectTransform',
+          fields: { anchorMin: [0.5, 0.5], anchorMax: [0.5, 0.5], pivot: [0.5, 0.5], anchoredPosition: [0, 2.2], sizeDelta: [size[0] * 100, size[1] * 100] },
+        },
+        { type: 'Engine.Canvas', fields: { renderMode: 'WorldSpace' } },
+      ], children=[
+        s.object('Text', components=[
+          { type: 'Engine.RectTransform', fields: { anchorMin: [0, 0], anchorMax: [1, 1], sizeDelta: [0, 0] } },
+          z.text(text, 96, '#ffffff'),
+        ]),
+      ]) + { position: [0, 2.2, 0.1], rotation: { euler: [0, 180, 0] }, scale: [0.01, 0.01, 0.01] },
+    ]),
+
+  // The lot of a station not yet bought: the outlines of its three lanes
+  // painted on the paving, cones at the corners and a sale board.
+  teaser::
+    [
+      p.box('Outline' + i + side, [0.16, 0.07, 5.2], '#ffffff', position=[(if side == 'In' then 3.8 else -3.8), 0.045, (i - 1) * w.laneSpacing], radius=0.01, castShadows=false)
+      for i in [0, 1, 2]
+      for side in ['In', 'Out']
+    ] + [
+      p.box('Dash' + i + '_' + j, [0.8, 0.07, 0.16], '#ffffff', position=[-3 + j * 2, 0.045, (i - 1) * w.laneSpacing + (if i == 0 then 2.6 else -2.6)], radius=0.01, castShadows=false)
+      for i in [0, 2]
+      for j in std.range(0, 3)
+    ] + [
+      s.object('Cone' + i, position=[[3.6, 0, 2.2], [3.6, 0, -2.2], [-3.6, 0, 2.2], [-3.6, 0, -2.2]][i], children=[
+        p.box('Foot', [0.5, 0.06, 0.5], '#e2453c', position=[0, 0.03, 0], radius=0.02),
+        p.cone('Cone', 0.2, 0.7, '#ff8a3d', position=[0, 0.4, 0]),
+        p.cylinder('Band', 0.13, 0.1, '#ffffff', position=[0, 0.42, 0], segments=12),
+      ])
+      for i in std.range(0, 3)
+    ] + [
+      $.board('SaleBoard', 'FOR SALE', [0, 0, -4.6], size=[4.2, 1.6]),
+    ],
+
+  // Tarmac where a station's lane roads fan out from one lane to three,
+  // from x0 to x1 in the station's frame, with kerbs along both sides.
+  forecourt(name, x0, x1, color='#5b6170')::
+    local d = 2 * w.laneSpacing + 2.8;
+    s.object(name, position=[(x0 + x1) / 2, 0, 0], children=[
+      p.box('Tarmac', [std.abs(x1 - x0), 0.05, d], color, position=[0, 0.025, 0], radius=0.02, castShadows=false),
+      p.box('KerbNear', [std.abs(x1 - x0), 0.16, 0.28], '#e9e4d6', position=[0, 0.08, d / 2 + 0.14], radius=0.05),
+      p.box('KerbFar', [std.abs(x1 - x0), 0.16, 0.28], '#e9e4d6', position=[0, 0.08, -d / 2 - 0.14], radius=0.05),
+    ]),
+
+  // The paved lot a station's lanes stand on, with a kerb all round.
+  lot(lanes, color='#a29b8b')::
+    local d = lanes * w.laneSpacing;
+    s.object('Lot', position=[0, 0, (if lanes == 2 then -w.laneSpacing / 2 else 0)], children=[
+      p.box('Paving', [w.laneLength + 1.2, 0.05, d], color, position=[0, 0.02, 0], radius=0.02, castShadows=false),
+      p.box('KerbNear', [w.laneLength + 1.5, 0.16, 0.28], '#e9e4d6', position=[0, 0.08, d / 2], radius=0.05),
+      p.box('KerbFar', [w.laneLength + 1.5, 0.16, 0.28], '#e9e4d6', position=[0, 0.08, -d / 2], radius=0.05),
+    ]),
+}
