@@ -69,7 +69,9 @@ void AdvertisementManager::ShowBanner(Engine::Callback<> callback) {
 
 void AdvertisementManager::ShowPendingBanner() {
     Engine::AdService* ads = Ads();
-    if (!bannerRequested_ || !ads || !ads->Initialised()) return;
+    // The backdrop waits for a banner to fill it: with none on offer it
+    // would be an empty strip over the game.
+    if (!bannerRequested_ || !ads || !ads->Initialised() || !ads->IsReady(Engine::AdKind::Banner)) return;
     bannerRequested_ = false;
     if (Engine::Image* image = _bannerBackground.Get()) image->GetObject().SetActive(true);
     ads->ShowBanner();

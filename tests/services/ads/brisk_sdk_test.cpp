@@ -114,7 +114,7 @@ TEST_F(AdsTest, InterstitialsAreSpacedByTheDelayInRealTime) {
     EXPECT_EQ(services->shown.back(), "interstitial:Later");
 }
 
-TEST_F(AdsTest, TheBannerWaitsForTheAdLayerAndItsBackdropTakesNewHeightsOnly) {
+TEST_F(AdsTest, TheBannerWaitsForTheAdLayerAndABannerAndItsBackdropTakesNewHeightsOnly) {
     Engine::Screen::SetDpi(320);
     Engine::Screen::SetSafeArea({0, 30, 1080, 1890});
     services->initialised = false;
@@ -123,7 +123,13 @@ TEST_F(AdsTest, TheBannerWaitsForTheAdLayerAndItsBackdropTakesNewHeightsOnly) {
     EXPECT_FLOAT_EQ(Ads().BannerBackgroundSize(), 320 / 160.0f * 62 + 30);
     Frame(3);
     EXPECT_FALSE(services->bannerOn);
+    services->ready[Engine::AdKind::Banner] = false;
     services->initialised = true;
+    Frame(3);
+    EXPECT_FALSE(services->bannerOn);
+    EXPECT_FALSE(Ads().BannerBackground()->GetObject().ActiveInHierarchy()) << "no empty strip without a banner";
+    EXPECT_EQ(shownCalls, 0);
+    services->ready[Engine::AdKind::Banner] = true;
     Frame();
     EXPECT_TRUE(services->bannerOn);
     EXPECT_EQ(shownCalls, 1);
