@@ -7,6 +7,7 @@
 #include "game/characters/movers/ai_mover.h"
 #include "game/characters/movers/character_mover.h"
 #include "game/characters/player/player_controller.h"
+#include "game/characters/samples/characters_sample.h"
 #include "game/characters/skin_character.h"
 #include "game/characters/states/base_state.h"
 #include "game/characters/states/no_tool_state.h"
@@ -128,6 +129,7 @@ void RegisterGameTypes() {
     TypeRegistry::Register<CharacterStates::NoToolState>();
     TypeRegistry::Register<CharacterStates::NoToolWorkerState>();
     TypeRegistry::Register<Tools::ToolBench>();
+    TypeRegistry::Register<Samples::CharactersSample>();
 
     // Economy: the vault, its currencies and the money items.
     TypeRegistry::Register<BriskTools::Vault::Currency>();

@@ -147,14 +147,14 @@ void CharacterController::StartPressedInteraction(bool, Engine::Callback<bool, b
 }
 
 void CharacterController::StartSpamTouchInteraction(TriggerEvent* triggerEvent,
-                                                   Engine::Callback<TriggerEvent*, float> onUpdate,
-                                                   Engine::Callback<TriggerEvent*> onEnded) {
+                                                    Engine::Callback<TriggerEvent*, float> onUpdate,
+                                                    Engine::Callback<TriggerEvent*> onEnded) {
     if (!IsInState("TireInflatingState")) return;
     const float duration = kSpamDuration / SpeedRatio();
     Engine::Ref<TriggerEvent> trigger(triggerEvent);
-    Engine::Tween::Value(this, 0.0f, 1.0f, duration,
-                         [onUpdate, trigger](const float& value) { onUpdate(trigger.Get(), value); })
-        .SetEase(Engine::Ease::Linear);
+    Engine::Tween::Value(this, 0.0f, 1.0f, duration, [onUpdate, trigger](const float& value) {
+        onUpdate(trigger.Get(), value);
+    }).SetEase(Engine::Ease::Linear);
     Engine::Tween::DelayedCall(this, duration, [onEnded, trigger]() mutable { onEnded.Invoke(trigger.Get()); });
 }
 

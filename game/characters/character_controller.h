@@ -14,17 +14,17 @@
 
 #include "engine/maths/maths.h"
 #include "engine/physics/collider.h"
-#include "engine/scheduling/callback.h"
-#include "engine/scheduling/event.h"
 #include "engine/render/painting.h"
 #include "engine/scene/scene_object.h"
+#include "engine/scheduling/callback.h"
+#include "engine/scheduling/event.h"
 #include "game/economy/vault/account.h"
+#include "game/flow/lanes/lane.h"
 #include "toolkit/characters/character_controller_base.h"
 
 namespace Garage {
 
 class Car;
-class Lane;
 class TriggerEvent;
 namespace Tools {
 class ToolBench;

@@ -13,7 +13,8 @@ void ToolBench::Describe(Engine::TypeBuilder<ToolBench>& type) {
 std::string ToolBench::ToolName() const {
     static constexpr std::string_view kBench = "ToolBench";
     std::string name = GetObject().Name();
-    for (size_t at = name.find(kBench); at != std::string::npos; at = name.find(kBench, at)) name.erase(at, kBench.size());
+    for (size_t at = name.find(kBench); at != std::string::npos; at = name.find(kBench, at))
+        name.erase(at, kBench.size());
     return name;
 }
 

@@ -133,7 +133,8 @@ void PlayerController::SetLock(bool value) {
         if (CharacterMover* mover = Mover()) mover->EnableCollisions(false);
         _isPressed = false;
         if (auto* joystick = _joystick.Get()) joystick->Reset();
-        _pendingJoystickChange = Engine::Tween::DelayedCall(this, kJoystickDelay, [this] { SetJoystickEnabled(false); });
+        _pendingJoystickChange =
+            Engine::Tween::DelayedCall(this, kJoystickDelay, [this] { SetJoystickEnabled(false); });
     } else {
         if (CharacterMover* mover = Mover()) mover->EnableCollisions(true);
         SetJoystickEnabled(true);

@@ -22,7 +22,8 @@ using BriskTools::CharacterController::Scripts::Runtime::IPlayerMovement;
 using BriskTools::CharacterController::Scripts::Runtime::MoverBase;
 
 void BaseState::Describe(Engine::TypeBuilder<BaseState>& type) {
-    Engine::DescribeEnum<MovementType>({{"ByDirection", MovementType::ByDirection}, {"ByTarget", MovementType::ByTarget}});
+    Engine::DescribeEnum<MovementType>(
+        {{"ByDirection", MovementType::ByDirection}, {"ByTarget", MovementType::ByTarget}});
     type.Name("Garage.CharacterStates.BaseState").Base<CharacterStateBase>();
     type.Field("_visualFollowSpeed", &BaseState::_visualFollowSpeed)
         .Field("_dropDuration", &BaseState::_dropDuration)

@@ -2,8 +2,8 @@
 
 #include "engine/reflection/type_builder.h"
 #include "engine/scene/scene_object.h"
-#include "toolkit/core/attributes/execution_order.h"
 #include "game/characters/states/base_state.h"
+#include "toolkit/core/attributes/execution_order.h"
 
 namespace Garage {
 
