@@ -34,16 +34,22 @@ void CharacterMover::Describe(Engine::TypeBuilder<CharacterMover>& type) {
 }
 
 void CharacterMover::OnCreated() {
-    _characterController = GetComponent<CharacterController>();
-    _capsuleController = GetComponent<Engine::CharacterMover>();
     _currentDirection = GetTransform().Forward();
 }
 
+void CharacterMover::Resolve() {
+    // Looked up at first use, so the order components were added in does not matter.
+    if (!_characterController) _characterController = GetComponent<CharacterController>();
+    if (!_capsuleController) _capsuleController = GetComponent<Engine::CharacterMover>();
+}
+
 void CharacterMover::EnableCollisions(bool value) {
+    Resolve();
     if (_capsuleController) _capsuleController->SetEnabled(value);
 }
 
 void CharacterMover::Move(Engine::Vector3 direction) {
+    Resolve();
     Engine::CharacterMover* capsule = _capsuleController.Get();
     CharacterController* character = _characterController.Get();
     if (!capsule || !capsule->Enabled() || !character) return;

@@ -28,6 +28,8 @@ protected:
     void OnCreated() override;
 
 private:
+    void Resolve();
+
     Engine::Ref<CharacterController> _characterController;
     Engine::Ref<Engine::CharacterMover> _capsuleController;
     Engine::Vector3 _targetDirection{0};

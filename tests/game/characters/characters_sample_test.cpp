@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <vector>
 
 #include "engine/camera/screen.h"
 #include "engine/input/input.h"
@@ -47,6 +48,18 @@ struct CharactersSampleRun : ::testing::Test {
     void Frames(int n) {
         for (int i = 0; i < n; ++i) rt->Frame(1 / 60.0);
     }
+    /// Holds the stick straight up (away from the camera) until he is past z.
+    void RunUpTo(float z) {
+        Engine::InputSystem& input = Engine::InputSystem::Get();
+        input.PointerDown(0, home);
+        Frames(1);
+        input.PointerMove(0, home + Engine::Vector2{0, 80});
+        for (int i = 0; i < 600 && Where().z > z; ++i) Frames(1);
+    }
+    void Release() {
+        Engine::InputSystem::Get().PointerUp(0, home + Engine::Vector2{0, 80});
+        Frames(2);
+    }
     float Balance() const { return player->Account() ? player->Account()->Get(0) : -1; }
     Engine::Vector3 Where() const { return player->GetTransform().Position(); }
 };
@@ -61,7 +74,8 @@ TEST_F(CharactersSampleRun, HeWalksOverTheCashAndPaysTheZoneOnceHeStandsStill) {
     Frames(1);
     input.PointerMove(0, home + Engine::Vector2{0, 80});
     Frames(20);
-    auto* animator = player->GetComponentInChildren<BriskTools::CharacterController::Scripts::Runtime::CharacterAnimator>();
+    auto* animator =
+        player->GetComponentInChildren<BriskTools::CharacterController::Scripts::Runtime::CharacterAnimator>();
     ASSERT_NE(animator, nullptr);
     EXPECT_TRUE(animator->GetAnimator()->GetCurrentStateInfo().IsName("Run"));
     int frames = 0;
@@ -86,6 +100,59 @@ TEST_F(CharactersSampleRun, HeWalksOverTheCashAndPaysTheZoneOnceHeStandsStill) {
     EXPECT_EQ(Balance(), 5) << "the first level costs 25";
     EXPECT_LT(glm::distance(Where(), stopped), 0.01f);
     EXPECT_FALSE(animator->GetAnimator()->GetCurrentStateInfo().IsName("Run"));
+
+    // The zone starts on its next level and he goes on paying where he stands.
+    Frames(60 * 3);
+    EXPECT_EQ(Balance(), 0);
+    EXPECT_EQ(zone->Account()->Get(0), 5);
+    EXPECT_EQ(Where(), stopped);
+}
+
+TEST_F(CharactersSampleRun, AZoneSwitchedOffUnderHimLetsMoneyReachHimAgain) {
+    RunUpTo(-10.5f);
+    Release();
+    Frames(60);  // past the zone's delay: he is paying
+    ASSERT_TRUE(zone->IsPaying(*player));
+    EXPECT_FALSE(player->Active()) << "money waits while he pays";
+    zone->SetActive(false, false);
+    EXPECT_TRUE(player->Active());
+    EXPECT_FALSE(player->IsUsingUnlockZone());
+}
+
+TEST_F(CharactersSampleRun, LeavingTheZoneDuringItsDelayPaysNothing) {
+    RunUpTo(-12.5f);  // through the pad without stopping, and out the far side
+    Release();
+    Frames(120);
+    EXPECT_EQ(zone->Level(), 0);
+    EXPECT_EQ(player->CurrentUnlockZone(), nullptr);
+    EXPECT_EQ(Balance(), 30);
+}
+
+TEST_F(CharactersSampleRun, OnlyTheLastLockOrUnlockDecidesTheJoystick) {
+    auto* stick = rt->Scenes().FindObjectOfType<BriskTools::VirtualJoysticks::VirtualJoystick>();
+    struct Case {
+        const char* name;
+        std::vector<bool> locks;  // one call a frame
+        bool enabled;
+    };
+    for (const Case& c :
+         {Case{"lock", {true}, false}, Case{"lock then unlock at once", {true, false}, true},
+          Case{"unlock then lock", {false, true}, false}, Case{"lock, unlock, lock", {true, false, true}, false}}) {
+        SCOPED_TRACE(c.name);
+        for (bool lock : c.locks) {
+            player->SetLock(lock);
+            Frames(1);
+        }
+        Frames(30);  // every pending change would have landed by now
+        EXPECT_EQ(stick->Enabled(), c.enabled);
+        player->SetLock(false);
+        Frames(30);
+    }
+    // Locked, the stick moves him no more.
+    player->SetLock(true);
+    const Engine::Vector3 before = Where();
+    RunUpTo(-100);
+    EXPECT_EQ(Where(), before);
 }
 
 }  // namespace
