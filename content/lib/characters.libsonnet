@@ -15,7 +15,7 @@ local s = import 'scene.libsonnet';
 
   // The animator's controller: "Run" (bool) switches between idle and run,
   // "RunSpeed" (the stick's tilt, or the worker's pace) sets the run's pace.
-  motion(stride=0.62)::
+  motion(stride=0.5)::
     local swing(path, degrees, period, phase=0) = {
       path: path,
       channel: 'Rotation',
@@ -115,9 +115,9 @@ local s = import 'scene.libsonnet';
       arm('ArmR', -0.34),
       s.object('Head', position=[0, 1.33, 0], children=[
         p.sphere('Face', 0.27, look.skin, position=[0, 0.22, 0], segments=18),
-        p.mesh('Hair', 'Sphere', { radius: 0.275, segments: 14, color: look.hair }, [0, 0.24, -0.05]),
-        p.cylinder('Cap', 0.285, 0.14, look.cap, position=[0, 0.45, -0.01], segments=18),
-        p.box('Peak', [0.32, 0.05, 0.22], look.cap, position=[0, 0.4, 0.25], radius=0.02),
+        p.mesh('Hair', 'Sphere', { radius: 0.275, segments: 14, color: look.hair }, [0, 0.23, -0.05]),
+        p.mesh('Cap', 'Sphere', { radius: 0.3, segments: 16, color: look.cap }, [0, 0.33, -0.02]) + { scale: [1, 0.62, 1] },
+        p.box('Peak', [0.34, 0.05, 0.2], look.cap, position=[0, 0.38, 0.27], radius=0.025),
         p.sphere('EyeL', 0.04, p.palette.eye, position=[0.09, 0.25, 0.25], segments=8),
         p.sphere('EyeR', 0.04, p.palette.eye, position=[-0.09, 0.25, 0.25], segments=8),
         p.sphere('Nose', 0.045, '#eab38b', position=[0, 0.18, 0.27], segments=8),
@@ -178,11 +178,5 @@ local s = import 'scene.libsonnet';
         { type: 'Engine.AudioSource' },
         { type: 'BriskTools.AudioManager.AudioObject', fields: { currentAudioData: { '$asset': footsteps } } },
       ]),
-      // A soft round shadow under his feet, so he reads as standing on the ground.
-      p.mesh('Shadow',
-             'Cylinder',
-             { radius: 0.42, height: 0.01, segments: 20, color: '#5f9f48' },
-             [0, 0.012, 0],
-             castShadows=false),
     ]),
 }

@@ -10,8 +10,8 @@
 #include "game/characters/states/no_tool_worker_state.h"
 #include "game/characters/workers/worker_controller.h"
 #include "game/flow/lanes/lane.h"
-#include "toolkit/characters/motionless_state.h"
 #include "tests/game/characters/character_fixture.h"
+#include "toolkit/characters/motionless_state.h"
 
 namespace Tests {
 
@@ -56,10 +56,11 @@ TEST_F(CharacterTest, TakingABenchsToolAsksForTheStateItsTypeNames) {
         EToolType type;
         const char* state;  // the state asked for, which this character lacks
     };
-    for (const Case& c : {Case{EToolType::Sponge, "SpongeState"}, Case{EToolType::WaterJet, "WaterJetState"},
-                          Case{EToolType::Fuel, "FuelState"}, Case{EToolType::PaintGunWithColor, "PaintGunState"},
-                          Case{EToolType::PaintGunWithoutColor, "PaintGunState"}, Case{EToolType::CarPart, "RepairState"},
-                          Case{EToolType::TireInflating, "TireInflatingState"}}) {
+    for (const Case& c :
+         {Case{EToolType::Sponge, "SpongeState"}, Case{EToolType::WaterJet, "WaterJetState"},
+          Case{EToolType::Fuel, "FuelState"}, Case{EToolType::PaintGunWithColor, "PaintGunState"},
+          Case{EToolType::PaintGunWithoutColor, "PaintGunState"}, Case{EToolType::CarPart, "RepairState"},
+          Case{EToolType::TireInflating, "TireInflatingState"}}) {
         SCOPED_TRACE(c.state);
         log.clear();
         auto& bench = Bench(std::string(c.state) + "Bench", c.type);
@@ -166,8 +167,9 @@ TEST_F(CharacterTest, LeavingALaneWithAToolPutsItDown) {
     auto& player = Make<Garage::PlayerController>("Player", {0, 0, 0});
     player._canChangeLane = true;
     // A stand-in for a tool's state.
-    player.GetCharacterStateManager()->GetObject().AddComponent<
-        BriskTools::CharacterController::Scripts::Runtime::MotionlessState>();
+    player.GetCharacterStateManager()
+        ->GetObject()
+        .AddComponent<BriskTools::CharacterController::Scripts::Runtime::MotionlessState>();
     Frame(3);
     auto& bench = Bench("SpongeToolBench", EToolType::NoTool);
     player.SwitchTool(&bench);
@@ -184,7 +186,8 @@ TEST_F(CharacterTest, LeavingALaneWithAToolPutsItDown) {
 TEST_F(CharacterTest, AWorkerSitsFacingTheSeatsWayOnlyWithinItsDistance) {
     auto& seat = Engine::SceneObject::Create("Seat");
     seat.GetTransform().SetPosition({3, 0, 0});
-    auto& worker = Make<Garage::WorkerController, Garage::CharacterStates::NoToolWorkerState>("Worker", {3.4f, 0, 0}, true);
+    auto& worker =
+        Make<Garage::WorkerController, Garage::CharacterStates::NoToolWorkerState>("Worker", {3.4f, 0, 0}, true);
     worker._idleTarget = &seat.GetTransform();
     const Engine::Quaternion turned = Engine::Maths::FromEuler({0, 90, 0});
     worker.GetTransform().SetLocalRotation(turned);

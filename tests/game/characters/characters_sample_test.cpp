@@ -3,9 +3,12 @@
 // the zone by standing still on it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <vector>
 
+#include "engine/animation/animator.h"
 #include "engine/camera/screen.h"
 #include "engine/input/input.h"
 #include "engine/runtime.h"
@@ -78,8 +81,17 @@ TEST_F(CharactersSampleRun, HeWalksOverTheCashAndPaysTheZoneOnceHeStandsStill) {
         player->GetComponentInChildren<BriskTools::CharacterController::Scripts::Runtime::CharacterAnimator>();
     ASSERT_NE(animator, nullptr);
     EXPECT_TRUE(animator->GetAnimator()->GetCurrentStateInfo().IsName("Run"));
+    // Posed whether or not a camera sees him, so that the legs can be read.
+    animator->GetAnimator()->SetCulling(Engine::AnimatorCulling::AlwaysAnimate);
+    Engine::Transform* leg = player->GetTransform().Find("Model/Figure/LegL");
+    ASSERT_NE(leg, nullptr);
+    float widest = 0;
     int frames = 0;
-    while (Where().z > -10.5f && frames++ < 300) Frames(1);
+    while (Where().z > -10.5f && frames++ < 300) {
+        Frames(1);
+        widest = std::max(widest, std::abs(Engine::Maths::DeltaAngle(0, leg->LocalEulerAngles().x)));
+    }
+    EXPECT_GT(widest, 30) << "his legs swing as he runs";
     EXPECT_NEAR(Where().x, start.x, 0.05f) << "straight ahead";
     EXPECT_NEAR(Where().y, start.y, 0.05f);
     Frames(40);  // every note lands in flight, the finger still on the stick
