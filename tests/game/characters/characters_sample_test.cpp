@@ -6,10 +6,12 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <string>
 #include <vector>
 
 #include "engine/animation/animator.h"
 #include "engine/camera/screen.h"
+#include "engine/core/log.h"
 #include "engine/input/input.h"
 #include "engine/runtime.h"
 #include "engine/scene/scene_object.h"
@@ -28,8 +30,13 @@ struct CharactersSampleRun : ::testing::Test {
     BriskTools::UnlockZone::UnlockZone* zone = nullptr;
     Engine::Vector2 home{0};
 
+    std::vector<std::string> errors;
+
     void SetUp() override {
         std::filesystem::remove_all(data);
+        Engine::Log::AddListener([this](Engine::LogLevel level, std::string_view m) {
+            if (level == Engine::LogLevel::Error) errors.emplace_back(m);
+        });
         Garage::RegisterGameTypes();
         rt = std::make_unique<Engine::Runtime>(
             Engine::Runtime::Options{.dataDir = data, .contentDir = GARAGE_CONTENT_DIR});
@@ -45,6 +52,7 @@ struct CharactersSampleRun : ::testing::Test {
         home = stick->StartPosition();
     }
     void TearDown() override {
+        EXPECT_TRUE(errors.empty()) << errors.front();
         rt.reset();
         std::filesystem::remove_all(data);
     }
@@ -165,6 +173,25 @@ TEST_F(CharactersSampleRun, OnlyTheLastLockOrUnlockDecidesTheJoystick) {
     const Engine::Vector3 before = Where();
     RunUpTo(-100);
     EXPECT_EQ(Where(), before);
+}
+
+TEST_F(CharactersSampleRun, ASecondSpeedBonusRestartsItsTime) {
+    const float walking = player->Speed();
+    auto seconds = [&](float s) {
+        for (float t = 0; t < s; t += 0.25f) rt->Frame(0.25);
+    };
+    player->BonusSpeed(0);
+    EXPECT_EQ(player->Speed(), 2 * walking);
+    seconds(60);
+    player->BonusSpeed(1);
+    seconds(100);
+    EXPECT_EQ(player->Speed(), 2 * walking) << "160 s after the first, 100 s after the second";
+    seconds(21);
+    EXPECT_EQ(player->Speed(), walking);
+    player->BonusMagnet();
+    EXPECT_TRUE(player->IsMagnetBonusActive());
+    seconds(61);
+    EXPECT_FALSE(player->IsMagnetBonusActive());
 }
 
 }  // namespace
