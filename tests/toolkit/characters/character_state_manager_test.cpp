@@ -6,7 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/animation/animator.h"
 #include "engine/scene/scene_object.h"
+#include "toolkit/characters/character_animator.h"
 #include "tests/toolkit/toolkit_fixture.h"
 
 namespace Tests {
@@ -230,6 +232,26 @@ TEST_F(StateMachineTest, AStateTheCharacterLacksOrASecondOfOneNameIsAnError) {
     EXPECT_EQ(otherMachine.AllStates(), (std::vector<CharacterStateBase*>{&first}));
     ASSERT_EQ(Errors().size(), 2u);
     EXPECT_EQ(Errors()[1], "Other: a second state named SeekState is refused");
+}
+
+TEST_F(StateMachineTest, AStateThatOverridesTheAnimatorSwapsItsControllerOnEntry) {
+    auto& model = Engine::SceneObject::Create("Model", states->GetTransform().Parent());
+    auto& animator = model.AddComponent<Engine::Animator>();
+    model.AddComponent<BriskTools::CharacterController::Scripts::Runtime::CharacterAnimator>();
+    auto& walking = Engine::Asset::Make<Engine::AnimatorController>("Walking");
+    auto& seeking = Engine::Asset::Make<Engine::AnimatorController>("Seeking");
+    animator.SetController(&walking);
+    for (CharacterStateBase* s : std::initializer_list<CharacterStateBase*>{walk, seek}) s->overrideAnimator = true;
+    walk->stateAnimatorController = &walking;
+    seek->stateAnimatorController = &seeking;
+    StartIn(seek);
+    EXPECT_EQ(animator.Controller(), &walking) << "not for the initial state";
+    machine->EnqueueTransition<WalkState>();
+    Frame();
+    machine->EnqueueTransition<SeekState>();
+    Frame();
+    EXPECT_EQ(animator.Controller(), &seeking);
+    EXPECT_EQ(walk->GetCharacterAnimator(), model.GetComponent<BriskTools::CharacterController::Scripts::Runtime::CharacterAnimator>());
 }
 
 }  // namespace
