@@ -139,8 +139,8 @@ s.scene([
     },
   ], children=[
     label('Hint',
-          'PICK UP THE <color=#7ed957>CASH</color>, THEN STAND ON THE ZONE',
-          44,
+          'PICK UP THE <color=#7ed957>CASH</color>\nTHEN STAND STILL ON THE ZONE',
+          46,
           '#ffffff',
           [0.5, 1],
           [0, -110],

@@ -131,12 +131,26 @@ TEST_F(CharactersSampleRun, HeWalksOverTheCashAndPaysTheZoneOnceHeStandsStill) {
 TEST_F(CharactersSampleRun, AZoneSwitchedOffUnderHimLetsMoneyReachHimAgain) {
     RunUpTo(-10.5f);
     Release();
-    Frames(60);  // past the zone's delay: he is paying
-    ASSERT_TRUE(zone->IsPaying(*player));
-    EXPECT_FALSE(player->Active()) << "money waits while he pays";
-    zone->SetActive(false, false);
-    EXPECT_TRUE(player->Active());
-    EXPECT_FALSE(player->IsUsingUnlockZone());
+    struct Case {
+        const char* name;
+        void (*off)(BriskTools::UnlockZone::UnlockZone&);
+        void (*on)(BriskTools::UnlockZone::UnlockZone&);
+    };
+    for (const Case& c : {
+             Case{"deactivated", [](auto& z) { z.SetActive(false, false); }, [](auto& z) { z.SetActive(true, false); }},
+             Case{"locked", [](auto& z) { z.SetIsLocked(true); }, [](auto& z) { z.SetIsLocked(false); }},
+             Case{"hidden", [](auto& z) { z.SetIsVisible(false); }, [](auto& z) { z.SetIsVisible(true); }},
+         }) {
+        SCOPED_TRACE(c.name);
+        Frames(60);  // past the zone's delay: he is paying
+        ASSERT_TRUE(zone->IsPaying(*player));
+        EXPECT_FALSE(player->Active()) << "money waits while he pays";
+        c.off(*zone);
+        EXPECT_TRUE(player->Active());
+        EXPECT_FALSE(player->IsUsingUnlockZone());
+        c.on(*zone);  // he still stands on it: a fresh entry
+        Frames(2);
+    }
 }
 
 TEST_F(CharactersSampleRun, LeavingTheZoneDuringItsDelayPaysNothing) {
