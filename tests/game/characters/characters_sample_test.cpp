@@ -24,7 +24,10 @@
 namespace {
 
 struct CharactersSampleRun : ::testing::Test {
-    std::filesystem::path data = std::filesystem::temp_directory_path() / "garage-characters-sample";
+    // One folder a test: ctest runs them side by side.
+    std::filesystem::path data =
+        std::filesystem::temp_directory_path() /
+        ("garage-characters-sample-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
     std::unique_ptr<Engine::Runtime> rt;
     Garage::PlayerController* player = nullptr;
     BriskTools::UnlockZone::UnlockZone* zone = nullptr;

@@ -8,8 +8,8 @@
 
 #include "engine/animation/animator.h"
 #include "engine/scene/scene_object.h"
-#include "toolkit/characters/character_animator.h"
 #include "tests/toolkit/toolkit_fixture.h"
+#include "toolkit/characters/character_animator.h"
 
 namespace Tests {
 
@@ -251,7 +251,8 @@ TEST_F(StateMachineTest, AStateThatOverridesTheAnimatorSwapsItsControllerOnEntry
     machine->EnqueueTransition<SeekState>();
     Frame();
     EXPECT_EQ(animator.Controller(), &seeking);
-    EXPECT_EQ(walk->GetCharacterAnimator(), model.GetComponent<BriskTools::CharacterController::Scripts::Runtime::CharacterAnimator>());
+    EXPECT_EQ(walk->GetCharacterAnimator(),
+              model.GetComponent<BriskTools::CharacterController::Scripts::Runtime::CharacterAnimator>());
 }
 
 }  // namespace
