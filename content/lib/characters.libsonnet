@@ -131,52 +131,83 @@ local s = import 'scene.libsonnet';
       { type: 'BriskTools.CharacterController.Scripts.Runtime.CharacterAnimator' },
     ], children=[$.figure(look)]),
 
-  // The player: he walks with the stick `joystick` (an id), collects money
-  // and pays zones from his account. id names his root.
+  // A character: `movers` (its collider or agent, and its mover) and the
+  // controller `controllerType` with `controllerFields` on the root; the
+  // machine, then `states` (the first is the initial one) on "States"; the
+  // figure on "Model"; footsteps on "Footsteps". id names the root.
+  character(name,
+            id,
+            position,
+            look,
+            controllerType,
+            controllerFields,
+            movers,
+            states,
+            children=[],
+            motion='CharacterMotion',
+            footsteps='FootSteps',
+            speed=5,
+            turnSpeed=12)::
+    local statesId = id + 'States';
+    local steps = id + 'Steps';
+    s.object(name, id=id, position=position, components=movers(steps) + [
+      {
+        type: controllerType,
+        fields: { _characterStateManager: { '$ref': statesId }, _speed: speed, _turnSpeed: turnSpeed } + controllerFields,
+      },
+    ], children=[
+      s.object('States', id=statesId, components=[
+        {
+          type: 'BriskTools.CharacterController.Scripts.Runtime.CharacterStateManager',
+          // A reference to the object takes its first state.
+          fields: { currentState: { '$ref': statesId } },
+        },
+      ] + states),
+      $.model(look, motion),
+      s.object('Footsteps', id=steps, components=[
+        { type: 'Engine.AudioSource' },
+        { type: 'BriskTools.AudioManager.AudioObject', fields: { currentAudioData: { '$asset': footsteps } } },
+      ]),
+    ] + children),
+
+  // The player: he walks with the stick `joystick` (an id) by capsule,
+  // changes lanes, collects money and pays zones from his account.
   player(name='Player',
          position=[0, 0, 0],
          joystick='joystick',
          id='player',
          look=$.looks.player,
-         controller='CharacterMotion',
          speed=6,
-         turnSpeed=12,
-         footsteps='FootSteps',
          moneyAudio='UseMoney',
          extraStates=[],
          controllerFields={})::
-    local states = id + 'States';
-    local steps = id + 'Steps';
-    s.object(name, id=id, position=position, components=[
+    $.character(name, id, position, look, 'Garage.PlayerController', {
+      _canChangeLane: true,
+      _joystick: { '$ref': joystick },
+      _useMoneyAudio: { '$asset': moneyAudio },
+    } + controllerFields, function(steps) [
       { type: 'Engine.CharacterMover', fields: { radius: 0.35, height: 1.7 } },
-      {
-        type: 'Garage.CharacterMover',
-        fields: { _audioObject: { '$ref': steps } },
-      },
-      {
-        type: 'Garage.PlayerController',
-        fields: {
-          _characterStateManager: { '$ref': states },
-          _speed: speed,
-          _turnSpeed: turnSpeed,
-          _canChangeLane: true,
-          _joystick: { '$ref': joystick },
-          _useMoneyAudio: { '$asset': moneyAudio },
-        } + controllerFields,
-      },
-    ], children=[
-      s.object('States', id=states, components=[
-        {
-          type: 'BriskTools.CharacterController.Scripts.Runtime.CharacterStateManager',
-          // The first state of the object: the empty-handed one.
-          fields: { currentState: { '$ref': states } },
-        },
-        { type: 'Garage.CharacterStates.NoToolState' },
-      ] + extraStates),
-      $.model(look, controller),
-      s.object('Footsteps', id=steps, components=[
-        { type: 'Engine.AudioSource' },
-        { type: 'BriskTools.AudioManager.AudioObject', fields: { currentAudioData: { '$asset': footsteps } } },
-      ]),
-    ]),
+      { type: 'Garage.CharacterMover', fields: { _audioObject: { '$ref': steps } } },
+    ], [{ type: 'Garage.CharacterStates.NoToolState' }] + extraStates, speed=speed),
+
+  // A worker of type `controllerType` walking on the navigation mesh, who
+  // rests at the seat `seat` and belongs to the lane `lane` (ids; the lane
+  // may be left out).
+  worker(name,
+         id,
+         position,
+         seat,
+         lane=null,
+         controllerType='Garage.WorkerController',
+         look=$.looks.worker,
+         speed=4,
+         extraStates=[],
+         controllerFields={})::
+    $.character(name, id, position, look, controllerType, {
+      [if lane != null then '_defaultLane']: { '$ref': lane },
+      _idleTarget: { '$ref': seat },
+    } + controllerFields, function(steps) [
+      { type: 'Engine.NavMeshAgent', fields: { speed: speed, angularSpeed: 720, acceleration: 20 } },
+      { type: 'Garage.AIMover', fields: { _audioObject: { '$ref': steps } } },
+    ], [{ type: 'Garage.CharacterStates.NoToolWorkerState' }] + extraStates, speed=speed),
 }

@@ -111,6 +111,9 @@ s.scene([
   for i in std.range(0, 8)
 ] + [
   ch.player(position=[0, 0, 0]) + { rotation: { euler: [0, 180, 0] } },
+  // The booth's keeper, resting at his seat by the door.
+  s.object('KeeperSeat', id='keeperSeat', position=[-2.4, 0, -12.6]),
+  ch.worker('Keeper', 'keeper', [-2.4, 0, -12.6], 'keeperSeat'),
   cam.manager('CameraSmooth'),
   // Trails the player at a fixed slant, looking a few steps ahead of him.
   s.object('MainCamera', position=[0, 11, 7.5], components=[

@@ -16,6 +16,7 @@
 #include "engine/runtime.h"
 #include "engine/scene/scene_object.h"
 #include "game/characters/player/player_controller.h"
+#include "game/characters/workers/worker_controller.h"
 #include "game/economy/zones/unlock_zone.h"
 #include "game/game_types.h"
 #include "toolkit/characters/character_animator.h"
@@ -129,6 +130,11 @@ TEST_F(CharactersSampleRun, HeWalksOverTheCashAndPaysTheZoneOnceHeStandsStill) {
     EXPECT_EQ(Balance(), 0);
     EXPECT_EQ(zone->Account()->Get(0), 5);
     EXPECT_EQ(Where(), stopped);
+
+    // The booth's keeper has stood at his seat all along.
+    auto* keeper = rt->Scenes().FindObjectOfType<Garage::WorkerController>();
+    ASSERT_NE(keeper, nullptr);
+    EXPECT_LT(glm::distance(keeper->GetTransform().Position(), keeper->IdleTargetPosition()), 0.05f);
 }
 
 TEST_F(CharactersSampleRun, AZoneSwitchedOffUnderHimLetsMoneyReachHimAgain) {
