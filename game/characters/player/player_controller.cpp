@@ -206,10 +206,10 @@ bool PlayerController::Active() {
 void PlayerController::OnCollect(Collectible&) {
     if (_adOnCollect)
         if (auto* ads = BriskTools::PylonManager::Advertisement::Existing()) ads->ShowInterstitial("MoneyPicked", {});
-    if (auto* audio = BriskTools::AudioManager::AudioManager::Existing(); audio && _useMoneyAudio)
+    if (auto* audio = BriskTools::AudioManager::AudioManager::Instance(); audio && _useMoneyAudio)
         audio->Play(*_useMoneyAudio, BriskTools::AudioManager::kAssetValue, BriskTools::AudioManager::kAssetValue);
     if (_moneyHapticAvailable) {
-        if (auto* haptics = BriskTools::VibrationManager::VibrationManager::Existing())
+        if (auto* haptics = BriskTools::VibrationManager::VibrationManager::Instance())
             haptics->Vibrate(Engine::HapticPattern::LightImpact);
         _moneyHapticAvailable = false;
         StartRoutine(MoneyHapticRoutine());
@@ -222,7 +222,7 @@ Engine::Routine PlayerController::MoneyHapticRoutine() {
 }
 
 void PlayerController::OnSpend() {
-    if (auto* audio = BriskTools::AudioManager::AudioManager::Existing(); audio && _useMoneyAudio)
+    if (auto* audio = BriskTools::AudioManager::AudioManager::Instance(); audio && _useMoneyAudio)
         audio->Play(*_useMoneyAudio, BriskTools::AudioManager::kAssetValue, BriskTools::AudioManager::kAssetValue);
 }
 

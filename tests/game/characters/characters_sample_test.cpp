@@ -12,6 +12,7 @@
 #include "engine/animation/animator.h"
 #include "engine/camera/screen.h"
 #include "engine/core/log.h"
+#include "engine/input/haptics.h"
 #include "engine/input/input.h"
 #include "engine/runtime.h"
 #include "engine/scene/scene_object.h"
@@ -24,7 +25,14 @@
 
 namespace {
 
+/// Counts the haptics played.
+struct Rumble : Engine::HapticsOutput {
+    int played = 0;
+    void Play(Engine::HapticPattern) override { ++played; }
+};
+
 struct CharactersSampleRun : ::testing::Test {
+    Rumble rumble;
     // One folder a test: ctest runs them side by side.
     std::filesystem::path data =
         std::filesystem::temp_directory_path() /
@@ -46,6 +54,7 @@ struct CharactersSampleRun : ::testing::Test {
             Engine::Runtime::Options{.dataDir = data, .contentDir = GARAGE_CONTENT_DIR});
         Engine::Screen::SetSize(540, 960);
         Engine::Screen::SetDpi(96);
+        Engine::Haptics::SetOutput(&rumble);
         auto boot = rt->Scenes().LoadBoot("CharactersSample");
         Frames(5);
         ASSERT_TRUE(boot->done && !boot->failed);
@@ -108,6 +117,9 @@ TEST_F(CharactersSampleRun, HeWalksOverTheCashAndPaysTheZoneOnceHeStandsStill) {
     EXPECT_NEAR(Where().y, start.y, 0.05f);
     Frames(40);  // every note lands in flight, the finger still on the stick
     EXPECT_EQ(Balance(), 30);
+    // Notes picked up less than a quarter second apart buzz once.
+    EXPECT_GE(rumble.played, 2);
+    EXPECT_LT(rumble.played, 6);
     // Standing in the zone with the finger still pushing: he walks on past it
     // and pays nothing while he moves.
     EXPECT_EQ(zone->Level(), 0);
