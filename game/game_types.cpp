@@ -8,6 +8,18 @@
 #include "game/characters/tools/ropes/rope.h"
 #include "game/characters/tools/ropes/rope_collider.h"
 #include "game/characters/tools/ropes/samples/rope_sample.h"
+#include "game/characters/benches/tool_bench.h"
+#include "game/characters/character_controller.h"
+#include "game/characters/horse_animator.h"
+#include "game/characters/movers/ai_mover.h"
+#include "game/characters/movers/character_mover.h"
+#include "game/characters/player/player_controller.h"
+#include "game/characters/samples/characters_sample.h"
+#include "game/characters/skin_character.h"
+#include "game/characters/states/base_state.h"
+#include "game/characters/states/no_tool_state.h"
+#include "game/characters/states/no_tool_worker_state.h"
+#include "game/characters/workers/worker_controller.h"
 #include "game/economy/levels/level.h"
 #include "game/economy/levels/level_manager.h"
 #include "game/economy/levels/level_sequence.h"
@@ -112,6 +124,21 @@ void RegisterGameTypes() {
     TypeRegistry::Register<Station>();
     TypeRegistry::Register<PassThroughStation>();
     TypeRegistry::Register<GateExit>();
+
+    // Characters: the game's characters, their movers, states and benches.
+    TypeRegistry::Register<CharacterController>();
+    TypeRegistry::Register<PlayerController::SpeedBonusVisual>();
+    TypeRegistry::Register<PlayerController>();
+    TypeRegistry::Register<WorkerController>();
+    TypeRegistry::Register<SkinCharacter>();
+    TypeRegistry::Register<HorseAnimator>();
+    TypeRegistry::Register<CharacterMover>();
+    TypeRegistry::Register<AIMover>();
+    TypeRegistry::Register<CharacterStates::BaseState>();
+    TypeRegistry::Register<CharacterStates::NoToolState>();
+    TypeRegistry::Register<CharacterStates::NoToolWorkerState>();
+    TypeRegistry::Register<Tools::ToolBench>();
+    TypeRegistry::Register<Samples::CharactersSample>();
 
     // Economy: the vault, its currencies and the money items.
     TypeRegistry::Register<BriskTools::Vault::Currency>();

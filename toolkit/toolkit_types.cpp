@@ -7,6 +7,12 @@
 #include "toolkit/camera/camera_manager.h"
 #include "toolkit/camera/managed_camera.h"
 #include "toolkit/camera/samples/camera_manager_example_ui.h"
+#include "toolkit/characters/character_animator.h"
+#include "toolkit/characters/character_controller_base.h"
+#include "toolkit/characters/character_state_base.h"
+#include "toolkit/characters/character_state_manager.h"
+#include "toolkit/characters/motionless_state.h"
+#include "toolkit/characters/mover_base.h"
 #include "toolkit/core/patterns/object_pooler.h"
 #include "toolkit/core/patterns/singleton_asset.h"
 #include "toolkit/core/patterns/singleton_auto_initialize.h"
@@ -31,6 +37,17 @@ void RegisterToolkitTypes() {
     Engine::TypeRegistry::Register<AudioManager::AudioObject>();
     Engine::TypeRegistry::Register<AudioManager::AudioManager>();
     Engine::TypeRegistry::Register<VibrationManager::VibrationManager>();
+
+    // Characters: the state machine, its states and the movers' base.
+    {
+        using namespace CharacterController::Scripts::Runtime;
+        Engine::TypeRegistry::Register<CharacterStateBase>();
+        Engine::TypeRegistry::Register<MotionlessState>();
+        Engine::TypeRegistry::Register<CharacterStateManager>();
+        Engine::TypeRegistry::Register<CharacterAnimator>();
+        Engine::TypeRegistry::Register<CharacterControllerBase>();
+        Engine::TypeRegistry::Register<MoverBase>();
+    }
 
     // Cameras.
     Engine::TypeRegistry::Register<CameraManager::Transition>();

@@ -1,0 +1,2 @@
+// How the characters idle and run.
+(import 'characters.libsonnet').motion()

@@ -1,0 +1,206 @@
+#include "game/characters/character_controller.h"
+
+#include "engine/reflection/type_builder.h"
+#include "engine/scene/scene_object.h"
+#include "engine/tween/tween.h"
+#include "game/characters/benches/tool_bench.h"
+#include "game/characters/states/base_state.h"
+#include "game/characters/states/no_tool_state.h"
+#include "game/flow/cars/car.h"
+#include "game/flow/lanes/lane.h"
+#include "game/flow/triggers/trigger_event.h"
+
+namespace Garage {
+
+namespace {
+constexpr float kPressedDuration = 5;    // s of a computer-driven fuel fill at ratio 1
+constexpr float kSpamDuration = 4;       // s of computer-driven tire pumping
+constexpr float kTapTimingDuration = 2;  // s of a computer-driven tire change
+}  // namespace
+
+void CharacterController::Describe(Engine::TypeBuilder<CharacterController>& type) {
+    Engine::DescribeEnum<EToolType>({{"NoTool", EToolType::NoTool},
+                                     {"Sponge", EToolType::Sponge},
+                                     {"WaterJet", EToolType::WaterJet},
+                                     {"Fuel", EToolType::Fuel},
+                                     {"PaintGunWithColor", EToolType::PaintGunWithColor},
+                                     {"PaintGunWithoutColor", EToolType::PaintGunWithoutColor},
+                                     {"CarPart", EToolType::CarPart},
+                                     {"TireInflating", EToolType::TireInflating}});
+    type.Name("Garage.CharacterController")
+        .Base<BriskTools::CharacterController::Scripts::Runtime::CharacterControllerBase>();
+    type.Field("_speed", &CharacterController::_speed)
+        .Field("_turnSpeed", &CharacterController::_turnSpeed)
+        .Field("_defaultLane", &CharacterController::_defaultLane)
+        .Field("_canChangeLane", &CharacterController::_canChangeLane)
+        .Field("_painter", &CharacterController::_painter);
+}
+
+std::string_view CharacterController::StateNameOf(EToolType type) {
+    switch (type) {
+        case EToolType::Sponge: return "SpongeState";
+        case EToolType::WaterJet: return "WaterJetState";
+        case EToolType::Fuel: return "FuelState";
+        case EToolType::PaintGunWithColor:
+        case EToolType::PaintGunWithoutColor: return "PaintGunState";
+        case EToolType::CarPart: return "RepairState";
+        case EToolType::TireInflating: return "TireInflatingState";
+        case EToolType::NoTool: break;
+    }
+    return {};
+}
+
+void CharacterController::OnCreated() {
+    CharacterControllerBase::OnCreated();
+    if (_painter) _painter->GetObject().SetActive(false);
+    if (_defaultLane) SetCurrentLane(_defaultLane.Get());
+    // Read before the first frame (a saved level applied early), the speed is
+    // already the editor's, so it never reads 0.
+    _defaultSpeed = _currentSpeed = _speed;
+}
+
+void CharacterController::Start() {
+    _onLaneEnterEvent.Invoke(CurrentLane());
+    _noToolState = GetState<CharacterStates::NoToolState>();
+    _defaultSpeed = _currentSpeed = _speed;
+    // The ratio stays as it was set, so a level applied before this frame keeps its speed.
+}
+
+CharacterStates::NoToolState* CharacterController::NoToolState() const {
+    return _noToolState.Get();
+}
+Lane* CharacterController::DefaultLane() const {
+    return _defaultLane.Get();
+}
+Tools::ToolBench* CharacterController::CurrentToolBench() const {
+    return _currentToolBench.Get();
+}
+Tools::ToolBench* CharacterController::PreviousToolBench() const {
+    return _previousToolBench.Get();
+}
+
+Lane* CharacterController::CurrentLane() {
+    if (!_currentLane) _currentLane = _defaultLane;
+    return _currentLane.Get();
+}
+
+void CharacterController::SetCurrentLane(Lane* lane) {
+    _currentLane = lane;
+}
+
+CharacterStates::BaseState* CharacterController::CurrentState() const {
+    return dynamic_cast<CharacterStates::BaseState*>(GetCurrentState());
+}
+
+CharacterStates::BaseState* CharacterController::PreviousState() const {
+    return dynamic_cast<CharacterStates::BaseState*>(GetPreviousState());
+}
+
+const std::vector<CharacterStates::BaseState*>& CharacterController::AllStates() {
+    if (!_allStatesBuilt) {
+        auto states = GetAllStates();
+        if (!states.empty()) {
+            _allStatesBuilt = true;
+            for (StateBase* s : states) _allStates.push_back(dynamic_cast<CharacterStates::BaseState*>(s));
+        }
+    }
+    return _allStates;
+}
+
+bool CharacterController::IsInState(std::string_view stateTypeName) const {
+    StateBase* state = GetCurrentState();
+    return state && state->Type().name == stateTypeName;
+}
+
+void CharacterController::SwitchTool(Tools::ToolBench* toolBench) {
+    if (toolBench && toolBench == _currentToolBench.Get()) return;
+    _previousToolBench = _currentToolBench;
+    _currentToolBench = toolBench;
+    if (!toolBench || toolBench->ToolType == EToolType::NoTool) {
+        NoTool(false);
+    } else if (std::string_view state = StateNameOf(toolBench->ToolType); !state.empty()) {
+        SetState(state);
+    }
+    OnStopTool.Invoke(_previousToolBench.Get());
+}
+
+void CharacterController::NoTool(bool) {
+    SetState("NoToolState");
+}
+
+void CharacterController::StartAutoInteraction(bool isInteractible, Engine::Callback<> callback, float delay) {
+    if (!isInteractible) return;
+    auto finish = [this, callback]() mutable {
+        StopAutoInteractionBench();
+        callback.Invoke();
+    };
+    if (delay > 0)
+        Engine::Tween::DelayedCall(this, delay, finish);
+    else
+        finish();
+}
+
+void CharacterController::StartPressedInteraction(bool, Engine::Callback<bool, bool> callback) {
+    if (!IsInState("FuelState")) return;
+    Engine::Tween::DelayedCall(this, kPressedDuration / SpeedRatio(),
+                               [callback]() mutable { callback.Invoke(false, false); });
+}
+
+void CharacterController::StartSpamTouchInteraction(TriggerEvent* triggerEvent,
+                                                    Engine::Callback<TriggerEvent*, float> onUpdate,
+                                                    Engine::Callback<TriggerEvent*> onEnded) {
+    if (!IsInState("TireInflatingState")) return;
+    const float duration = kSpamDuration / SpeedRatio();
+    Engine::Ref<TriggerEvent> trigger(triggerEvent);
+    Engine::Tween::Value(this, 0.0f, 1.0f, duration, [onUpdate, trigger](const float& value) {
+        onUpdate(trigger.Get(), value);
+    }).SetEase(Engine::Ease::Linear);
+    Engine::Tween::DelayedCall(this, duration, [onEnded, trigger]() mutable { onEnded.Invoke(trigger.Get()); });
+}
+
+void CharacterController::StartTapTimingInteraction(Engine::Callback<> callBack, bool) {
+    Engine::Tween::DelayedCall(this, kTapTimingDuration / SpeedRatio(), [callBack]() mutable { callBack.Invoke(); });
+}
+
+void CharacterController::OnTriggerEnter(Engine::Collider& other) {
+    Lane* current = CurrentLane();
+    if (Car* car = other.GetObject().GetComponent<Car>(); car && current && current->CurrentCar() == car) {
+        if (CharacterStates::BaseState* state = CurrentState(); state && state->TryLinkCar(*car)) return;
+    }
+    if (!_canChangeLane) return;
+    if (Lane* lane = other.GetObject().GetComponent<Lane>()) {
+        if (!current) {
+            SetCurrentLane(lane);
+            _onLaneEnterEvent.Invoke(lane);
+        } else {
+            _triggeredLanes.emplace_back(lane);
+        }
+    }
+}
+
+void CharacterController::OnTriggerStay(Engine::Collider&) {
+    if (_triggeredLanes.empty()) return;
+    std::erase_if(_triggeredLanes, [](const Engine::Ref<Lane>& l) { return !l; });
+    if (_triggeredLanes.empty()) return;
+    if (!CurrentLane()) {
+        Lane* lane = _triggeredLanes.front().Get();
+        SetCurrentLane(lane);
+        _onLaneEnterEvent.Invoke(lane);
+    }
+    Engine::Ref<Lane> current(CurrentLane());
+    std::erase(_triggeredLanes, current);
+}
+
+void CharacterController::OnTriggerExit(Engine::Collider& other) {
+    if (!_canChangeLane) return;
+    Lane* lane = other.GetObject().GetComponent<Lane>();
+    if (!lane) return;
+    if (lane == _currentLane.Get()) {
+        if (RaisesLaneExit()) _onLaneExitEvent.Invoke(lane);
+        SetCurrentLane(nullptr);
+    } else {
+        std::erase(_triggeredLanes, Engine::Ref<Lane>(lane));
+    }
+}
+
+}  // namespace Garage

@@ -1,0 +1,113 @@
+#pragma once
+// PlayerController: the character the person playing walks with the
+// on-screen stick. It feeds the stick into its state machine every frame,
+// can be locked while something else has the screen, carries the speed and
+// magnet bonuses, pays unlock zones by standing still in them, and is the
+// vault's money collecter.
+//
+// A zone counts as being paid only while its trigger is on and holds the
+// player, so money flies to him again as soon as it is not.
+#include <vector>
+
+#include "engine/tween/tween.h"
+#include "game/characters/character_controller.h"
+#include "game/economy/vault/collecter.h"
+#include "game/economy/zones/unlock_zone.h"
+#include "toolkit/audio/audio_data.h"
+#include "toolkit/input/joystick/virtual_joystick.h"
+#include "toolkit/input/touch/finger_touch.h"
+
+namespace Garage {
+
+class CharacterMover;
+
+class PlayerController : public CharacterController, public ICollecter {
+public:
+    /// The objects shown while one speed type's bonus runs.
+    struct SpeedBonusVisual {
+        static void Describe(Engine::TypeBuilder<SpeedBonusVisual>& type);
+        std::vector<Engine::Ref<Engine::SceneObject>> VisualObjects;
+    };
+
+    static void Describe(Engine::TypeBuilder<PlayerController>& type);
+
+    /// The stored lane, possibly none; a change moves the entrance fade.
+    Lane* CurrentLane() override { return _currentLane.Get(); }
+    void SetCurrentLane(Lane* lane) override;
+
+    // Collecter role.
+    /// False while he pays a zone whose trigger is on and holds him.
+    bool Active() override;
+    void OnCollect(Collectible& item) override;
+    void OnSpend() override;
+    Engine::Vector3 Position() override { return GetTransform().Position(); }
+    BriskTools::Vault::AccountPtr Account() override { return CurrentAccount; }
+
+    /// Freezes the player while something else has the screen. A later call
+    /// cancels the joystick change an earlier one left pending.
+    void SetLock(bool value);
+    bool IsLocked() const { return _isLocked; }
+    void BonusSpeed(int type);
+    void BonusMagnet();
+    void EndSpeedBonus();
+    void EndMagnetBonus();
+    void SetActiveSpeedBonusVisual(bool value, int index);
+    void SetAdOnCollect(bool value) { _adOnCollect = value; }
+
+    CharacterMover* Mover();
+    bool InputDown() const { return _isPressed; }
+    float SpeedBonusDuration() const { return _speedBonusDuration; }
+    int NbSpeedBonusSkins() const { return static_cast<int>(_speedBonusVisuals.size()); }
+    bool IsMagnetBonusActive() const { return _isMagnetBonusActive; }
+    BriskTools::UnlockZone::UnlockZone* CurrentUnlockZone() const { return _currentUnlockZone.Get(); }
+    bool IsUsingUnlockZone() const { return _usingUnlockZone; }
+
+    // Settings.
+    Engine::Ref<BriskTools::VirtualJoysticks::VirtualJoystick> _joystick;
+    float _speedBonusRatio = 2;
+    float _speedBonusDuration = 120;  // s
+    std::vector<SpeedBonusVisual> _speedBonusVisuals;
+    Engine::Ref<Engine::SceneObject> _magnetCollecter;
+    float _magnetBonusDuration = 60;  // s
+    Engine::Ref<BriskTools::AudioManager::AudioData> _useMoneyAudio;
+    float _moneyHapticsDelay = 0.25f;  // s between two money haptics
+
+protected:
+    void OnCreated() override;
+    void OnEnabled() override;
+    void OnDisabled() override;
+    void OnDestroyed() override;
+    void Start() override;
+    void Update() override;
+    void OnTriggerEnter(Engine::Collider& other) override;
+    void OnTriggerExit(Engine::Collider& other) override;
+    bool RaisesLaneExit() const override { return true; }
+
+    void SetCurrentUnlockZone(BriskTools::UnlockZone::UnlockZone* zone);
+    void ClearCurrentUnlockZone();
+    void OnCurrentUnlockZoneConditionSuccess(BriskTools::UnlockZone::UnlockZone& zone);
+    void OnCurrentUnlockZoneUpdateLockStatus(bool isUnlocked);
+    void OnCurrentUnlockZoneRestart(BriskTools::UnlockZone::CollecterZone& zone);
+    void OnAdHidden();
+
+    Engine::Ref<CharacterMover> _mover;
+    bool _isPressed = true;
+    bool _moneyHapticAvailable = true;
+    Engine::Ref<BriskTools::UnlockZone::UnlockZone> _currentUnlockZone;
+    bool _usingUnlockZone = false;
+    float _speedBonusStartTime = 0, _magnetBonusStartTime = 0;
+    bool _isMagnetBonusActive = false;
+    bool _adOnCollect = false;
+    bool _isLocked = false;
+
+private:
+    void OnTouchDown(const BriskTools::TouchInput::FingerTouch& finger);
+    void OnTouchUp(const BriskTools::TouchInput::FingerTouch& finger);
+    Engine::Routine UnlockZoneRoutine(Engine::Ref<BriskTools::UnlockZone::UnlockZone> zone);
+    Engine::Routine MoneyHapticRoutine();
+    void SetJoystickEnabled(bool value);
+
+    Engine::Tween _pendingJoystickChange;  // the 0.1 s enable or disable still to come
+};
+
+}  // namespace Garage
