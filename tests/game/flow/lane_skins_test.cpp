@@ -3,9 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "engine/canvas/text.h"
+#include "engine/physics/collider.h"
+#include "game/characters/player/player_controller.h"
 #include "game/flow/lanes/skins/lane_exit.h"
 #include "game/flow/lanes/skins/skin_lane.h"
 #include "game/flow/lanes/skins/trafic_light.h"
+#include "game/flow/triggers/trigger_event.h"
 #include "tests/game/flow/flow_fixture.h"
 
 namespace GameTests {
@@ -73,6 +76,51 @@ TEST_F(LaneSkins, ACarOpensAStandingExitDoorForTwoSecondsButNotALoweredOne) {
     skin.SetActiveExitWall(false, false, {});
     skin.TryToOpenExitDoor();
     EXPECT_FALSE(door.IsOpened()) << "a door lowered out of the way stays down";
+}
+
+TEST_F(LaneSkins, ThePlayerHoldsTheExitDoorOpenUntilASecondAfterHeLeaves) {
+    ASSERT_TRUE(LoadSkin());
+    auto& skin = Find<SkinLane>("Skin");
+    auto& door = Find<LaneExit>("Door");
+    Engine::SceneObject& exit = Engine::SceneObject::Create("Exit");
+    auto& trigger = exit.AddComponent<TriggerEvent>();
+    Engine::SceneObject& player = Engine::SceneObject::Create("Player");
+    auto& body = player.AddComponent<Engine::SphereCollider>();
+    player.AddComponent<PlayerController>();
+    Engine::SceneObject& crate = Engine::SceneObject::Create("Crate");
+    auto& box = crate.AddComponent<Engine::SphereCollider>();
+    skin.SetExitTriggerEvent(&trigger);
+    Frame();
+
+    trigger.OnEnterEvent.Invoke(box, trigger);
+    EXPECT_FALSE(door.IsOpened()) << "only the player opens the door";
+    // He steps in and out of the trigger's edge twice, then stays: listed once.
+    trigger.OnEnterEvent.Invoke(body, trigger);
+    trigger.OnEnterEvent.Invoke(body, trigger);
+    EXPECT_TRUE(door.IsOpened());
+    EXPECT_EQ(door.NbCharacters(), 1);
+    skin.TryToOpenExitDoor();  // a car drives out past him
+    Seconds(3);
+    EXPECT_TRUE(door.IsOpened()) << "the car's close waits for the player";
+    trigger.OnExitEvent.Invoke(box, trigger);  // anything leaving schedules a close
+    Seconds(1.1f);
+    EXPECT_TRUE(door.IsOpened());
+    trigger.OnExitEvent.Invoke(body, trigger);
+    Seconds(0.9f);
+    EXPECT_TRUE(door.IsOpened());
+    Seconds(0.2f);
+    EXPECT_FALSE(door.IsOpened()) << "one exit frees the door however often he came in";
+
+    // A new trigger forgets who stood in the old one.
+    trigger.OnEnterEvent.Invoke(body, trigger);
+    Engine::SceneObject& next = Engine::SceneObject::Create("NextExit");
+    auto& nextTrigger = next.AddComponent<TriggerEvent>();
+    skin.SetExitTriggerEvent(&nextTrigger);
+    EXPECT_EQ(door.NbCharacters(), 0);
+    door.Close();
+    EXPECT_FALSE(door.IsOpened());
+    trigger.OnEnterEvent.Invoke(body, trigger);
+    EXPECT_FALSE(door.IsOpened()) << "the old trigger is no longer heard";
 }
 
 TEST_F(LaneSkins, PanelsReadTheRoundedRevenueAndTheStationName) {
