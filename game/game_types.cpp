@@ -1,6 +1,11 @@
 #include "game/game_types.h"
 
 #include "engine/reflection/type_info.h"
+#include "game/characters/gauges/gauge_ui.h"
+#include "game/characters/gauges/interaction_ui.h"
+#include "game/characters/gauges/pressed_interaction_ui.h"
+#include "game/characters/gauges/samples/gauges_sample.h"
+#include "game/characters/gauges/tap_timing_interaction_ui.h"
 #include "game/economy/levels/level.h"
 #include "game/economy/levels/level_manager.h"
 #include "game/economy/levels/level_sequence.h"
@@ -17,6 +22,7 @@
 #include "game/economy/zones/unlock_zone.h"
 #include "game/economy/zones/visual_zone.h"
 #include "game/economy/zones/zone_utils.h"
+#include "game/flow/camera/camera_flow_manager.h"
 #include "game/flow/cars/car.h"
 #include "game/flow/cars/car_data.h"
 #include "game/flow/cars/car_spec.h"
@@ -103,6 +109,16 @@ void RegisterGameTypes() {
     TypeRegistry::Register<GateStation>();
     TypeRegistry::Register<Station>();
     TypeRegistry::Register<GateExit>();
+    // Camera visits.
+    TypeRegistry::Register<CameraFlowManager>();
+
+    // Characters: the gauges of the player's mini-games.
+    TypeRegistry::Register<CircleGaugeUI>();
+    TypeRegistry::Register<InteractionUI>();
+    TypeRegistry::Register<PressedInteractionUI>();
+    TypeRegistry::Register<GaugeUI>();
+    TypeRegistry::Register<TapTimingInteractionUI>();
+    TypeRegistry::Register<Samples::GaugesSample>();
 
     // Economy: the vault, its currencies and the money items.
     TypeRegistry::Register<BriskTools::Vault::Currency>();
