@@ -12,7 +12,7 @@ local pop = [key(0, 0), key(0.18, 1.25), key(0.3, 1), key(0.85, 1), key(1.05, 0)
         loop: false,
         curves: [
           { path: 'Label', channel: 'Scale', x: { keys: pop }, y: { keys: pop }, z: { keys: pop } },
-          { path: 'Label', channel: 'Position', y: { keys: [key(0, 0), key(0.3, 0.12), key(1.05, 0.3)] } },
+          { path: 'Label', channel: 'Position', y: { keys: [key(0, 0), key(0.3, 0.08), key(1.05, 0.18)] } },
         ],
       },
     ],

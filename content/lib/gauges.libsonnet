@@ -165,7 +165,12 @@ local s = import 'scene.libsonnet';
       $.rect('Border', [0.62, 1.95], $.colors.outline, corner=0.3, id=key + 'border'),
       $.rect('Background', [0.46, 1.79], $.colors.panel, corner=0.22, order=1, id=key + 'background'),
       // Made at its empty height with its lower edge just over the background's.
-      $.rect('Fill', [0.34, 0.15], $.colors.bar, corner=0.12, order=2, id=key + 'fill',
+      $.rect('Fill',
+             [0.34, 0.15],
+             $.colors.bar,
+             corner=0.12,
+             order=2,
+             id=key + 'fill',
              position=[0, -1.79 / 2 + bottom + 0.075, 0]),
       s.object('Lines', id=key + 'lines', children=[
         $.line('Mark' + i, [-0.17, -0.9 + i * 0.45, 0], [0.17, -0.9 + i * 0.45, 0], 0.05, $.colors.outline, order=3)

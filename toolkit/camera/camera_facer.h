@@ -9,7 +9,14 @@
 
 class CameraFacer final : public Engine::Component {
 public:
-    enum class Axis : int32_t { xPositive = 0, xNegative = 1, yPositive = 2, yNegative = 3, zPositive = 4, zNegative = 5 };
+    enum class Axis : int32_t {
+        xPositive = 0,
+        xNegative = 1,
+        yPositive = 2,
+        yNegative = 3,
+        zPositive = 4,
+        zNegative = 5
+    };
     enum class AxisFlags : int32_t { none = 0, x = 1, y = 2, z = 4 };
 
     static void Describe(Engine::TypeBuilder<CameraFacer>& type);

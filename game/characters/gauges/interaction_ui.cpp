@@ -23,8 +23,7 @@ bool InteractionUI::SetActive(bool value, bool isInteractable) {
     } else if (value) {
         SetActiveBackground(true, 1);
         for (auto& line : _cross)
-            if (line)
-                Engine::Tween::Scale(line->GetTransform(), 1.0f, _fadeDuration).SetEase(Engine::Ease::OutBack);
+            if (line) Engine::Tween::Scale(line->GetTransform(), 1.0f, _fadeDuration).SetEase(Engine::Ease::OutBack);
         _usableShown = false;
     } else if (_usableShown) {
         SetActiveBackground(false, 0);

@@ -200,18 +200,16 @@ void TapTimingInteractionUI::Hit(TapTarget& target) {
         Engine::Tween::LocalRotate(*t, {0, 0, 180}, 0.15f, Engine::RotateMode::FullTurns).SetEase(Engine::Ease::Linear);
         Engine::Tween::Scale(*t, 0.5f, 0.15f).SetEase(Engine::Ease::InBack);
     } else if (t) {
-        Engine::Tween::LocalRotate(*t, {0, 0, -180}, 0.2f, Engine::RotateMode::FullTurns)
-            .SetEase(Engine::Ease::Linear);
+        Engine::Tween::LocalRotate(*t, {0, 0, -180}, 0.2f, Engine::RotateMode::FullTurns).SetEase(Engine::Ease::Linear);
         Engine::Tween::Scale(*t, 2.5f, 0.2f).SetEase(Engine::Ease::Linear);
         for (Engine::SpriteRenderer* s : {sprite, bg})
             if (s)
-                Engine::Tween::Fade(s, &Engine::SpriteRenderer::GetColor, &Engine::SpriteRenderer::SetColor, 0.0f,
-                                    0.2f)
+                Engine::Tween::Fade(s, &Engine::SpriteRenderer::GetColor, &Engine::SpriteRenderer::SetColor, 0.0f, 0.2f)
                     .SetEase(Engine::Ease::InQuart);
     }
     if (sprite)
-        Engine::Tween::To(sprite, &Engine::SpriteRenderer::GetColor, &Engine::SpriteRenderer::SetColor,
-                          _targetEndColor, 0.15f);
+        Engine::Tween::To(sprite, &Engine::SpriteRenderer::GetColor, &Engine::SpriteRenderer::SetColor, _targetEndColor,
+                          0.15f);
 }
 
 }  // namespace Garage

@@ -30,12 +30,12 @@ public:
     };
 
     static constexpr float kBackgroundAlpha = 0.46f;
-    static constexpr float kRimFade = 0.15f;        // seconds
-    static constexpr float kSuccessDelay = 0.25f;   // seconds after the last hit
-    static constexpr float kMissPause = 0.25f;      // seconds, unscaled
-    static constexpr float kHitPulse = 0.5f;        // cursor scale
-    static constexpr float kHitPulseTime = 0.1f;    // seconds each way
-    static constexpr float kMissPulse = 1.75f;      // cursor scale
+    static constexpr float kRimFade = 0.15f;         // seconds
+    static constexpr float kSuccessDelay = 0.25f;    // seconds after the last hit
+    static constexpr float kMissPause = 0.25f;       // seconds, unscaled
+    static constexpr float kHitPulse = 0.5f;         // cursor scale
+    static constexpr float kHitPulseTime = 0.1f;     // seconds each way
+    static constexpr float kMissPulse = 1.75f;       // cursor scale
     static constexpr float kMissPulseTime = 0.125f;  // seconds each way
 
     static void Describe(Engine::TypeBuilder<TapTimingInteractionUI>& type);
@@ -70,7 +70,7 @@ private:
     Engine::Color _targetStartColor = Engine::Color::White();
     Engine::Color _targetEndColor = Engine::Color::White();
     float _radius = 0.8f;
-    float _movementSpeed = 2;    // radians a second
+    float _movementSpeed = 2;     // radians a second
     float _rangeValidation = 10;  // degrees
     std::vector<TapTarget> _tapTargets;
     Engine::Ref<Engine::Transform> _cursor;

@@ -19,9 +19,9 @@ TEST_F(CameraFacerTest, EachAxisTurnsTowardsTheCameraAndLocksZeroTheirAngles) {
         Engine::Vector3 local;  // the axis that must point at the camera
     };
     const Case cases[] = {
-        {CameraFacer::Axis::xPositive, {1, 0, 0}},  {CameraFacer::Axis::xNegative, {-1, 0, 0}},
-        {CameraFacer::Axis::yPositive, {0, 1, 0}},  {CameraFacer::Axis::yNegative, {0, -1, 0}},
-        {CameraFacer::Axis::zPositive, {0, 0, 1}},  {CameraFacer::Axis::zNegative, {0, 0, -1}},
+        {CameraFacer::Axis::xPositive, {1, 0, 0}}, {CameraFacer::Axis::xNegative, {-1, 0, 0}},
+        {CameraFacer::Axis::yPositive, {0, 1, 0}}, {CameraFacer::Axis::yNegative, {0, -1, 0}},
+        {CameraFacer::Axis::zPositive, {0, 0, 1}}, {CameraFacer::Axis::zNegative, {0, 0, -1}},
     };
     Restart();
     auto& camera = Engine::SceneObject::Create("Camera");

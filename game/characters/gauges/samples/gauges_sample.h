@@ -14,12 +14,12 @@ namespace Garage::Samples {
 
 class GaugesSample final : public Engine::Component, public ILockable {
 public:
-    static constexpr int kTaps = 10;           // of the bar
-    static constexpr float kTapEvery = 0.3f;   // seconds
+    static constexpr int kTaps = 10;          // of the bar
+    static constexpr float kTapEvery = 0.3f;  // seconds
     static constexpr float kPerfectRatio = 0.6f;
-    static constexpr float kHoldSeconds = 5;   // for a full fill
-    static constexpr float kPause = 0.8f;      // seconds between two plays
-    static constexpr float kTapWindow = 4;     // degrees either side of a target
+    static constexpr float kHoldSeconds = 5;  // for a full fill
+    static constexpr float kPause = 0.8f;     // seconds between two plays
+    static constexpr float kTapWindow = 4;    // degrees either side of a target
 
     static void Describe(Engine::TypeBuilder<GaugesSample>& type);
 

@@ -56,25 +56,24 @@ struct GaugesTest : GameTests::FlowFixture {
         for (int j = 0; j < n; ++j) {
             std::string k = "t" + std::to_string(j);
             targets.push_back({{"Target", Ref(k)}, {"TargetSprite", Ref(k + "nut")}, {"TargetBG", Ref(k + "bg")}});
-            children.push_back(Object(
-                k, Json::array(),
-                {Shape(k + "nut", "Engine.SpriteRenderer"), Shape(k + "bg", "Engine.SpriteRenderer")}));
+            children.push_back(
+                Object(k, Json::array(),
+                       {Shape(k + "nut", "Engine.SpriteRenderer"), Shape(k + "bg", "Engine.SpriteRenderer")}));
         }
         for (const char* id : {"ringBg", "ringInner"}) children.push_back(Shape(id, "Engine.Disc"));
         children.push_back(Shape("rim", "Engine.SpriteRenderer"));
         children.push_back(Object("cursor", Json::array(), {Shape("cursorDisc", "Engine.Disc")}));
         children.push_back(Object("ringHand", Json::array()));
         return Object("ring",
-                      {Component("Garage.TapTimingInteractionUI",
-                                 {{"_targetStartColor", "#ffd84d"},
-                                  {"_targetEndColor", "#5fdc6b"},
-                                  {"_tapTargets", targets},
-                                  {"_cursor", Ref("cursor")},
-                                  {"_cursorDisc", Ref("cursorDisc")},
-                                  {"_jante", Ref("rim")},
-                                  {"_bgDisc", Ref("ringBg")},
-                                  {"_innerDisc", Ref("ringInner")},
-                                  {"_handTuto", Ref("ringHand")}})},
+                      {Component("Garage.TapTimingInteractionUI", {{"_targetStartColor", "#ffd84d"},
+                                                                   {"_targetEndColor", "#5fdc6b"},
+                                                                   {"_tapTargets", targets},
+                                                                   {"_cursor", Ref("cursor")},
+                                                                   {"_cursorDisc", Ref("cursorDisc")},
+                                                                   {"_jante", Ref("rim")},
+                                                                   {"_bgDisc", Ref("ringBg")},
+                                                                   {"_innerDisc", Ref("ringInner")},
+                                                                   {"_handTuto", Ref("ringHand")}})},
                       children);
     }
 
@@ -110,9 +109,7 @@ TEST_F(GaugesTest, CircularFillSweepsFromItsStartAngleAndShowsOrHidesOnlyOnAChan
     EXPECT_FLOAT_EQ(Disc("iaFill").StartAngle(), 1.5f);
     EXPECT_FLOAT_EQ(Disc("iaFill").EndAngle(), 1.51f);
 
-    const struct {
-        float ratio, endAngle;
-    } fills[] = {{0, 1.51f}, {0.5f, 1.51f + 2.975f}, {1, 7.46f}};
+    const struct { float ratio, endAngle; } fills[] = {{0, 1.51f}, {0.5f, 1.51f + 2.975f}, {1, 7.46f}};
     for (auto f : fills) {
         gauge.UpdateValue(f.ratio);
         EXPECT_NEAR(Disc("iaFill").EndAngle(), f.endAngle, 1e-5) << f.ratio;

@@ -29,9 +29,9 @@ struct CameraFlowTest : GameTests::FlowFixture {
                                                        {{"defaultTransition", {{"$asset", "Slow"}}}})});
         real["tag"] = "MainCamera";
         Load({real,
-              Object("MainCamera", {Component("Engine.VirtualCamera"),
-                                    Component("BriskTools.CameraManager.ManagedVirtualCamera",
-                                              {{"setCurrentAtAwake", true}})}),
+              Object("MainCamera",
+                     {Component("Engine.VirtualCamera"),
+                      Component("BriskTools.CameraManager.ManagedVirtualCamera", {{"setCurrentAtAwake", true}})}),
               visitCam("camA"), visitCam("camB"),
               // The sample figure stands in for the player: it only records its lock.
               Object("player", {Component("Garage.Samples.GaugesSample")}),
@@ -63,8 +63,9 @@ TEST_F(CameraFlowTest, VisitsRunInOrderWithTheirDelaysTakingTheSpareCamerasInTur
     Visit("T1", 0, 0);  // already queued: dropped, and never called back
     Visit("T3", 0, 0.5f);
     EXPECT_EQ(Flow().QueuedCount(), 3u);
-    EXPECT_TRUE(Logged("CameraFlowManager move to T1) | DefaultBlendDuration = 1 | DelayAfterCallback = 1 | "
-                       "_targetsQueue.Count = 1"));
+    EXPECT_TRUE(
+        Logged("CameraFlowManager move to T1) | DefaultBlendDuration = 1 | DelayAfterCallback = 1 | "
+               "_targetsQueue.Count = 1"));
 
     // During the delay before the move nothing has changed yet.
     Seconds(0.4f);
