@@ -23,7 +23,9 @@ bool PressedInteractionUI::SetActive(bool value, bool withPerfectZone, float per
     if (_handTuto) _handTuto->SetActive(value);
     SetActiveBackground(value, -1);
     SetActiveFillAmount(value);
-    if (withPerfectZone) {
+    // Hiding takes the arcs along whatever the flag says; left up, they would
+    // float on their own after the gauge has gone.
+    if (withPerfectZone || !value) {
         if (value) {
             _perfectZoneRatio = perfectZoneRatio;
             float start = _fillAmount ? _fillAmount->StartAngle() : _fillAmountAngleMin;

@@ -20,7 +20,8 @@ public:
     static void Describe(Engine::TypeBuilder<PressedInteractionUI>& type);
 
     /// Shows or hides the fill, with the perfect zone at perfectZoneRatio
-    /// when asked; false, and nothing done, when already in that state.
+    /// when asked (a hide always takes the arcs); false, and nothing done,
+    /// when already in that state.
     bool SetActive(bool value, bool withPerfectZone, float perfectZoneRatio);
     /// The same with the perfect zone and the ratio last stored.
     bool SetActive(bool value) override { return SetActive(value, true, _perfectZoneRatio); }

@@ -1,5 +1,6 @@
 #include "game/characters/gauges/samples/gauges_sample.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/time.h"

@@ -234,9 +234,9 @@ TEST_F(GaugesTest, PerfectZoneArcsSurroundThePerfectPointNarrowerThanTheAccepted
     float drawnHalfWindow = (Disc("prZone").EndAngle() - Disc("prZone").StartAngle()) / 2 / sweep;
     EXPECT_LT(drawnHalfWindow, 0.05f);
 
-    gauge.SetActive(false);
+    gauge.SetActive(false, false, 0);
     Seconds(0.6f);
-    EXPECT_NEAR(Scale("prZone"), 0, 1e-6) << "the stored zone hides with the gauge";
+    EXPECT_NEAR(Scale("prZone"), 0, 1e-6) << "the arcs hide with the gauge, whatever the flag";
 }
 
 TEST_F(GaugesTest, TheBarRisesFromItsBottomAndSpringsToEachTapsHeight) {
