@@ -213,13 +213,7 @@ struct Codec<Ref<T>> {
         v = Ref<T>(t);
         return true;
     }
-    static Json Write(const Ref<T>& v, WriteContext& ctx) {
-        // An interface is written as the component that implements it.
-        if constexpr (std::is_base_of_v<Entity, T>)
-            return ctx.WriteRef(v.Get());
-        else
-            return ctx.WriteRef(dynamic_cast<const Entity*>(v.Get()));
-    }
+    static Json Write(const Ref<T>& v, WriteContext& ctx) { return ctx.WriteRef(v.Get()); }
 };
 
 template <class V>

@@ -46,6 +46,11 @@ Engine::VirtualCamera* CameraFlowManager::CurrentCam() const {
     return _cams[static_cast<size_t>(_currentCamIndex)].Get();
 }
 
+ILockable* CameraFlowManager::Player() const {
+    Engine::SceneObject* player = _player.Get();
+    return player ? player->GetComponent<ILockable>() : nullptr;
+}
+
 bool CameraFlowManager::PopAndContinue() {
     _targetsQueue->pop_front();
     if (!_targetsQueue->empty()) return true;
@@ -57,7 +62,7 @@ bool CameraFlowManager::PopAndContinue() {
 Engine::Routine CameraFlowManager::MoveToTarget() {
     while (_targetsQueue && !_targetsQueue->empty()) {
         Engine::Ref<Engine::Transform> target = _targetsQueue->front().Transform;
-        if (!target || !_player) {
+        if (!target || !Player()) {
             Engine::Log::Warning("CameraFlowManager skips a visit: its {0} is gone", target ? "player" : "target");
             if (!PopAndContinue()) co_return;
             continue;
@@ -71,14 +76,14 @@ Engine::Routine CameraFlowManager::MoveToTarget() {
         co_await Engine::Seconds(delayBeforeMove);
         // Either may have gone during the wait; the visit would lock a player
         // for nothing or look at nothing.
-        if (!target || !_player) {
+        if (!target || !Player()) {
             Engine::Log::Warning("CameraFlowManager skips a visit: its {0} is gone", target ? "player" : "target");
             if (!PopAndContinue()) co_return;
             continue;
         }
 
         _isCameraTransitionning = true;
-        _player->SetLock(true);
+        Player()->SetLock(true);
         Engine::Ref<Engine::VirtualCamera> cam = CurrentCam();
         if (Engine::VirtualCamera* c = cam.Get()) {
             Engine::Transform* rig = c->GetTransform().Parent();
@@ -94,7 +99,7 @@ Engine::Routine CameraFlowManager::MoveToTarget() {
         if (Engine::Transform* t = target.Get()) callback.Invoke(*t);
         co_await Engine::Seconds(delayAfterCallback);
 
-        if (ILockable* player = _player.Get()) player->SetLock(false);
+        if (ILockable* player = Player()) player->SetLock(false);
         _isCameraTransitionning = false;
         if (Engine::VirtualCamera* c = cam.Get()) c->SetPriority(c->Priority() - 1);
         if (!PopAndContinue()) co_return;

@@ -61,9 +61,11 @@ private:
     /// every spare camera.
     bool PopAndContinue();
     Engine::VirtualCamera* CurrentCam() const;
+    /// What locks the player, or null once it is gone.
+    ILockable* Player() const;
 
     std::vector<Engine::Ref<Engine::VirtualCamera>> _cams;
-    Engine::Ref<ILockable> _player;
+    Engine::Ref<Engine::SceneObject> _player;  // locked through its ILockable
 
     std::optional<std::deque<TargetInfo>> _targetsQueue;
     int _currentCamIndex = 0;
