@@ -44,8 +44,8 @@ private:
     Engine::Ref<GaugeUI> _taps;
     Engine::Ref<TapTimingInteractionUI> _ring;
     Engine::Ref<Engine::Transform> _visitTarget;
-    float _firstVisitAt = 3;  // seconds
-    float _visitEvery = 9;    // seconds
+    float _firstVisitAt = 4.5f;  // seconds
+    float _visitEvery = 9;       // seconds
     bool _locked = false;
     bool _ringDone = false;
 };

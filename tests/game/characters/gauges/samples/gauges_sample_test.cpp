@@ -45,7 +45,7 @@ TEST_F(GaugesSampleTest, EveryGaugeShowsAndTheCameraVisitsTheCarAndComesBack) {
     auto& brain = One<Engine::CameraBrain>();
     Engine::VirtualCamera* gameplay = brain.ActiveCamera();
     bool visited = false, held = false;
-    for (int frame = 0; frame < 60 * 6; ++frame) {
+    for (int frame = 0; frame < 60 * 9; ++frame) {
         Frame();
         if (brain.ActiveCamera() != gameplay) visited = true;
         if (One<Samples::GaugesSample>().IsLocked()) held = true;
