@@ -26,6 +26,8 @@ bool InteractionUI::SetActive(bool value, bool isInteractable) {
             if (line) Engine::Tween::Scale(line->GetTransform(), 1.0f, _fadeDuration).SetEase(Engine::Ease::OutBack);
         _usableShown = false;
     } else if (_usableShown) {
+        // A hidden gauge never completes: the bench it was for has let go.
+        StopFill();
         SetActiveBackground(false, 0);
         SetActiveFillAmount(false);
     } else {

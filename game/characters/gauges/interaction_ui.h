@@ -15,8 +15,9 @@ class InteractionUI final : public CircleGaugeUI {
 public:
     static void Describe(Engine::TypeBuilder<InteractionUI>& type);
 
-    /// Shows the usable look or the cross, or hides whichever is up;
-    /// false, and nothing done, when the gauge is already in that state.
+    /// Shows the usable look or the cross, or hides whichever is up (which
+    /// kills a running fill); false, and nothing done, when the gauge is
+    /// already in that state.
     bool SetActive(bool value, bool isInteractable);
     bool SetActive(bool value) override { return SetActive(value, true); }
 

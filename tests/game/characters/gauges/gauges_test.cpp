@@ -189,11 +189,15 @@ TEST_F(GaugesTest, TheAutomaticFillCallsBackOnceFullAndANewFillKillsTheRunningOn
     EXPECT_NEAR(Disc("iaFill").EndAngle(), 7.46f, 1e-5);
     EXPECT_FALSE(gauge.IsFilling());
 
-    // Stopped early, or with its owner gone, a fill never calls back.
+    // Stopped early, hidden, or with its owner gone, a fill never calls back.
     calls.clear();
     gauge.StartFill(0.3f, Record("stopped"));
     Seconds(0.1f);
     gauge.StopFill();
+    Seconds(0.5f);
+    gauge.StartFill(0.3f, Record("hidden"));
+    Seconds(0.1f);
+    gauge.SetActive(false, true);
     Seconds(0.5f);
     gauge.StartFill(0.3f, Record("ownerless"));
     Find<Engine::Transform>("owner").GetObject().Destroy();
