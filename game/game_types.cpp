@@ -20,6 +20,11 @@
 #include "game/characters/tools/ropes/rope_collider.h"
 #include "game/characters/tools/ropes/samples/rope_sample.h"
 #include "game/characters/workers/worker_controller.h"
+#include "game/characters/gauges/gauge_ui.h"
+#include "game/characters/gauges/interaction_ui.h"
+#include "game/characters/gauges/pressed_interaction_ui.h"
+#include "game/characters/gauges/samples/gauges_sample.h"
+#include "game/characters/gauges/tap_timing_interaction_ui.h"
 #include "game/economy/levels/level.h"
 #include "game/economy/levels/level_manager.h"
 #include "game/economy/levels/level_sequence.h"
@@ -36,6 +41,7 @@
 #include "game/economy/zones/unlock_zone.h"
 #include "game/economy/zones/visual_zone.h"
 #include "game/economy/zones/zone_utils.h"
+#include "game/flow/camera/camera_flow_manager.h"
 #include "game/flow/cars/car.h"
 #include "game/flow/cars/car_data.h"
 #include "game/flow/cars/car_spec.h"
@@ -124,6 +130,16 @@ void RegisterGameTypes() {
     TypeRegistry::Register<Station>();
     TypeRegistry::Register<PassThroughStation>();
     TypeRegistry::Register<GateExit>();
+    // Camera visits.
+    TypeRegistry::Register<CameraFlowManager>();
+
+    // Characters: the gauges of the player's mini-games.
+    TypeRegistry::Register<CircleGaugeUI>();
+    TypeRegistry::Register<InteractionUI>();
+    TypeRegistry::Register<PressedInteractionUI>();
+    TypeRegistry::Register<GaugeUI>();
+    TypeRegistry::Register<TapTimingInteractionUI>();
+    TypeRegistry::Register<Samples::GaugesSample>();
 
     // Characters: the game's characters, their movers, states and benches.
     TypeRegistry::Register<CharacterController>();

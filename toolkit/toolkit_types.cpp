@@ -4,6 +4,7 @@
 #include "toolkit/audio/audio_data.h"
 #include "toolkit/audio/audio_manager.h"
 #include "toolkit/audio/audio_object.h"
+#include "toolkit/camera/camera_facer.h"
 #include "toolkit/camera/camera_manager.h"
 #include "toolkit/camera/managed_camera.h"
 #include "toolkit/camera/samples/camera_manager_example_ui.h"
@@ -61,6 +62,7 @@ void RegisterToolkitTypes() {
     Engine::TypeRegistry::Register<CameraManager::ManagedMixingCamera>();
     Engine::TypeRegistry::Register<CameraManager::ManagedStateDrivenCamera>();
     Engine::TypeRegistry::Register<CameraManager::Example::CameraManagerExampleUI>();
+    Engine::TypeRegistry::Register<::CameraFacer>();
 
     using Engine::TypeRegistry;
     // Singletons, saves and settings.

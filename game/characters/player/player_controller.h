@@ -11,6 +11,7 @@
 
 #include "engine/tween/tween.h"
 #include "game/characters/character_controller.h"
+#include "game/characters/lockable.h"
 #include "game/economy/vault/collecter.h"
 #include "game/economy/zones/unlock_zone.h"
 #include "toolkit/audio/audio_data.h"
@@ -21,7 +22,7 @@ namespace Garage {
 
 class CharacterMover;
 
-class PlayerController : public CharacterController, public ICollecter {
+class PlayerController : public CharacterController, public ICollecter, public ILockable {
 public:
     /// The objects shown while one speed type's bonus runs.
     struct SpeedBonusVisual {
@@ -45,7 +46,7 @@ public:
 
     /// Freezes the player while something else has the screen. A later call
     /// cancels the joystick change an earlier one left pending.
-    void SetLock(bool value);
+    void SetLock(bool value) override;
     bool IsLocked() const { return _isLocked; }
     void BonusSpeed(int type);
     void BonusMagnet();
