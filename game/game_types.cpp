@@ -13,6 +13,13 @@
 #include "game/characters/states/no_tool_state.h"
 #include "game/characters/states/no_tool_worker_state.h"
 #include "game/characters/workers/worker_controller.h"
+#include "game/characters/curves/curve_handle.h"
+#include "game/characters/curves/curve_point.h"
+#include "game/characters/curves/gizmo.h"
+#include "game/characters/curves/polyline_curve.h"
+#include "game/characters/tools/ropes/rope.h"
+#include "game/characters/tools/ropes/rope_collider.h"
+#include "game/characters/tools/ropes/samples/rope_sample.h"
 #include "game/economy/levels/level.h"
 #include "game/economy/levels/level_manager.h"
 #include "game/economy/levels/level_sequence.h"
@@ -287,6 +294,17 @@ void RegisterGameTypes() {
     TypeRegistry::Register<TweenAnimations::TweenRotateQuaternion>();
     TypeRegistry::Register<TweenAnimations::TweenScale>();
     TypeRegistry::Register<TweenAnimations::TweenSequence>();
+
+    // Curves, and the ropes of hose tools.
+    TypeRegistry::Register<Curve::Gizmo>();
+    TypeRegistry::Register<Curve::CurveHandle>();
+    TypeRegistry::Register<Curve::CurvePoint>();
+    TypeRegistry::Register<Curve::PolylineCurve>();
+    TypeRegistry::Register<RopeCollider>();
+    TypeRegistry::Register<RopeCircleCollider>();
+    TypeRegistry::Register<RopeSquareCollider>();
+    TypeRegistry::Register<Rope>();
+    TypeRegistry::Register<RopeSample>();
 }
 
 }  // namespace Garage
