@@ -179,7 +179,10 @@ local s = import 'scene.libsonnet';
         { type: 'BriskTools.AudioManager.AudioObject', fields: { currentAudioData: { '$asset': footsteps } } },
       ]),
       // A soft round shadow under his feet, so he reads as standing on the ground.
-      p.mesh('Shadow', 'Cylinder', { radius: 0.42, height: 0.01, segments: 20, color: '#5f9f48' }, [0, 0.012, 0],
+      p.mesh('Shadow',
+             'Cylinder',
+             { radius: 0.42, height: 0.01, segments: 20, color: '#5f9f48' },
+             [0, 0.012, 0],
              castShadows=false),
     ]),
 }

@@ -70,7 +70,11 @@ s.scene([
   ], children=[
     p.box('Grass', [size * 4, 0.2, size * 4], c.grass, position=[0, -0.1, 0], radius=0, castShadows=false),
   ] + [
-    p.box('Stripe' + i, [2, 0.02, size], c.grassDark, position=[-size / 2 + 1 + 4 * i, 0.01, 0], radius=0,
+    p.box('Stripe' + i,
+          [2, 0.02, size],
+          c.grassDark,
+          position=[-size / 2 + 1 + 4 * i, 0.01, 0],
+          radius=0,
           castShadows=false)
     for i in std.range(0, std.floor(size / 4) - 1)
   ]),
@@ -134,8 +138,13 @@ s.scene([
       fields: { uiScaleMode: 'ScaleWithScreenSize', referenceResolution: [1080, 1920], matchWidthOrHeight: 0.5 },
     },
   ], children=[
-    label('Hint', 'PICK UP THE <color=#7ed957>CASH</color>, THEN STAND ON THE ZONE', 44, '#ffffff',
-          [0.5, 1], [0, -110], [980, 130]),
+    label('Hint',
+          'PICK UP THE <color=#7ed957>CASH</color>, THEN STAND ON THE ZONE',
+          44,
+          '#ffffff',
+          [0.5, 1],
+          [0, -110],
+          [980, 130]),
     label('Balance', '0', 64, '#ffd84d', [0.5, 1], [0, -260], [340, 110], id='balance'),
     j.default(id='joystick'),
   ]),

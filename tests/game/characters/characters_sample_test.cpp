@@ -61,7 +61,8 @@ TEST_F(CharactersSampleRun, HeWalksOverTheCashAndPaysTheZoneOnceHeStandsStill) {
     Frames(1);
     input.PointerMove(0, home + Engine::Vector2{0, 80});
     Frames(20);
-    auto* animator = player->GetComponentInChildren<BriskTools::CharacterController::Scripts::Runtime::CharacterAnimator>();
+    auto* animator =
+        player->GetComponentInChildren<BriskTools::CharacterController::Scripts::Runtime::CharacterAnimator>();
     ASSERT_NE(animator, nullptr);
     EXPECT_TRUE(animator->GetAnimator()->GetCurrentStateInfo().IsName("Run"));
     int frames = 0;
