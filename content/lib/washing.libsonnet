@@ -31,8 +31,11 @@ local sound(name, id, data) = s.object(name, id=id, components=[
       } + fields },
     ], children=[
       s.object('Target', id=id + 'Target'),
-      p.mesh('Marker', 'Cylinder', { radius: size[0] / 2 - 0.1, height: 0.02, segments: 24, color: '#f4f1e8' },
-             [0, 0.012, 0], castShadows=false),
+      p.mesh('Marker',
+             'Cylinder',
+             { radius: size[0] / 2 - 0.1, height: 0.02, segments: 24, color: '#f4f1e8' },
+             [0, 0.012, 0],
+             castShadows=false),
     ] + children),
 
   // A table with a bucket of suds and the sponge resting on it.
@@ -61,7 +64,7 @@ local sound(name, id, data) = s.object(name, id=id, components=[
       p.box('Post', [0.3, 1.7, 0.3], p.palette.lampPole, position=[0, 0.85, -0.6], radius=0.06),
       p.cylinder('Reel', 0.42, 0.3, p.palette.roof, position=[0, 1.15, -0.38], rotation=[90, 0, 0], segments=22),
       s.object('HoseStart', id=id + 'HoseStart', position=[0, 0.22, -0.3]),
-      s.object('Gun', id=gun, position=[0.35, 1.1, -0.35], children=[
+      s.object('Gun', id=gun, position=[0.45, 1.0, -0.2], children=[
         p.box('Body', [0.16, 0.22, 0.42], $.colors.gun, radius=0.06),
         p.box('Grip', [0.12, 0.3, 0.14], '#3d4455', position=[0, -0.2, -0.1], radius=0.04),
         p.cylinder('Nozzle', 0.05, 0.3, p.palette.rim, position=[0, 0.04, 0.33], rotation=[90, 0, 0], segments=10),
@@ -72,9 +75,13 @@ local sound(name, id, data) = s.object(name, id=id, components=[
     ], [1.8, 2, 1.8]),
 
   // The puddle under a lane's car, authored at its full size.
-  puddle(id, position=[0, 0.02, 0], radius=2.8)::
-    p.mesh('Puddle', 'Cylinder', { radius: radius, height: 0.02, segments: 32, color: $.colors.water }, position,
-           id=id, castShadows=false),
+  puddle(id, position=[0, 0.075, 0], radius=2.8)::
+    p.mesh('Puddle',
+           'Cylinder',
+           { radius: radius, height: 0.02, segments: 32, color: $.colors.water },
+           position,
+           id=id,
+           castShadows=false),
 
   // What a character carries to wash, under its visible model: the sponge
   // anchor in the right hand, the soap brush before it, and the water gun
@@ -89,7 +96,7 @@ local sound(name, id, data) = s.object(name, id=id, components=[
       ]),
       sound('Scrub', id + 'Scrub', 'UsingSponge'),
       s.object('Brush', id=id + 'Brush', position=[0, 0.9, 0.55], components=[
-        { type: 'Engine.Painter', fields: { color: '#ffffff', radius: 1.0, hardness: 0.4 } },
+        { type: 'Engine.Painter', fields: { color: '#ffffff', radius: 0.45, hardness: 0.3 } },
       ]),
       s.object('WaterJet', id=id + 'Jet', components=[
         {

@@ -37,14 +37,17 @@ local washer =
       { type: 'Garage.CharacterStates.NoToolWorkerState' },
     ] + wa.washingStates('washer', 'washerFollower')),
     ch.model(ch.looks.worker, 'CharacterMotion') + { children+: wa.washingKit('washer') },
-    p.mesh('Shadow', 'Cylinder', { radius: 0.42, height: 0.01, segments: 20, color: '#5f9f48' }, [0, 0.012, 0],
+    p.mesh('Shadow',
+           'Cylinder',
+           { radius: 0.42, height: 0.01, segments: 20, color: '#5f9f48' },
+           [0, 0.012, 0],
            castShadows=false),
   ] + wa.followers('washerFollower'));
 
 s.scene([
-  s.object('Camera', position=[1.5, 12.5, 10.5], components=[
-    { type: 'Engine.Camera', fields: { fieldOfView: 42, clearMode: 'Skybox', farClip: 200 } },
-  ]) + { rotation: { euler: [48, 180, 0] } },
+  s.object('Camera', position=[0, 15.5, 9.5], components=[
+    { type: 'Engine.Camera', fields: { fieldOfView: 40, clearMode: 'Skybox', farClip: 200 } },
+  ]) + { rotation: { euler: [58, 180, 0] } },
   s.object('Sun', components=[
     { type: 'Engine.Light', fields: { color: '#fff4e0', intensity: 1.1, shadowStrength: 0.55 } },
   ]) + { rotation: { euler: [50, 150, 0] } },
@@ -54,7 +57,7 @@ s.scene([
     { type: 'Engine.NavMeshSurface', fields: { buildOnStart: true } },
   ], children=[
     p.box('Grass', [200, 0.2, 200], c.grass, position=[0, -0.1, 0], radius=0, castShadows=false),
-    p.box('Yard', [14, 0.04, 11], '#c9c2b4', position=[0, 0.02, -1.2], radius=0.02, castShadows=false),
+    p.box('Yard', [14, 0.04, 11], '#a9a398', position=[0, 0.02, -1.2], radius=0.02, castShadows=false),
   ]),
 
   // The road in, the washing lane and the road out, toward -X.
@@ -71,7 +74,7 @@ s.scene([
       _waterMesh: [ref('washPuddle')],
     } },
   ], children=[
-    w.lane('washLane', 'Washing', 0, 0, 10, -12, '#d7ecf7', type='Garage.MainLane', extra={
+    w.lane('washLane', 'Washing', 0, 0, 10, -12, '#8fbfd8', type='Garage.MainLane', extra={
       _characterToolBenches: [ref('spongeBench'), ref('jetBench')],
       _displayTrafficLight: false,
     }, children=[

@@ -26,7 +26,9 @@ void TakableRopeToolBench::OnCreated() {
 
 void TakableRopeToolBench::SetRopeRunning(bool value) {
     if (Rope* rope = _rope.Get()) rope->SetEnabled(value);
-    if (Engine::SplineTube* tube = _ropeMeshGenerator.Get()) tube->SetEnabled(value);
+    // The tube is also the hose's renderer: it stays on, and rebuilds only
+    // when the rope moves its points.
+    if (Engine::SplineTube* tube = _ropeMeshGenerator.Get(); tube && value) tube->SetEnabled(true);
 }
 
 Engine::Routine TakableRopeToolBench::OnCharacterTakeTool() {
@@ -36,7 +38,8 @@ Engine::Routine TakableRopeToolBench::OnCharacterTakeTool() {
 }
 
 void TakableRopeToolBench::OnCharacterReturnTool(bool) {
-    StartToolMove(OnCharacterReturnToolRemotely(Engine::Callback<>::Bind(static_cast<ToolBench*>(this), &ToolBench::RemoveCharacter)));
+    StartToolMove(OnCharacterReturnToolRemotely(
+        Engine::Callback<>::Bind(static_cast<ToolBench*>(this), &ToolBench::RemoveCharacter)));
 }
 
 Engine::Routine TakableRopeToolBench::OnCharacterReturnToolRemotely(Engine::Callback<> callback) {

@@ -14,9 +14,9 @@ class TakableRopeToolBench : public TakableToolBench {
 public:
     static void Describe(Engine::TypeBuilder<TakableRopeToolBench>& type);
 
-    static constexpr float kSettleDuration = 4;      // s of unscaled time the hose hangs free after creation
+    static constexpr float kSettleDuration = 4;          // s of unscaled time the hose hangs free after creation
     static constexpr float kRewindStepDuration = 0.05f;  // s a rope point
-    static constexpr int kRewindLastPoint = 5;       // the hose nearest the bench stays put
+    static constexpr int kRewindLastPoint = 5;           // the hose nearest the bench stays put
     static constexpr float kSettleOnBenchDuration = 0.25f;
 
     /// Every return reels the tool in, from anywhere.

@@ -92,7 +92,8 @@ void SpongeState::LinkCar(Car& car) {
     _car = &car;
     if (Engine::SplineFollower* f = _splineController.Get()) {
         f->SetSpline(car.PlayerSpline());
-        if (Engine::Spline* s = car.PlayerSpline()) f->SetRelativePosition(s->NearestParameter(GetTransform().Position()));
+        if (Engine::Spline* s = car.PlayerSpline())
+            f->SetRelativePosition(s->NearestParameter(GetTransform().Position()));
     }
     if (IsSteeredByTarget())
         if (Engine::NavMeshAgent* agent = _navigationAgent.Get()) agent->SetEnabled(false);

@@ -104,8 +104,7 @@ void WaterJetState::UpdateState(float dt) {
     Car* car = _car.Get();
     WashingCarSpec* spec = _washingCarSpec.Get();
     const Engine::Vector3 here = GetTransform().Position();
-    const bool outOfReach =
-        !car || glm::distance(here, car->GetTransform().Position()) > _carDistanceMax || !spec;
+    const bool outOfReach = !car || glm::distance(here, car->GetTransform().Position()) > _carDistanceMax || !spec;
     if (!byTarget && outOfReach) {
         // Out of reach (or at a car with nothing to rinse): he walks as usual.
         StopAiming();

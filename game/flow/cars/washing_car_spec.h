@@ -80,8 +80,8 @@ public:
     // Settings.
     Engine::Ref<Engine::Spline> _waterJetSpline;
     std::vector<SWashingZone> _washingZone;
-    float _foamHideDuration = 0.5f;          // s the jet stays on a zone to rinse it
-    float _chechWaterJetUsefulDelay = 1;     // s the jet stays on after a rinse
+    float _foamHideDuration = 0.5f;       // s the jet stays on a zone to rinse it
+    float _chechWaterJetUsefulDelay = 1;  // s the jet stays on after a rinse
     Engine::Ref<Engine::Texture> _defaultMaskController;
     std::string _maskControllerName = "_BaseMap_maskController";
     std::string _dirtMaskName = "_DirtMask";

@@ -67,8 +67,7 @@ Engine::Routine WashingSample::Play() {
     co_await Engine::Until([&] { return inState("SpongeState"); });
 
     _step = Step::Soaping;
-    SendTarget(_carInPlay ? _carInPlay->GetNearestPosition(_washer->GetTransform().Position())
-                          : Engine::Vector3(0));
+    SendTarget(_carInPlay ? _carInPlay->GetNearestPosition(_washer->GetTransform().Position()) : Engine::Vector3(0));
     co_await Engine::Until([&] {
         const WashingCarSpec* spec = _carInPlay ? _carInPlay->TryGetCarSpec<WashingCarSpec>() : nullptr;
         return !spec || (!spec->ThereIsDirt() && !inState("SpongeState"));

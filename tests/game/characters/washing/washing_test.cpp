@@ -92,7 +92,8 @@ struct WashingLane : ::testing::Test {
     }
     Engine::Collider& Body() const { return *washer->GetComponent<Engine::Collider>(); }
     Engine::Collider& Aim() const {
-        return *washer->GetComponentInChildren<Tools::WaterJetTool>(true)->GetComponentInChildren<Engine::SphereCollider>(true);
+        return *washer->GetComponentInChildren<Tools::WaterJetTool>(true)
+                    ->GetComponentInChildren<Engine::SphereCollider>(true);
     }
     TriggerEvent& Zone(int i) const { return *spec->Zones()[i].Trigger; }
     Foam FoamOf(int i) const { return spec->Zones()[i].IsFoam; }
