@@ -125,13 +125,16 @@ local sound(name, id, data) = s.object(name, id=id, components=[
           ]),
         ]),
         s.object('Stream', id=id + 'Stream', components=[
-          { type: 'Engine.Polyline', fields: { thickness: 0.09, color: '#8fd3ffe0' } },
+          { type: 'Engine.Polyline', fields: { geometry: 'Billboard', thickness: 0.12, color: '#ffffff' } },
           { type: 'Curve.PolylineCurve', fields: {
             m_polyline: ref(id + 'Stream'),
             _start: ref(nozzle),
             _end: ref(id + 'StreamEnd'),
             _points: [ref(nozzle), ref(id + 'StreamEnd')],
             DrawAmount: 0,
+            // Thin at the nozzle, fanning out where it lands.
+            _thicknessCurve: { keys: [{ time: 0, value: 0.7 }, { time: 1, value: 1.6 }] },
+            _gradient: { colorKeys: [{ color: '#d8f1ffee', time: 0 }, { color: '#7cc4f0cc', time: 1 }] },
           } },
         ]),
         sound('Spray', id + 'Spray', 'UsingWaterGun'),
