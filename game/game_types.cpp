@@ -1,6 +1,8 @@
 #include "game/game_types.h"
 
 #include "engine/reflection/type_info.h"
+#include "game/characters/benches/takable_rope_tool_bench.h"
+#include "game/characters/benches/takable_tool_bench.h"
 #include "game/characters/benches/tool_bench.h"
 #include "game/characters/character_controller.h"
 #include "game/characters/curves/curve_handle.h"
@@ -24,6 +26,13 @@
 #include "game/characters/tools/ropes/rope.h"
 #include "game/characters/tools/ropes/rope_collider.h"
 #include "game/characters/tools/ropes/samples/rope_sample.h"
+#include "game/characters/washing/samples/washing_sample.h"
+#include "game/characters/washing/sponge_state.h"
+#include "game/characters/washing/sponge_tool.h"
+#include "game/characters/washing/sponge_tool_bench.h"
+#include "game/characters/washing/water_jet_state.h"
+#include "game/characters/washing/water_jet_tool.h"
+#include "game/characters/washing/water_jet_tool_bench.h"
 #include "game/characters/workers/worker_controller.h"
 #include "game/economy/levels/level.h"
 #include "game/economy/levels/level_manager.h"
@@ -45,6 +54,7 @@
 #include "game/flow/cars/car.h"
 #include "game/flow/cars/car_data.h"
 #include "game/flow/cars/car_spec.h"
+#include "game/flow/cars/washing_car_spec.h"
 #include "game/flow/lanes/base_lane.h"
 #include "game/flow/lanes/lane.h"
 #include "game/flow/lanes/main_lane.h"
@@ -58,6 +68,7 @@
 #include "game/flow/stations/gate_station.h"
 #include "game/flow/stations/pass_through_station.h"
 #include "game/flow/stations/station.h"
+#include "game/flow/stations/washing_station.h"
 #include "game/flow/triggers/trigger_event.h"
 #include "game/flow/world/game_manager.h"
 #include "game/flow/world/world_level.h"
@@ -113,6 +124,8 @@ void RegisterGameTypes() {
     TypeRegistry::Register<CarSplineController>();
     TypeRegistry::Register<CarData>();
     TypeRegistry::Register<CarSpec>();
+    TypeRegistry::Register<WashingCarSpec::SWashingZone>();
+    TypeRegistry::Register<WashingCarSpec>();
     TypeRegistry::Register<Car>();
     TypeRegistry::Register<CarZone>();
     TypeRegistry::Register<StationsManager>();
@@ -129,6 +142,7 @@ void RegisterGameTypes() {
     TypeRegistry::Register<GateStation>();
     TypeRegistry::Register<Station>();
     TypeRegistry::Register<PassThroughStation>();
+    TypeRegistry::Register<WashingStation>();
     TypeRegistry::Register<GateExit>();
     // Camera visits.
     TypeRegistry::Register<CameraFlowManager>();
@@ -154,6 +168,16 @@ void RegisterGameTypes() {
     TypeRegistry::Register<CharacterStates::NoToolState>();
     TypeRegistry::Register<CharacterStates::NoToolWorkerState>();
     TypeRegistry::Register<Tools::ToolBench>();
+    TypeRegistry::Register<Tools::TakableToolBench>();
+    TypeRegistry::Register<Tools::TakableRopeToolBench>();
+    // Washing: the sponge and the water jet.
+    TypeRegistry::Register<Tools::SpongeTool>();
+    TypeRegistry::Register<CharacterStates::SpongeState>();
+    TypeRegistry::Register<Tools::SpongeToolBench>();
+    TypeRegistry::Register<Tools::WaterJetTool>();
+    TypeRegistry::Register<CharacterStates::WaterJetState>();
+    TypeRegistry::Register<Tools::WaterJetToolBench>();
+    TypeRegistry::Register<Samples::WashingSample>();
     TypeRegistry::Register<Samples::CharactersSample>();
 
     // Economy: the vault, its currencies and the money items.

@@ -149,6 +149,32 @@ local wheel(name, x, z) =
     p.cylinder('Rim', wheelRadius * 0.55, 0.3, p.palette.rim, rotation=[0, 0, 90], segments=12),
   ]);
 
+// The look of dirt laid over the body through its paint mask, and the
+// mask's clear look once the car is washed.
+local dirtColor = '#6b5236a8';
+local cleanColor = '#ffffff00';
+
+// A washing zone: a trigger box over one part of the body that characters
+// and the jet's aim point enter, and its foam, authored at full scale.
+local washZone(name, center, size, foamAt, foamSpread) =
+  s.object(name, id='zone' + name, position=center, components=[
+    { type: 'Engine.BoxCollider', fields: { isTrigger: true, size: size } },
+    { type: 'Garage.TriggerEvent', fields: { m_triggerWithLayers: 1 } },
+  ], children=[
+    s.object('Foam', id='foam' + name, position=foamAt, children=[
+      p.sphere('Bubble' + i,
+               [0.32, 0.26, 0.22, 0.3, 0.2][i],
+               '#fbfdff',
+               position=[
+                 foamSpread[0] * [0, 0.7, -0.7, 0.3, -0.4][i],
+                 [0.05, 0.12, 0.0, 0.22, 0.18][i],
+                 foamSpread[1] * [0, 0.6, -0.5, -0.8, 0.8][i],
+               ],
+               segments=10)
+      for i in std.range(0, 4)
+    ]),
+  ]);
+
 local sound(name, data) = s.object(name, components=[
   { type: 'Engine.AudioSource', fields: { spatialBlend: 0.6 } },
   { type: 'BriskTools.AudioManager.AudioObject', fields: { currentAudioData: { '$asset': data } } },
@@ -162,17 +188,30 @@ local sound(name, data) = s.object(name, components=[
   // characters (closed, counter-clockwise seen from above, on the ground),
   // where its money is dropped and its four sounds. `modelType` is Model1
   // to Model4 (ModelVIP for the VIP car); `specs` are its requirements.
-  customer(name, kind, color, modelType, specs=[], speed=4)::
+  customer(name, kind, color, modelType, specs=[], speed=4, washing=true)::
     local m = models[kind];
     local length = m.profile[1][0] - m.profile[0][0] + 0.2;
     local halfW = m.width / 2 + 0.9;
     local halfL = length / 2 + 0.9;
-    $.model(name, kind, color) + {
+    // The zones reach from inside the body to past a character's body on
+    // the walk, and the jet path runs through all four at waist height.
+    local sideX = m.width / 2;
+    local endZ = length / 2;
+    local zones = [
+      washZone('Left', [-sideX - 0.15, 0.8, 0], [1.3, 1.6, length - 1.2], [0.45, 0.35, 0], [0.1, length / 3]),
+      washZone('Right', [sideX + 0.15, 0.8, 0], [1.3, 1.6, length - 1.2], [-0.45, 0.35, 0], [0.1, length / 3]),
+      washZone('Front', [0, 0.8, endZ - 0.1], [m.width + 1.2, 1.6, 1.5], [0, 0.0, -0.45], [m.width / 2.5, 0.1]),
+      washZone('Rear', [0, 0.8, -endZ + 0.1], [m.width + 1.2, 1.6, 1.5], [0, 0.1, 0.45], [m.width / 2.5, 0.1]),
+    ];
+    local jetX = sideX + 0.15;
+    local jetZ = endZ + 0.05;
+    $.model(name, kind, color, dirt=washing) + {
       id: 'car',
       components: [
         {
           type: 'Engine.BoxCollider',
-          fields: { isTrigger: true, size: [m.width, 1.4, length], center: [0, 0.8, 0] },
+          // Wide enough to touch a character standing on the walk round it.
+          fields: { isTrigger: true, size: [m.width + 1.6, 1.4, length + 1.6], center: [0, 0.8, 0] },
         },
         {
           type: 'Garage.Car',
@@ -192,11 +231,67 @@ local sound(name, data) = s.object(name, components=[
           type: 'Garage.CarSplineController',
           fields: { Speed: speed, Length: length, SmoothDuration: 0.5 },
         },
-      ] + specs,
-      children+: [
+      ] + (if washing then [{
+             type: 'Garage.WashingCarSpec',
+             fields: {
+               _waterJetSpline: { '$ref': 'jetPath' },
+               _washingZone: [
+                 { Trigger: { '$ref': 'zone' + z }, VisualFoam: { '$ref': 'foam' + z } }
+                 for z in ['Left', 'Right', 'Front', 'Rear']
+               ],
+               _cleanColor: cleanColor,
+               _washingTutorial: { '$ref': 'washTutorial' },
+               _waterFX: { '$ref': 'waterFX' },
+               _cleanFX: { '$ref': 'cleanFX' },
+             },
+           }] else []) + specs,
+      children+: (if washing then [
+                    s.object('WashZones', children=zones),
+                    s.object('JetPath', id='jetPath', position=[0, 0.9, 0], components=[
+                      { type: 'Engine.Spline', fields: { closed: true } },
+                    ], children=[
+                      s.object('J' + i, position=[[jetX, 0, jetZ], [-jetX, 0, jetZ], [-jetX, 0, -jetZ], [jetX, 0, -jetZ]][i])
+                      for i in std.range(0, 3)
+                    ]),
+                    // The gesture arrow of the first wash, hidden until a station shows it.
+                    s.object('WashTutorial', id='washTutorial', position=[halfW, 0.05, 0], children=[
+                      p.box('Arrow', [0.5, 0.04, 1.2], '#ffd84d', radius=0.02, castShadows=false),
+                    ]),
+                    s.object('WaterFX', id='waterFX', position=[0, 1.0, 0], components=[
+                      { type: 'Engine.ParticleSystem', fields: {
+                        duration: 0.6,
+                        loop: false,
+                        playOnAwake: false,
+                        rate: 40,
+                        startColor: '#9fd8ffcc',
+                        materials: [{ '$asset': 'Foam' }],
+                      } },
+                    ]),
+                    s.object('CleanFX', id='cleanFX', position=[0, 1.6, 0], components=[
+                      { type: 'Engine.ParticleSystem', fields: {
+                        duration: 0.5,
+                        loop: false,
+                        playOnAwake: false,
+                        rate: 30,
+                        startColor: '#fff6b0',
+                        materials: [{ '$asset': 'ZoneSparkle' }],
+                      } },
+                    ]),
+                  ] else []) + [
         s.object('Walk', id='walk', components=[{ type: 'Engine.Spline', fields: { closed: true } }], children=[
-          s.object('P' + i, position=[[halfW, 0, halfL], [-halfW, 0, halfL], [-halfW, 0, -halfL], [halfW, 0, -halfL]][i])
-          for i in std.range(0, 3)
+          // A rounded rectangle, counter-clockwise seen from above; the cut
+          // corners keep the curve from bulging out past them.
+          s.object('P' + i, position=[
+            [halfW, 0, halfL - 0.6],
+            [halfW - 0.6, 0, halfL],
+            [-halfW + 0.6, 0, halfL],
+            [-halfW, 0, halfL - 0.6],
+            [-halfW, 0, -halfL + 0.6],
+            [-halfW + 0.6, 0, -halfL],
+            [halfW - 0.6, 0, -halfL],
+            [halfW, 0, -halfL + 0.6],
+          ][i])
+          for i in std.range(0, 7)
         ]),
         s.object('MoneySpawn', id='money', position=[0, 1.6, 0]),
         sound('SoundStart', 'CarStarting') + { id: 'soundStart' },
@@ -207,7 +302,7 @@ local sound(name, data) = s.object(name, components=[
     },
 
   // The look of one car model in one colour; `trim` colours its bumpers.
-  model(name, kind, color, trim=p.palette.rim)::
+  model(name, kind, color, trim=p.palette.rim, dirt=false)::
     local m = models[kind];
     local w = m.width;
     local front = m.profile[1][0];
@@ -224,7 +319,9 @@ local sound(name, data) = s.object(name, components=[
           color: color,
           meshRotation: [0, -90, 0],
         } },
-      ]),
+      ] + (if dirt then [
+             { type: 'Engine.PaintableTexture', fields: { clearColor: dirtColor } },
+           ] else [])),
       s.object('Windows', children=[
                                     s.object('Side' + i, components=[
                                       { type: 'Engine.MeshRenderer', fields: { materials: glassMaterial, castShadows: false } },

@@ -7,6 +7,7 @@
 #include "engine/reflection/type_builder.h"
 #include "engine/scene/scene_object.h"
 #include "engine/tween/tween.h"
+#include "game/characters/benches/tool_bench.h"
 #include "game/economy/zones/unlock_zone.h"
 #include "game/flow/stations/base_station.h"
 #include "game/flow/world/world_level.h"
@@ -51,6 +52,7 @@ void BaseLane::Describe(Engine::TypeBuilder<BaseLane>& type) {
         .Field("_defaultSkin", &BaseLane::_defaultSkin)
         .Field("_skinsByLevels", &BaseLane::_skinsByLevels)
         .Field("_exitTrigger", &BaseLane::_exitTrigger)
+        .Field("_characterToolBenches", &BaseLane::_characterToolBenches)
         .Field("_pufFX", &BaseLane::_pufFX)
         .Field("_maxWaitingCars", &BaseLane::_maxWaitingCars)
         .Field("_moneyDropDuration", &BaseLane::_moneyDropDuration)
@@ -100,6 +102,14 @@ void BaseLane::UpdateCurrentCar() {
     Car& car = *_currentCar;
     car.SetStartWash(Engine::Time::Now());
     _carAssignedEvent.Invoke(car);
+    for (Tools::ToolBench* bench : ToolBenches()) bench->OnCarAssigned(car);
+}
+
+std::vector<Tools::ToolBench*> BaseLane::ToolBenches() const {
+    std::vector<Tools::ToolBench*> out;
+    for (const auto& b : _characterToolBenches)
+        if (b) out.push_back(b.Get());
+    return out;
 }
 
 void BaseLane::OnCarIsParkedEvent() {
@@ -113,12 +123,17 @@ void BaseLane::OnCarIsParkedEvent() {
 void BaseLane::OnCarUpdated() {
     Car* car = _currentCar.Get();
     if (!car) return;
+    for (Tools::ToolBench* bench : ToolBenches()) bench->OnCarUpdated(false);
     CarUpdatedEvent.Invoke(*car);
     if (_audioObjectToolFinished) _audioObjectToolFinished->Play();
 }
 
 void BaseLane::OnCarFinished() {
-    if (Car* car = _currentCar.Get()) _carFinishedEvent.Invoke(*car);
+    Car* car = _currentCar.Get();
+    if (!car) return;
+    for (Tools::ToolBench* bench : ToolBenches())
+        if (bench->GetCar() == car) bench->OnCarUpdated(true);
+    _carFinishedEvent.Invoke(*car);
 }
 
 void BaseLane::OnCarIsExiting(float) {
@@ -257,6 +272,7 @@ namespace Garage {
 
 void BaseLane::OnCreated() {
     if (auto* zone = _revenueZone.Get()) zone->EventSaveLoaded.Add(this, &BaseLane::UpdateRevenueDisplay);
+    for (Tools::ToolBench* bench : ToolBenches()) bench->SetLane(this);
 }
 
 void BaseLane::OnDestroyed() {

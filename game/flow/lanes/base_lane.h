@@ -28,6 +28,9 @@ namespace Garage {
 
 class BaseStation;
 class Station;
+namespace Tools {
+class ToolBench;
+}
 
 class BaseLane : public Engine::Component {
 public:
@@ -108,6 +111,8 @@ public:
     Garage::Station* GetStation() const;
     Engine::Collider* GetCollider();
     SkinLane* CurrentSkinLane() const { return _currentSkinLane.Get(); }
+    /// The benches that serve the stand, in editor order.
+    std::vector<Tools::ToolBench*> ToolBenches() const;
     ERoadUsed RoadUsed() const { return _roadUsed; }
     /// The revenue stat's value at the lane's level, rounded half to even.
     int Revenue();
@@ -146,6 +151,7 @@ protected:
     Engine::Ref<SkinLane> _defaultSkin;
     std::vector<SkinsByLevel> _skinsByLevels;
     Engine::Ref<TriggerEvent> _exitTrigger;
+    std::vector<Engine::Ref<Tools::ToolBench>> _characterToolBenches;
     Engine::Ref<Engine::ParticleSystem> _pufFX;
     int _maxWaitingCars = 1;
     float _moneyDropDuration = 1.5f;

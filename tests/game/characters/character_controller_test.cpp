@@ -30,6 +30,16 @@ public:
     std::vector<std::string> heard;
 };
 
+/// A bench of any tool type, whose tool is always of use.
+class AnyToolBench final : public Garage::Tools::ToolBench {
+public:
+    static void Describe(Engine::TypeBuilder<AnyToolBench>& type) {
+        type.Name("Tests.AnyToolBench").Base<Garage::Tools::ToolBench>();
+    }
+    bool IsUsable() override { return true; }
+    using ToolBench::IsUsable;
+};
+
 }  // namespace Tests
 
 namespace {
@@ -41,7 +51,7 @@ struct CharacterTest : GameTests::CharacterFixture {
     Tests::CharacterEar* ear = &Engine::SceneObject::Create("Ear").AddComponent<Tests::CharacterEar>();
 
     Garage::Tools::ToolBench& Bench(const std::string& name, EToolType type) {
-        auto& bench = Engine::SceneObject::Create(name).AddComponent<Garage::Tools::ToolBench>();
+        auto& bench = Engine::SceneObject::Create(name).AddComponent<Tests::AnyToolBench>();
         bench.ToolType = type;
         return bench;
     }
