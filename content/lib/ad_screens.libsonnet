@@ -3,6 +3,7 @@
 // automatic ad. None catches touches outside its own controls.
 local s = import 'scene.libsonnet';
 local sc = import 'screens.libsonnet';
+local t = import 'tweens.libsonnet';
 local c = sc.palette;
 
 {
@@ -75,13 +76,17 @@ local c = sc.palette;
                 sc.rect('Duration', [0.5, 0], [0.5, 0], [0, 255], [300, 90], components=[sc.pillImage(c.navy)], children=[
                   sc.label('Text', '30 SEC', 50, c.gold, margin=8) + { id: 'timer' } + { position: [0, 3, 0] },
                 ]),
-                sc.rect('Watch', [0.5, 0], [0.5, 0], [0, 110], [460, 140], id='watch', components=[
-                  sc.pillImage(c.green),
-                  { type: 'Engine.Button', fields: { targetGraphic: { '$ref': 'watch' } } },
-                ], children=[
-                  sc.rect('Play', [0, 0.5], [0, 0.5], [90, 0], [96, 96], components=[sc.image('PlayIcon', raycast=false)]),
-                  sc.rect('Text', [0, 0], [1, 1], [50, 4], [-130, 0], children=[sc.label('Label', 'GET IT', 62)]),
-                ]),
+                // Its placement is set by whoever offers the bonus.
+                t.rvButton('Watch',
+                           'GET IT',
+                           [0.5, 0],
+                           [0, 110],
+                           c.green,
+                           'Undefined',
+                           size=[460, 140],
+                           fontSize=62,
+                           id='watch',
+                           icon='PlayIcon'),
                 sc.rect('Close', [1, 1], [1, 1], [10, 10], [110, 110], id='close', components=[
                   sc.panelImage(c.pink),
                   { type: 'Engine.Button', fields: { targetGraphic: { '$ref': 'close' }, onClick: sc.onScreen('Hide') } },
@@ -99,6 +104,7 @@ local c = sc.palette;
         _backgrounds: [{ '$ref': 'bkg0' }, { '$ref': 'bkg1' }, { '$ref': 'bkg2' }],
         _effects: [{ '$ref': 'effect0' }, { '$ref': 'effect1' }],
         _rvButtonBkg: { '$ref': 'watch' },
+        _rewardedVideoButton: { '$ref': 'watch' },
       } } else comp
       for comp in super.components
     ] },

@@ -38,7 +38,18 @@ local sc = import 'screens.libsonnet';
   // A button that plays a rewarded video under the placement: its ready face
   // while a video can play, its fetching face while it waits for one;
   // success and fail are lists of calls.
-  rvButton(name, text, anchor, pos, color, placement, success=[], fail=[], size=[420, 150], fontSize=56, id=name)::
+  rvButton(name,
+           text,
+           anchor,
+           pos,
+           color,
+           placement,
+           success=[],
+           fail=[],
+           size=[420, 150],
+           fontSize=56,
+           id=name,
+           icon='StarIcon')::
     sc.rect(name, anchor, anchor, pos, size, id=id, components=[
       sc.pillImage(color),
       { type: 'Engine.Button', fields: { targetGraphic: { '$ref': id } } },
@@ -55,7 +66,7 @@ local sc = import 'screens.libsonnet';
       } },
     ], children=[
       sc.fill('Ready', id=id + 'Ready', children=[
-        sc.rect('Icon', [0, 0.5], [0, 0.5], [70, 4], [96, 96], components=[sc.image('StarIcon', raycast=false)]),
+        sc.rect('Icon', [0, 0.5], [0, 0.5], [70, 4], [96, 96], components=[sc.image(icon, raycast=false)]),
         sc.rect('Text', [0, 0], [1, 1], [50, 6], [-120, -20], children=[sc.label('Label', text, fontSize)]),
       ]),
       sc.fill('Fetching', id=id + 'Fetching', children=[

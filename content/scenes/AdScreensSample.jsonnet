@@ -22,8 +22,8 @@ s.scene([
   p.car('Car', [-1, 0, 0.3], body='#8c7cff'),
   p.tree('TreeA', [5.5, 0, -6]),
   p.tree('TreeB', [-5, 0, -7.5], 3),
-  p.tree('TreeD', [-6, 0, 4.6], 2.2),
-  p.lamp('Lamp', [3, 0, -3.6]),
+  p.tree('TreeD', [2.8, 0, 5.6], 2.2),
+  p.lamp('Lamp', [-2.4, 0, 3.6]),
 
   sc.registry([
                 'SpeedBonusTimerMenu',

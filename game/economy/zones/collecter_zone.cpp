@@ -31,6 +31,12 @@ void CollecterZone::OnCreated() {
     _collecters.clear();
 }
 
+void CollecterZone::OnDisabled() {
+    // Its waiting routines end here and no exit will come, so a collecter
+    // left in the table would be ignored when it is met again.
+    RemoveAllCollecters();
+}
+
 bool CollecterZone::UpdateCollider() {
     Engine::Collider* c = Collider();
     if (c) c->SetEnabled(_isVisible);

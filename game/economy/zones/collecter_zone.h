@@ -8,7 +8,8 @@
 //
 // Each collecter has at most one waiting routine. Turning the trigger off
 // removes every collecter (the engine raises no exit for a disabled volume;
-// turning it on again gives a fresh enter for whoever is still inside).
+// turning it on again gives a fresh enter for whoever is still inside), and
+// so does switching the zone off, which also ends its routines.
 
 #include <utility>
 #include <vector>
@@ -80,6 +81,7 @@ protected:
     virtual void OnCollecterStopInteraction(ICollecter& collecter) = 0;
 
     void OnCreated() override;
+    void OnDisabled() override;
     void OnTriggerEnter(Engine::Collider& other) override;
     void OnTriggerExit(Engine::Collider& other) override;
 

@@ -173,7 +173,8 @@ bool UnlockZone::CollectRessources(ICollecter& collecter) {
 
 void UnlockZone::SetSave(const ZoneSaveData& record) {
     _isSaveLoaded = true;
-    _level = record.Level;
+    // A damaged file may hold a negative level; levels only ever grow from 0.
+    _level = std::max(record.Level, 0);
     EventSaveLoaded.Invoke();
 }
 

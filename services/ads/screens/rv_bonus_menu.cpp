@@ -32,8 +32,22 @@ void RVBonusMenu::Describe(Engine::TypeBuilder<RVBonusMenu>& type) {
         .Field("_backgrounds", &RVBonusMenu::_backgrounds)
         .Field("_effects", &RVBonusMenu::_effects)
         .Field("_rvButtonBkg", &RVBonusMenu::_rvButtonBkg)
+        .Field("_rewardedVideoButton", &RVBonusMenu::_rewardedVideoButton)
         .Field("_colorAnimRangeValue", &RVBonusMenu::_colorAnimRangeValue);
-    type.Method("OnRvSuccess", &RVBonusMenu::OnRvSuccess);
+}
+
+void RVBonusMenu::OnCreated() {
+    MenuOf::OnCreated();
+    if (auto* button = _rewardedVideoButton.Get()) button->OnRvSuccess.Add(this, &RVBonusMenu::OnRvSuccess);
+}
+
+void RVBonusMenu::OnDestroyed() {
+    if (auto* button = _rewardedVideoButton.Get()) button->OnRvSuccess.Remove(this, &RVBonusMenu::OnRvSuccess);
+    MenuOf::OnDestroyed();
+}
+
+void RVBonusMenu::SetPlacementName(std::string value) {
+    if (auto* button = _rewardedVideoButton.Get()) button->SetPlacementName(std::move(value));
 }
 
 void RVBonusMenu::SetColor(const Engine::Color& color) {

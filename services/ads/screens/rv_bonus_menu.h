@@ -14,6 +14,7 @@
 #include "engine/scheduling/event.h"
 #include "engine/tween/tween.h"
 #include "ui/framework/menu.h"
+#include "ui/screens/utils/rewarded_video_button.h"
 
 namespace Menus {
 
@@ -21,9 +22,8 @@ class RVBonusMenu final : public BriskTools::Menus::MenuOf<RVBonusMenu> {
 public:
     static void Describe(Engine::TypeBuilder<RVBonusMenu>& type);
 
-    /// The placement of the offer's rewarded video.
-    void SetPlacementName(std::string value) { _placementName = std::move(value); }
-    const std::string& PlacementName() const { return _placementName; }
+    /// The placement under which the offer's button plays its video.
+    void SetPlacementName(std::string value);
     /// Tints the layers and pulses the tint round color until the hide ends.
     void SetColor(const Engine::Color& color);
     void SetTitle(const std::string& value);
@@ -35,16 +35,17 @@ public:
     const Engine::Color& CurrentColor() const { return _currentColor; }
     bool IsPulsing() const { return _tween.IsActive(); }
 
-    /// Bound to the rewarded-video button's success: the reward was earned.
-    void OnRvSuccess() { RewardedVideoSuccessEvent.Invoke(*this); }
-
+    /// The offer's video was watched to the end: the reward is earned.
     Engine::Event<RVBonusMenu&> RewardedVideoSuccessEvent;
 
 protected:
+    void OnCreated() override;
+    void OnDestroyed() override;
     void OnHideEnd() override;
 
 private:
     void OnPulse(float x);
+    void OnRvSuccess() { RewardedVideoSuccessEvent.Invoke(*this); }
 
     Engine::Ref<Engine::Text> _title;
     Engine::Ref<Engine::Text> _timer;
@@ -52,7 +53,7 @@ private:
     std::vector<Engine::Ref<Engine::Image>> _backgrounds;  // three layers
     std::vector<Engine::Ref<Engine::Image>> _effects;      // two layers
     Engine::Ref<Engine::Image> _rvButtonBkg;
-    std::string _placementName;
+    Engine::Ref<BriskTools::Menus::Utils::RewardedVideoButton> _rewardedVideoButton;
     float _colorAnimRangeValue = 0.1f;  // pulse amplitude on each channel
     Engine::Color _baseColor{1, 1, 1, 1}, _currentColor{1, 1, 1, 1};
     Engine::TweenHandle _tween;  // the pulse

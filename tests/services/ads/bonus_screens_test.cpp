@@ -9,6 +9,7 @@
 #include "services/ads/screens/rv_bonus_menu.h"
 #include "services/ads/screens/vip_car_timer_menu.h"
 #include "tests/game/game_fixture.h"
+#include "ui/screens/utils/rewarded_video_button.h"
 
 namespace {
 
@@ -41,10 +42,15 @@ struct BonusScreensTest : GameTests::GameFixture {
                Child("box", R"({"type": "Engine.Image"})",
                      Child("time", R"({"type": "Engine.Text", "fields": {"color": [0.2, 0.3, 0.9, 1]}})") + ", " +
                          Child("button", R"({"type": "Engine.Image"}, {"type": "Engine.Button"})")));
-        Screen("RVBonusMenu",
-               R"(, "_timer": {"$ref": "time"}, "_backgrounds": [{"$ref": "bkg"}], "_rvButtonBkg": {"$ref": "bkg"})",
-               Child("holder", "{\"type\": \"Engine.Image\"}", Child("time", R"({"type": "Engine.Text"})")) + ", " +
-                   Child("bkg", R"({"type": "Engine.Image"})"));
+        Screen(
+            "RVBonusMenu",
+            R"(, "_timer": {"$ref": "time"}, "_backgrounds": [{"$ref": "bkg"}], "_rvButtonBkg": {"$ref": "bkg"},)"
+            R"( "_rewardedVideoButton": {"$ref": "watch"})",
+            Child("holder", "{\"type\": \"Engine.Image\"}", Child("time", R"({"type": "Engine.Text"})")) + ", " +
+                Child("bkg", R"({"type": "Engine.Image"})") + ", " +
+                Child("watch",
+                      R"({"type": "Engine.Image"}, {"type": "Engine.Button"},)"
+                      R"( {"type": "BriskTools.Menus.Utils.RewardedVideoButton", "fields": {"_freeRvMode": true}})"));
         Screen("AutoAdsMenu", R"(, "m_timer": {"$ref": "time"})", Child("time", R"({"type": "Engine.Text"})"));
         WriteFile(content / "scenes" / "Boot.json", R"({"objects": [
             {"name": "Menus", "components": [{"type": "BriskTools.Menus.MenuManager", "fields": {"_menusTemplates": [
@@ -132,9 +138,14 @@ TEST_F(BonusScreensTest, TheOfferShowsItsDurationAndPulsesRoundItsColour) {
     EXPECT_NEAR(menu->CurrentColor().b, 0.8f, 0.1001f);
     EXPECT_NEAR(menu->CurrentColor().r, 0.2f, 0.1001f);
 
+    // The offer's own button plays the video under the offer's placement.
+    auto* watch = Find<BriskTools::Menus::Utils::RewardedVideoButton>(*menu, "watch");
+    ASSERT_NE(watch, nullptr);
+    menu->SetPlacementName("SpeedBonus");
+    EXPECT_EQ(watch->PlacementName(), "SpeedBonus");
     int rewards = 0;
     menu->RewardedVideoSuccessEvent.Add(menu, [&](Menus::RVBonusMenu&) { ++rewards; });
-    menu->OnRvSuccess();
+    Find<Engine::Button>(*menu, "watch")->onClick.Invoke();
     EXPECT_EQ(rewards, 1);
     menu->Hide();
     EXPECT_FALSE(menu->IsPulsing());

@@ -1,6 +1,14 @@
 // Unlock zones: paced payment, level-ups and their save, locking while
 // paying, and the price conditions.
+#include <memory>
+#include <optional>
+
+#include "services/ads/advertisement.h"
+#include "services/ads/advertisement_remote_values.h"
+#include "services/analytics/analytics.h"
 #include "tests/game/economy/zones/zone_fixture.h"
+#include "tests/services/fake_services.h"
+#include "toolkit/core/patterns/before_scene_load.h"
 
 using namespace GameTests;
 
@@ -159,4 +167,54 @@ TEST_F(ZoneFixture, ACollecterWithNoMoneyPaysNothingAndSeesNothing) {
     EXPECT_EQ(prices.TryExecute(args), EReturnCondition::False);
     EXPECT_TRUE(zoneLog->lefts.empty());
     EXPECT_EQ(zone.Account()->Get(money), 0);
+}
+
+TEST_F(ZoneFixture, AZoneSwitchedOffAndOnTakesPaymentFromThePlayerStillInside) {
+    StartZoneRun(1000);
+    UnlockZone& zone = MakeZone("Wash", Prices({Costs({1000}, {money})}), 10);
+    Enter(zone);
+    Frame(8);
+    ASSERT_GT(zone.Account()->Get(money), 0);
+    zone.GetObject().SetActive(false);  // its routines end and no exit comes
+    Frame(3);
+    EXPECT_FALSE(zone.Contains(player));
+    const float paid = zone.Account()->Get(money);
+    zone.GetObject().SetActive(true);
+    Frame(20);
+    EXPECT_GT(zone.Account()->Get(money), paid) << "met afresh, the player pays on";
+}
+
+TEST_F(ZoneFixture, ANegativeSavedLevelReadsAsZero) {
+    WriteFile(ZoneFile(), R"({"zoneSaveDatas":[{"Id":"Wash","IsLocked":false,"Level":-3}]})");
+    StartZoneRun(100);
+    UnlockZone& zone = MakeZone("Wash", Prices({Costs({10}, {money})}));
+    EXPECT_EQ(zone.Level(), 0);
+    Enter(zone);
+    Frame(10);
+    EXPECT_EQ(zone.Level(), 1) << "the first level is on sale";
+}
+
+TEST_F(ZoneFixture, ALevelUpIsReportedAndOnlyAPaidOneAsksForAnInterstitial) {
+    StartZoneRun(100);
+    auto services = std::make_unique<FakeServices>();
+    BriskTools::Core::DesignPatterns::OnBeforeSceneLoad();
+    BriskTools::PylonManager::Analytics::SetLevel(1);
+    BriskTools::PylonManager::Analytics::ProgressionStart();
+    Engine::SceneObject::Create("Ads").AddComponent<BriskTools::PylonManager::Advertisement>();
+    BriskTools::PylonManager::AdvertisementRemoteValues::Get()._firstInterAt = 0;
+    BriskTools::PylonManager::Advertisement::OnRemoteConfigsUpdated();  // no first-ad delay
+    Frame(130);                                                         // the ads have seen one ready
+    UnlockZone& zone = MakeZone("Wash", Prices({Costs({10}, {money}), Costs({1000}, {money})}));
+    Enter(zone);
+    Frame(10);
+    ASSERT_EQ(zone.Level(), 1);
+    EXPECT_EQ(services->shown, std::vector<std::string>{"interstitial:Wash"});
+    services->Finish(true);
+
+    zone.LevelUp(true);  // bought with a video
+    EXPECT_EQ(services->shown.size(), 1u);
+    std::vector<std::optional<float>> levels;
+    for (size_t i = 0; i < services->designs.size(); ++i)
+        if (services->designs[i] == "Wash_LvlUp") levels.push_back(services->designValues[i]);
+    EXPECT_EQ(levels, (std::vector<std::optional<float>>{1.0f, 2.0f}));
 }
