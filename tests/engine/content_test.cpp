@@ -6,6 +6,7 @@
 
 #include "engine/content/content.h"
 #include "engine/runtime.h"
+#include "tests/test_temp_dir.h"
 
 using namespace Engine;
 
@@ -53,9 +54,7 @@ public:
 };
 
 struct ContentTest : ::testing::Test {
-    std::filesystem::path dir = std::filesystem::temp_directory_path() /
-                                ("garage-content-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-                                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::path dir = TestSupport::TestTempDir("garage-content");
     std::unique_ptr<Runtime> rt;
 
     ContentTest() {

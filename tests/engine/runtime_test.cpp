@@ -6,6 +6,7 @@
 
 #include "engine/runtime.h"
 #include "engine/scheduling/routine.h"
+#include "tests/test_temp_dir.h"
 
 using namespace Engine;
 
@@ -50,7 +51,7 @@ TEST(Runtime, PauseFocusAndQuitReachLiveComponentsOnce) {
 }
 
 TEST(Runtime, UnloadDisablesAllBeforeDestroyingAndNewObjectsFallBackToBoot) {
-    auto dir = std::filesystem::temp_directory_path() / "garage-runtime-unload";
+    auto dir = TestSupport::TestTempDir("garage-runtime-unload");
     std::filesystem::create_directories(dir / "scenes");
     std::ofstream(dir / "scenes" / "World.json") << R"({"objects": [{"name": "a"}, {"name": "b"}]})";
     notes.clear();

@@ -8,14 +8,13 @@
 #include "engine/storage/file_writer.h"
 #include "engine/storage/files.h"
 #include "engine/storage/preferences.h"
+#include "tests/test_temp_dir.h"
 
 using namespace Engine;
 
 namespace {
 struct StorageTest : ::testing::Test {
-    std::filesystem::path dir =
-        std::filesystem::temp_directory_path() /
-        ("garage-storage-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    std::filesystem::path dir = TestSupport::TestTempDir("garage-storage");
     StorageTest() {
         std::filesystem::remove_all(dir);
         std::filesystem::create_directories(dir);

@@ -12,15 +12,13 @@
 #include "engine/core/log.h"
 #include "engine/runtime.h"
 #include "engine/storage/file_writer.h"
+#include "tests/test_temp_dir.h"
 #include "toolkit/toolkit_types.h"
 
 namespace ToolkitTests {
 
 struct RunFixture : ::testing::Test {
-    std::filesystem::path dir =
-        std::filesystem::temp_directory_path() /
-        ("garage-toolkit-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->test_suite_name()) +
-         "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::path dir = TestSupport::TestTempDir("garage-toolkit");
     std::filesystem::path data = dir / "data";
     std::filesystem::path content = dir / "content";
     std::unique_ptr<Engine::Runtime> rt;

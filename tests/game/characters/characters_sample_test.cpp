@@ -20,6 +20,7 @@
 #include "game/characters/workers/worker_controller.h"
 #include "game/economy/zones/unlock_zone.h"
 #include "game/game_types.h"
+#include "tests/test_temp_dir.h"
 #include "toolkit/characters/character_animator.h"
 #include "toolkit/input/joystick/virtual_joystick.h"
 
@@ -34,9 +35,7 @@ struct Rumble : Engine::HapticsOutput {
 struct CharactersSampleRun : ::testing::Test {
     Rumble rumble;
     // One folder a test: ctest runs them side by side.
-    std::filesystem::path data =
-        std::filesystem::temp_directory_path() /
-        ("garage-characters-sample-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    std::filesystem::path data = TestSupport::TestTempDir("garage-characters-sample");
     std::unique_ptr<Engine::Runtime> rt;
     Garage::PlayerController* player = nullptr;
     BriskTools::UnlockZone::UnlockZone* zone = nullptr;

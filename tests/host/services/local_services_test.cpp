@@ -10,6 +10,7 @@
 #include "engine/core/time.h"
 #include "engine/runtime.h"
 #include "engine/scene/scene_object.h"
+#include "tests/test_temp_dir.h"
 
 using namespace Engine;
 namespace fs = std::filesystem;
@@ -17,8 +18,7 @@ namespace fs = std::filesystem;
 namespace {
 
 struct LocalServicesTest : ::testing::Test {
-    fs::path dir = fs::temp_directory_path() /
-                   ("garage-services-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    fs::path dir = TestSupport::TestTempDir("garage-services");
     Runtime rt{{}};
     std::unique_ptr<Host::LocalServices> services;
     SceneObject* owner = nullptr;

@@ -12,6 +12,7 @@
 #include "engine/runtime.h"
 #include "engine/scene/scene_object.h"
 #include "engine/storage/preferences.h"
+#include "tests/test_temp_dir.h"
 #include "toolkit/audio/audio_manager.h"
 #include "toolkit/audio/sound_switches.h"
 
@@ -21,17 +22,12 @@ namespace fs = std::filesystem;
 namespace {
 
 struct TempDir {
-    fs::path path = fs::temp_directory_path() /
-                    ("garage-audio-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-                     ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::path path = TestSupport::TestTempDir("garage-audio");
     TempDir() {
         fs::remove_all(path);
         fs::create_directories(path);
     }
-    ~TempDir() {
-        fs::remove_all(path);
-        fs::create_directories(path);
-    }
+    ~TempDir() { fs::remove_all(path); }
 };
 
 Engine::AudioClip& Clip(const std::string& name, float length = 1) {

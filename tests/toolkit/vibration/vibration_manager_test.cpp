@@ -9,6 +9,7 @@
 #include "engine/runtime.h"
 #include "engine/scene/scene_object.h"
 #include "engine/storage/preferences.h"
+#include "tests/test_temp_dir.h"
 #include "toolkit/vibration/vibration_manager.h"
 
 using BriskTools::VibrationManager::VibrationManager;
@@ -23,8 +24,7 @@ struct Rumble : Engine::HapticsOutput {
 };
 
 struct VibrationTest : ::testing::Test {
-    fs::path dir = fs::temp_directory_path() /
-                   (std::string("garage-vibration-") + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::path dir = TestSupport::TestTempDir("garage-vibration");
     Rumble rumble;
     std::unique_ptr<Engine::Runtime> rt;
 

@@ -18,6 +18,7 @@
 #include "game/flow/cars/washing_car_spec.h"
 #include "game/flow/stations/washing_station.h"
 #include "game/game_types.h"
+#include "tests/test_temp_dir.h"
 #include "toolkit/core/extensions/prefs_x.h"
 
 namespace {
@@ -37,7 +38,7 @@ public:
 };
 
 struct WashingLane : ::testing::Test {
-    std::filesystem::path data = std::filesystem::temp_directory_path() / "garage-washing-sample";
+    std::filesystem::path data = TestSupport::TestTempDir("garage-washing-sample");
     std::unique_ptr<Engine::Runtime> rt;
     Samples::WashingSample* sample = nullptr;
     WorkerController* washer = nullptr;
