@@ -5,8 +5,8 @@
 
 #include "engine/core/random.h"
 #include "engine/core/time.h"
-#include "engine/runtime.h"
 #include "engine/reflection/type_builder.h"
+#include "engine/runtime.h"
 #include "engine/scene/scene_object.h"
 #include "game/characters/movers/character_mover.h"
 #include "game/characters/states/base_state.h"
@@ -430,8 +430,8 @@ void PlayerController::OnSpamTouchDown(const BriskTools::TouchInput::FingerTouch
 }
 
 void PlayerController::EndSpamTouch() {
-    BriskTools::TouchInput::TouchInputHandler::TOUCH_MANAGER().OnTouchDown.Remove(
-        this, &PlayerController::OnSpamTouchDown);
+    BriskTools::TouchInput::TouchInputHandler::TOUCH_MANAGER().OnTouchDown.Remove(this,
+                                                                                  &PlayerController::OnSpamTouchDown);
     _spamTouching = false;
     _currentSpamTouch = SpamTouch();
     if (auto* bar = _spamInteractionUI.Get()) bar->SetActive(false);
@@ -443,8 +443,8 @@ void PlayerController::StartTapTimingInteraction(Engine::Callback<> callBack, bo
     EndTapTiming();  // a ring still turning belongs to a wheel he has let go of
     ring->SetActive(true, tireOn);
     ring->Succeeded.Add(this, &PlayerController::OnTapTimingSucceeded);
-    BriskTools::TouchInput::TouchInputHandler::TOUCH_MANAGER().OnTouchDown.Add(
-        this, &PlayerController::OnTapTimingTouchDown);
+    BriskTools::TouchInput::TouchInputHandler::TOUCH_MANAGER().OnTouchDown.Add(this,
+                                                                               &PlayerController::OnTapTimingTouchDown);
     TapTimingSuccess = std::move(callBack);
     _tapTiming = true;
 }

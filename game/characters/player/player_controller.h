@@ -47,7 +47,10 @@ public:
         SpamTouch() = default;
         SpamTouch(Garage::TriggerEvent* triggerEvent, Engine::Callback<Garage::TriggerEvent*, float> onUpdate,
                   Engine::Callback<Garage::TriggerEvent*> onEnd, int max, int counter)
-            : TriggerEvent(triggerEvent), OnUpdate(std::move(onUpdate)), OnEnd(std::move(onEnd)), Max(max),
+            : TriggerEvent(triggerEvent),
+              OnUpdate(std::move(onUpdate)),
+              OnEnd(std::move(onEnd)),
+              Max(max),
               Counter(counter) {}
         /// A copy with one more tap.
         SpamTouch operator++(int) const {
@@ -63,9 +66,9 @@ public:
     };
 
     static constexpr int kDefaultSpamTouches = 10;
-    static constexpr float kFillDuration = 5;         // s of holding for a full fill
-    static constexpr float kPerfectWindow = 0.05f;    // ratio either side of the perfect point
-    static constexpr float kOvershoot = 0.2f;         // ratio past the perfect point that fails
+    static constexpr float kFillDuration = 5;       // s of holding for a full fill
+    static constexpr float kPerfectWindow = 0.05f;  // ratio either side of the perfect point
+    static constexpr float kOvershoot = 0.2f;       // ratio past the perfect point that fails
     static constexpr float kPerfectRatioMin = 0.4f;
     static constexpr float kPerfectRatioMax = 0.8f;
 

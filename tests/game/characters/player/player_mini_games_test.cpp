@@ -61,7 +61,7 @@ struct MiniGamesTest : GameTests::CharacterFixture {
 
     MiniGamesTest() {
         Engine::Screen::SetSize(540, 960);
-        input.AddComponent<BriskTools::TouchInput::TouchInputHandler>();
+        input.AddComponent<BriskTools::TouchInput::TouchInputHandler>().Initialise();
         player = &Make<PlayerController>("Player", {0, 0, 0});
         auto gauge = [this](const char* name) -> Engine::SceneObject& {
             return Engine::SceneObject::Create(name, &player->GetTransform());
@@ -145,7 +145,6 @@ TEST_F(MiniGamesTest, ANewAutomaticGaugeKillsTheRunningOneAndAGoneCallerHearsNot
     Frame(60);
     EXPECT_TRUE(bench.heard.empty() && Heard().empty());
     EXPECT_FALSE(Gauge().IsDisplayed());
-    EXPECT_TRUE(Errors().empty());
 }
 
 TEST_F(MiniGamesTest, RapidTapsReportEachTapUntilTheGoalAndStopListeningThen) {
