@@ -4,6 +4,7 @@
 // A character's root carries its controller, its mover and its one collider;
 // the state machine and every state share the child "States"; the animator
 // is on the child "Model", the visible figure that the states turn.
+local g = import 'gauges.libsonnet';
 local p = import 'props.libsonnet';
 local s = import 'scene.libsonnet';
 
@@ -171,7 +172,8 @@ local s = import 'scene.libsonnet';
     ] + children),
 
   // The player: he walks with the stick `joystick` (an id) by capsule,
-  // changes lanes, collects money and pays zones from his account.
+  // changes lanes, collects money and pays zones from his account. His
+  // mini-game gauges float over his head, the rapid-tap bar beside it.
   player(name='Player',
          position=[0, 0, 0],
          joystick='joystick',
@@ -185,10 +187,19 @@ local s = import 'scene.libsonnet';
       _canChangeLane: true,
       _joystick: { '$ref': joystick },
       _useMoneyAudio: { '$asset': moneyAudio },
+      _interactionUI: { '$ref': id + 'Interaction' },
+      _pressedInteractionUI: { '$ref': id + 'Pressed' },
+      _spamInteractionUI: { '$ref': id + 'Taps' },
+      _tapTimingInteractionUI: { '$ref': id + 'Ring' },
     } + controllerFields, function(steps) [
       { type: 'Engine.CharacterMover', fields: { radius: 0.35, height: 1.7 } },
       { type: 'Garage.CharacterMover', fields: { _audioObject: { '$ref': steps } } },
-    ], [{ type: 'Garage.CharacterStates.NoToolState' }] + extraStates, speed=speed),
+    ], [{ type: 'Garage.CharacterStates.NoToolState' }] + extraStates, children=[
+      g.interaction(id + 'ia', [0, 2.35, 0]) + { id: id + 'Interaction' },
+      g.pressed(id + 'pr', [0, 2.35, 0]) + { id: id + 'Pressed' },
+      g.bar(id + 'bar', [0.9, 1.6, 0]) + { id: id + 'Taps' },
+      g.ring(id + 'ring', [0, 2.65, 0]) + { id: id + 'Ring' },
+    ], speed=speed),
 
   // A worker of type `controllerType` walking on the navigation mesh, who
   // rests at the seat `seat` and belongs to the lane `lane` (ids; the lane

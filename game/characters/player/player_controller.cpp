@@ -1,7 +1,12 @@
 #include "game/characters/player/player_controller.h"
 
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/random.h"
 #include "engine/core/time.h"
 #include "engine/reflection/type_builder.h"
+#include "engine/runtime.h"
 #include "engine/scene/scene_object.h"
 #include "game/characters/movers/character_mover.h"
 #include "game/characters/states/base_state.h"
@@ -24,6 +29,13 @@ using BriskTools::UnlockZone::CollecterZone;
 using BriskTools::UnlockZone::UnlockZone;
 constexpr float kJoystickDelay = 0.1f;  // s, unscaled: lets the finger of the moment go first
 constexpr float kZoneRetryDelay = 1;    // s, unscaled, before paying the next level
+constexpr std::string_view kFuelState = "FuelState";
+constexpr std::string_view kTireInflatingState = "TireInflatingState";
+
+void LightHaptic() {
+    if (auto* haptics = BriskTools::VibrationManager::VibrationManager::Instance())
+        haptics->Vibrate(Engine::HapticPattern::LightImpact);
+}
 }  // namespace
 
 void PlayerController::SpeedBonusVisual::Describe(Engine::TypeBuilder<SpeedBonusVisual>& type) {
@@ -43,6 +55,11 @@ void PlayerController::Describe(Engine::TypeBuilder<PlayerController>& type) {
         .Field("_magnetBonusDuration", &PlayerController::_magnetBonusDuration)
         .Field("_useMoneyAudio", &PlayerController::_useMoneyAudio)
         .Field("_moneyHapticsDelay", &PlayerController::_moneyHapticsDelay)
+        .Field("_interactionUI", &PlayerController::_interactionUI)
+        .Field("_interactionDelay", &PlayerController::_interactionDelay)
+        .Field("_pressedInteractionUI", &PlayerController::_pressedInteractionUI)
+        .Field("_spamInteractionUI", &PlayerController::_spamInteractionUI)
+        .Field("_tapTimingInteractionUI", &PlayerController::_tapTimingInteractionUI)
         .Method("SetLock", &PlayerController::SetLock)
         .Method("BonusSpeed", &PlayerController::BonusSpeed)
         .Method("BonusMagnet", &PlayerController::BonusMagnet)
@@ -72,6 +89,10 @@ void PlayerController::OnDisabled() {
     auto& touches = BriskTools::TouchInput::TouchInputHandler::TOUCH_MANAGER();
     touches.OnTouchDown.Remove(this, &PlayerController::OnTouchDown);
     touches.OnTouchUp.Remove(this, &PlayerController::OnTouchUp);
+    touches.OnTouchDown.Remove(this, &PlayerController::OnSpamTouchDown);
+    touches.OnTouchDown.Remove(this, &PlayerController::OnTapTimingTouchDown);
+    _spamTouching = false;
+    _tapTiming = false;
 }
 
 void PlayerController::OnDestroyed() {
@@ -109,6 +130,8 @@ void PlayerController::Update() {
         SetSpeedRatio(1);
     }
     if (_isMagnetBonusActive && TimeX::IsTimeUp(_magnetBonusStartTime, _magnetBonusDuration)) EndMagnetBonus();
+    // The taps pump the tire of the state they were started in, and nothing once it is left.
+    if (_spamTouching && !IsInState(kTireInflatingState)) EndSpamTouch();
 }
 
 void PlayerController::SetCurrentLane(Lane* lane) {
@@ -297,6 +320,155 @@ void PlayerController::OnCurrentUnlockZoneRestart(CollecterZone& restarted) {
         }
         ClearCurrentUnlockZone();
     }
+}
+
+// Mini-games.
+
+void PlayerController::StartAutoInteraction(bool isInteractible, Engine::Callback<> callback, float duration) {
+    InteractionUI* ui = _interactionUI.Get();
+    if (ui) ui->SetActive(true, isInteractible);
+    if (!isInteractible) return;  // the cross stays until he leaves
+    if (duration < 0) duration = _interactionDelay;
+    // One gauge, one fill: the one running is for a bench he has let go of.
+    if (ui) ui->StopFill();
+    _interactionUITween.Kill();
+    Engine::Callback<> onFull(this, [this, callback]() mutable {
+        StopAutoInteractionBench();
+        callback.Invoke();
+    });
+    if (ui)
+        _interactionUITween = ui->StartFill(duration, std::move(onFull));
+    else if (duration > 0)
+        _interactionUITween = Engine::Tween::DelayedCall(this, duration, [onFull]() mutable { onFull.Invoke(); });
+    else
+        onFull.Invoke();
+}
+
+void PlayerController::StopAutoInteractionBench() {
+    LightHaptic();
+    if (InteractionUI* ui = _interactionUI.Get()) {
+        ui->SetActive(false, true);
+        ui->StopFill();
+    }
+    if (_interactionUITween.IsActive()) _interactionUITween.Kill();
+}
+
+void PlayerController::StartPressedInteraction(bool withPerfectZone, Engine::Callback<bool, bool> callback) {
+    if (!IsInState(kFuelState) || _filling || !CurrentLane()) return;
+    _perfectRatio = Engine::Runtime::Current().GetRandom().Range(kPerfectRatioMin, kPerfectRatioMax);
+    if (auto* ui = _pressedInteractionUI.Get()) ui->SetActive(true, withPerfectZone, _perfectRatio);
+    _filling = true;
+    _fillRoutine = StartRoutine(FillRoutine(withPerfectZone, std::move(callback)));
+}
+
+void PlayerController::StopPerfectZoneInteraction() {
+    LightHaptic();
+    if (auto* ui = _pressedInteractionUI.Get()) ui->SetActive(false, false, _perfectRatio);
+}
+
+Engine::Routine PlayerController::FillRoutine(bool withPerfectZone, Engine::Callback<bool, bool> callback) {
+    float timer = 0, ratio = 0;
+    bool perfect = false, failed = false;
+    if (auto* ui = _pressedInteractionUI.Get()) ui->UpdateValue(0);
+    co_await Engine::EndOfFrame();
+    while (ratio < 1) {
+        // Left the fuel state: the fill is over, and nobody is told.
+        if (!IsInState(kFuelState)) {
+            StopPerfectZoneInteraction();
+            _filling = false;
+            co_return;
+        }
+        if (_isPressed) {  // a lifted finger pauses the fill
+            timer += Engine::Time::Delta();
+            ratio = std::min(timer / kFillDuration, 1.0f);
+            if (auto* ui = _pressedInteractionUI.Get()) ui->UpdateValue(ratio);
+        }
+        if (withPerfectZone) {
+            if (ratio > _perfectRatio + kOvershoot && !failed) {
+                failed = true;
+                FillingUpFailEvent.Invoke();
+            }
+            if (!_isPressed && std::abs(ratio - _perfectRatio) <= kPerfectWindow) {
+                perfect = true;
+                if (auto* ui = _pressedInteractionUI.Get()) ui->PlayPerfectFX();
+                break;
+            }
+        }
+        co_await Engine::EndOfFrame();
+    }
+    StopPerfectZoneInteraction();
+    _filling = false;
+    callback.Invoke(perfect, false);
+}
+
+void PlayerController::StartSpamTouchInteraction(TriggerEvent* triggerEvent,
+                                                 Engine::Callback<TriggerEvent*, float> onUpdate,
+                                                 Engine::Callback<TriggerEvent*> onEnd) {
+    if (!IsInState(kTireInflatingState)) return;
+    if (auto* bar = _spamInteractionUI.Get()) bar->SetActive(true);
+    _currentSpamTouch = SpamTouch(triggerEvent, std::move(onUpdate), std::move(onEnd), kDefaultSpamTouches, 0);
+    auto& touches = BriskTools::TouchInput::TouchInputHandler::TOUCH_MANAGER();
+    touches.OnTouchDown.Remove(this, &PlayerController::OnSpamTouchDown);  // one game at a time
+    touches.OnTouchDown.Add(this, &PlayerController::OnSpamTouchDown);
+    _spamTouching = true;
+}
+
+void PlayerController::OnSpamTouchDown(const BriskTools::TouchInput::FingerTouch&) {
+    if (!_spamTouching) return;
+    _currentSpamTouch = _currentSpamTouch++;
+    const float ratio = static_cast<float>(_currentSpamTouch.Counter) / static_cast<float>(_currentSpamTouch.Max);
+    if (auto* bar = _spamInteractionUI.Get()) bar->UpdateValue(ratio, true);
+    LightHaptic();
+    if (_currentSpamTouch.Counter < _currentSpamTouch.Max) {
+        _currentSpamTouch.OnUpdate(_currentSpamTouch.TriggerEvent.Get(), ratio);
+        return;
+    }
+    Engine::Callback<TriggerEvent*> onEnd = _currentSpamTouch.OnEnd;
+    Engine::Ref<TriggerEvent> trigger = _currentSpamTouch.TriggerEvent;
+    EndSpamTouch();
+    onEnd.Invoke(trigger.Get());
+}
+
+void PlayerController::EndSpamTouch() {
+    BriskTools::TouchInput::TouchInputHandler::TOUCH_MANAGER().OnTouchDown.Remove(this,
+                                                                                  &PlayerController::OnSpamTouchDown);
+    _spamTouching = false;
+    _currentSpamTouch = SpamTouch();
+    if (auto* bar = _spamInteractionUI.Get()) bar->SetActive(false);
+}
+
+void PlayerController::StartTapTimingInteraction(Engine::Callback<> callBack, bool tireOn) {
+    TapTimingInteractionUI* ring = _tapTimingInteractionUI.Get();
+    if (!ring) return;
+    EndTapTiming();  // a ring still turning belongs to a wheel he has let go of
+    ring->SetActive(true, tireOn);
+    ring->Succeeded.Add(this, &PlayerController::OnTapTimingSucceeded);
+    BriskTools::TouchInput::TouchInputHandler::TOUCH_MANAGER().OnTouchDown.Add(this,
+                                                                               &PlayerController::OnTapTimingTouchDown);
+    TapTimingSuccess = std::move(callBack);
+    _tapTiming = true;
+}
+
+void PlayerController::OnTapTimingTouchDown(const BriskTools::TouchInput::FingerTouch&) {
+    if (auto* ring = _tapTimingInteractionUI.Get(); ring && _tapTiming) ring->OnTap();
+}
+
+void PlayerController::OnTapTimingSucceeded() {
+    Engine::Callback<> success = std::move(TapTimingSuccess);
+    TapTimingSuccess.Reset();
+    EndTapTiming();
+    success.Invoke();
+}
+
+void PlayerController::EndTapTiming() {
+    BriskTools::TouchInput::TouchInputHandler::TOUCH_MANAGER().OnTouchDown.Remove(
+        this, &PlayerController::OnTapTimingTouchDown);
+    if (auto* ring = _tapTimingInteractionUI.Get()) {
+        ring->Succeeded.Remove(this, &PlayerController::OnTapTimingSucceeded);
+        if (_tapTiming) ring->SetActive(false, false);
+    }
+    _tapTiming = false;
+    TapTimingSuccess.Reset();
 }
 
 }  // namespace Garage
