@@ -109,7 +109,11 @@ const std::vector<CharacterStates::BaseState*>& CharacterController::AllStates()
 
 bool CharacterController::IsInState(std::string_view stateTypeName) const {
     StateBase* state = GetCurrentState();
-    return state && state->Type().name == stateTypeName;
+    if (!state) return false;
+    // Types are named with their namespaces; states go by the short name.
+    std::string_view name = state->Type().name;
+    if (auto dot = name.rfind('.'); dot != std::string_view::npos) name.remove_prefix(dot + 1);
+    return name == stateTypeName;
 }
 
 void CharacterController::SwitchTool(Tools::ToolBench* toolBench) {

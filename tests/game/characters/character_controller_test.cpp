@@ -93,6 +93,8 @@ TEST_F(CharacterTest, TakingABenchsToolAsksForTheStateItsTypeNames) {
     EXPECT_EQ(Heard(), (std::vector<std::string>{"stop TireInflatingStateBench", "stop none"}));
     Frame();
     EXPECT_EQ(hero.GetCurrentState(), hero.NoToolState());
+    EXPECT_TRUE(hero.IsInState("NoToolState")) << "states go by their short names";
+    EXPECT_FALSE(hero.IsInState("SpongeState"));
 }
 
 TEST_F(CharacterTest, ComputerDrivenInteractionsTakeTheirTimeOverTheSpeedRatio) {
