@@ -1,6 +1,7 @@
 #include "game/game_types.h"
 
 #include "engine/reflection/type_info.h"
+#include "game/characters/benches/gate_tool_bench.h"
 #include "game/characters/benches/takable_rope_tool_bench.h"
 #include "game/characters/benches/takable_tool_bench.h"
 #include "game/characters/benches/tool_bench.h"
@@ -21,6 +22,7 @@
 #include "game/characters/samples/characters_sample.h"
 #include "game/characters/skin_character.h"
 #include "game/characters/states/base_state.h"
+#include "game/characters/states/gate_state.h"
 #include "game/characters/states/no_tool_state.h"
 #include "game/characters/states/no_tool_worker_state.h"
 #include "game/characters/tools/ropes/rope.h"
@@ -33,6 +35,7 @@
 #include "game/characters/washing/water_jet_state.h"
 #include "game/characters/washing/water_jet_tool.h"
 #include "game/characters/washing/water_jet_tool_bench.h"
+#include "game/characters/workers/gate_worker_controller.h"
 #include "game/characters/workers/worker_controller.h"
 #include "game/economy/levels/level.h"
 #include "game/economy/levels/level_manager.h"
@@ -170,6 +173,10 @@ void RegisterGameTypes() {
     TypeRegistry::Register<Tools::ToolBench>();
     TypeRegistry::Register<Tools::TakableToolBench>();
     TypeRegistry::Register<Tools::TakableRopeToolBench>();
+    // The entry gate: its bench, state and worker.
+    TypeRegistry::Register<Tools::GateToolBench>();
+    TypeRegistry::Register<CharacterStates::GateState>();
+    TypeRegistry::Register<GateWorkerController>();
     // Washing: the sponge and the water jet.
     TypeRegistry::Register<Tools::SpongeTool>();
     TypeRegistry::Register<CharacterStates::SpongeState>();

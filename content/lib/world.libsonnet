@@ -254,6 +254,27 @@ local ref(id) = { '$ref': id };
       p.box('SignBar', [1.2, 0.12, 0.18], '#ffffff', position=[0, 3.05, 0.42], radius=0.04),
     ]),
 
+  // The gate's bench: a painted square by the booth. A character standing
+  // on it lets the parked car through, once per short gauge. Put its id in
+  // the gate lane's `_characterToolBenches`; `workerZone` (an id) is the
+  // zone that hires the gate worker, after which only he operates it.
+  gateBench(position, id='gateBench', name='GateToolBench', workerZone=null)::
+    s.object(name, id=id, position=position, components=[
+      { type: 'Engine.BoxCollider', fields: { isTrigger: true, size: [1.8, 2, 1.8], center: [0, 1, 0] } },
+      { type: 'Garage.GateToolBench', fields: {
+        _trigger: ref(id),
+        _interactionTarget: ref(id + 'Target'),
+        [if workerZone != null then '_workerZone']: ref(workerZone),
+      } },
+    ], children=[
+      s.object('Target', id=id + 'Target'),
+      p.mesh('Marker',
+             'Cylinder',
+             { radius: 0.8, height: 0.02, segments: 24, color: '#f2c14e' },
+             [0, 0.012, 0],
+             castShadows=false),
+    ]),
+
   // A three-lane service station at x: its top, main and bottom lanes, the
   // zone that opens it (on the main lane's stand) and the two zones of its
   // side lanes (on the side lanes' stands, shown with the main lane). The

@@ -300,3 +300,26 @@ TEST_F(WashingLane, TheJetTakesTheNewCarsRequirementAndHidingItMidStreamResetsTh
 }
 
 }  // namespace
+
+TEST_F(WashingLane, AWorkerWaitsOnOneBenchAtATimeHoweverOftenItPlans) {
+    TakeOver();
+    const size_t spongeBase = sponge->InteractEvent.Count(), jetBase = jet->InteractEvent.Count();
+    washer->_toolBenches = {sponge, jet};
+    washer->UpdateCurrentTarget();
+    washer->UpdateCurrentTarget();
+    EXPECT_EQ(washer->CurrentTarget(), sponge->InteractionTarget());
+    EXPECT_EQ(sponge->InteractEvent.Count(), spongeBase + 1) << "one listener for two plans";
+
+    // A plan that picks another bench leaves the first one for good.
+    washer->_toolBenches = {jet, sponge};
+    washer->UpdateCurrentTarget();
+    EXPECT_EQ(washer->CurrentTarget(), jet->InteractionTarget());
+    EXPECT_EQ(sponge->InteractEvent.Count(), spongeBase);
+    EXPECT_EQ(jet->InteractEvent.Count(), jetBase + 1);
+    // Taking the tool is heard once, from the bench the listener was added to,
+    // whatever the list says now.
+    washer->_toolBenches = {sponge, jet};
+    washer->OnToolTaken(*washer);
+    EXPECT_EQ(jet->InteractEvent.Count(), jetBase);
+    EXPECT_EQ(sponge->InteractEvent.Count(), spongeBase + 1);
+}
