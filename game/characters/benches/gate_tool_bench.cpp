@@ -50,13 +50,15 @@ void GateToolBench::Start() {
 
 void GateToolBench::OnDestroyed() {
     if (_listensToWorkerZone)
-        if (auto* zone = _workerZone.Get()) zone->Events().EventZoneUnlocked.Remove(this, &GateToolBench::OnWorkerUnlocked);
+        if (auto* zone = _workerZone.Get())
+            zone->Events().EventZoneUnlocked.Remove(this, &GateToolBench::OnWorkerUnlocked);
     ToolBench::OnDestroyed();
 }
 
 void GateToolBench::OnWorkerUnlocked(bool) {
     if (_listensToWorkerZone)
-        if (auto* zone = _workerZone.Get()) zone->Events().EventZoneUnlocked.Remove(this, &GateToolBench::OnWorkerUnlocked);
+        if (auto* zone = _workerZone.Get())
+            zone->Events().EventZoneUnlocked.Remove(this, &GateToolBench::OnWorkerUnlocked);
     _listensToWorkerZone = false;
     _playerCanInteract = false;
     if (IsPlayer(_character.Get())) {

@@ -111,9 +111,10 @@ TEST_F(GateBenchTest, NoCarPassesWhileTheFirstStationHasNoRoom) {
     gateStation.VIPCarIsBlocking = false;
 
     ASSERT_NE(bench->CurrentCar(), nullptr);
-    Garage::BaseLane* next = gateStation.NextCarZone() ? dynamic_cast<Garage::BaseStation*>(gateStation.NextCarZone())
-                                                               ->GetNearestLane(*bench->CurrentCar())
-                                                         : nullptr;
+    Garage::BaseLane* next =
+        gateStation.NextCarZone()
+            ? dynamic_cast<Garage::BaseStation*>(gateStation.NextCarZone())->GetNearestLane(*bench->CurrentCar())
+            : nullptr;
     ASSERT_NE(next, nullptr);
     SetSlots(*next, next->NbWaitingCars());  // no free waiting slot
     EXPECT_FALSE(bench->CarCanGetPastTheBarrier());
