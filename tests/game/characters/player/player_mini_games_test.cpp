@@ -140,10 +140,12 @@ TEST_F(MiniGamesTest, ANewAutomaticGaugeKillsTheRunningOneAndAGoneCallerHearsNot
 
     // The bench that started it is gone when the gauge fills.
     auto& bench = Engine::SceneObject::Create("Bench").AddComponent<Tests::GameEar>();
-    player->StartAutoInteraction(true, {&bench, &Tests::GameEar::Done}, 0.5f);
+    int benchCalls = 0;  // counted outside the bench, which is freed before the gauge fills
+    player->StartAutoInteraction(true, Engine::Callback<>(&bench, [&benchCalls] { ++benchCalls; }), 0.5f);
     bench.GetObject().Destroy();
     Frame(60);
-    EXPECT_TRUE(bench.heard.empty() && Heard().empty());
+    EXPECT_EQ(benchCalls, 0);
+    EXPECT_TRUE(Heard().empty());
     EXPECT_FALSE(Gauge().IsDisplayed());
 }
 
