@@ -168,6 +168,74 @@ Engine::Transform* BaseState::Model() const {
     return animator ? &animator->GetTransform() : nullptr;
 }
 
+void BaseState::SteerByInput(Engine::Vector2 input) {
+    _movementType = MovementType::ByDirection;
+    _input = input;
+    Engine::Transform* camera = CameraManager();
+    const Engine::Transform* parent = GetTransform().Parent();
+    const Engine::Vector3 up = parent ? parent->Up() : Engine::Maths::Up;
+    // The camera's axes flattened on the ground the character walks on.
+    auto flat = [&up](Engine::Vector3 v) { return Engine::Maths::Normalized(v - up * glm::dot(v, up)); };
+    const Engine::Vector3 right = flat(camera ? camera->Right() : Engine::Maths::Right);
+    const Engine::Vector3 forward = flat(camera ? camera->Forward() : Engine::Maths::Forward);
+    _direction = right * input.x + forward * input.y;
+    AnimationSetFloat(RunSpeedHash(), glm::length(input));
+}
+
+void BaseState::SteerToTarget(Engine::Vector3 target) {
+    _movementType = MovementType::ByTarget;
+    _direction = {target.x, std::max(target.y, 0.0f), target.z};
+    AnimationSetFloat(RunSpeedHash(), AISpeedRatio);
+}
+
+void BaseState::UpdateRunAnimation() {
+    AnimationSetBool(RunHash(), IsSteeredByTarget() || glm::length(_input) > 0);
+}
+
+bool BaseState::StartCarPath(Engine::SplineFollower* follower, float speed) {
+    Engine::Spline* spline = CarPath();
+    if (!follower || !spline || follower->Enabled()) return false;
+    const Engine::Transform* parent = GetTransform().Parent();
+    follower->GetTransform().SetParent(parent ? parent->Parent() : nullptr);
+    follower->SetSpline(spline);
+    follower->SetRelativePosition(spline->NearestParameter(GetTransform().Position()));
+    follower->SetEnabled(true);
+    follower->Play();
+    if (CharacterController* c = Character()) follower->SetSpeed(speed * c->SpeedRatio());
+    return true;
+}
+
+void BaseState::PauseCarPath(Engine::SplineFollower* follower, bool stop) {
+    if (!follower) return;
+    if (stop)
+        follower->Stop();
+    else
+        follower->Pause();
+    follower->SetEnabled(false);
+}
+
+void BaseState::ParkCarPath(Engine::SplineFollower* follower, bool stop) {
+    if (!follower) return;
+    PauseCarPath(follower, stop);
+    follower->GetTransform().SetParent(GetTransform().Parent());
+    follower->GetTransform().SetLocalPosition({0, 0, 0});
+}
+
+Engine::Spline* BaseState::CarPath() const {
+    const Car* car = _car.Get();
+    return car ? car->PlayerSpline() : nullptr;
+}
+
+Engine::Transform& BaseState::PlaceFollowFrame(const Engine::SplineFollower& follower, const Engine::Spline& path,
+                                               Engine::Vector3 at) {
+    if (!_followTransform) _followTransform = &Engine::SceneObject::Create("FollowTransform").GetTransform();
+    Engine::Transform& frame = *_followTransform;
+    frame.SetPosition(at);
+    const Engine::Vector3 tangent = path.TangentAtDistance(follower.Distance());
+    if (glm::length(tangent) > 1e-6f) frame.SetForward(tangent);
+    return frame;
+}
+
 void BaseState::UpdateState(float dt) {
     Engine::Transform* model = Model();
     if (!model) return;

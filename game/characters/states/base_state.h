@@ -9,6 +9,7 @@
 #include "engine/navigation/nav_mesh_agent.h"
 #include "engine/scene/transform.h"
 #include "engine/scheduling/routine.h"
+#include "engine/spline/spline_follower.h"
 #include "game/characters/character_controller.h"
 #include "game/flow/cars/car.h"
 #include "game/flow/lanes/lane.h"
@@ -84,6 +85,30 @@ protected:
     /// The object that carries the character's animator: the visible model.
     Engine::Transform* Model() const;
 
+    // Steering, as every state that walks reads its input.
+    /// The stick's camera-relative walking direction; steers by direction from now on.
+    void SteerByInput(Engine::Vector2 input);
+    /// A target point, raised to the ground; steers by target from now on.
+    void SteerToTarget(Engine::Vector3 target);
+    bool IsSteeredByTarget() const { return _movementType == MovementType::ByTarget; }
+    /// "Run": always while walking to a target, while the stick is pushed otherwise.
+    void UpdateRunAnimation();
+
+    // Walking round the car on its walking path, for the tool states that do.
+    /// A disabled follower is put on the car's walking path at the point nearest
+    /// the state and played at `speed` times the character's ratio; true then.
+    bool StartCarPath(Engine::SplineFollower* follower, float speed);
+    /// Pauses the follower (or stops it, with `stop`) and disables it.
+    static void PauseCarPath(Engine::SplineFollower* follower, bool stop = false);
+    /// Pauses or stops the follower and puts it back under the character, at its feet.
+    void ParkCarPath(Engine::SplineFollower* follower, bool stop = false);
+    /// The car's walking path; none without a car.
+    Engine::Spline* CarPath() const;
+    /// The "FollowTransform" frame, made on first use, placed at `at` and looking
+    /// along the path's own way round where the follower stands, whichever way it runs.
+    Engine::Transform& PlaceFollowFrame(const Engine::SplineFollower& follower, const Engine::Spline& path,
+                                        Engine::Vector3 at);
+
     Engine::Ref<Engine::Transform> _camera;
     Engine::Ref<BriskTools::CharacterController::Scripts::Runtime::MoverBase> _mover;
     Engine::Vector2 _input{0};
@@ -95,6 +120,7 @@ protected:
     float _initialVisualFollowSpeed = 6;
     MovementType _movementType = MovementType::ByTarget;
     Engine::Ref<Engine::NavMeshAgent> _navigationAgent;
+    Engine::Ref<Engine::Transform> _followTransform;
 
 private:
     Engine::Routine WaitAFrame();

@@ -17,22 +17,11 @@ void NoToolState::EnterState(float dt, CharacterStateBase* fromState) {
 }
 
 void NoToolState::UpdateInput(Engine::Vector2 input) {
-    _movementType = MovementType::ByDirection;
-    _input = input;
-    Engine::Transform* camera = CameraManager();
-    Engine::Transform* parent = GetTransform().Parent();
-    const Engine::Vector3 up = parent ? parent->Up() : Engine::Maths::Up;
-    auto flat = [&up](Engine::Vector3 v) { return Engine::Maths::Normalized(v - up * glm::dot(v, up)); };
-    const Engine::Vector3 right = flat(camera ? camera->Right() : Engine::Maths::Right);
-    const Engine::Vector3 forward = flat(camera ? camera->Forward() : Engine::Maths::Forward);
-    _direction = right * input.x + forward * input.y;
-    AnimationSetFloat(RunSpeedHash(), glm::length(input));
+    SteerByInput(input);
 }
 
 void NoToolState::UpdateTarget(Engine::Vector3 target) {
-    _movementType = MovementType::ByTarget;
-    _direction = {target.x, std::max(target.y, 0.0f), target.z};
-    AnimationSetFloat(RunSpeedHash(), AISpeedRatio);
+    SteerToTarget(target);
 }
 
 void NoToolState::UpdateState(float dt) {

@@ -6,7 +6,6 @@
 #include "engine/reflection/type_builder.h"
 #include "engine/scene/scene_object.h"
 #include "engine/tween/tween.h"
-#include "game/characters/washing/tool_input.h"
 #include "game/flow/cars/washing_car_spec.h"
 
 namespace Garage::CharacterStates {
@@ -101,19 +100,8 @@ void SpongeState::LinkCar(Car& car) {
     _lastIntput = _input;
 }
 
-void SpongeState::ParkFollower() {
-    Engine::SplineFollower* f = _splineController.Get();
-    if (!f) return;
-    f->Pause();
-    f->SetEnabled(false);
-}
-
 void SpongeState::UnlinkCar() {
-    ParkFollower();
-    if (Engine::SplineFollower* f = _splineController.Get()) {
-        f->GetTransform().SetParent(GetTransform().Parent());
-        f->GetTransform().SetLocalPosition({0, 0, 0});
-    }
+    ParkCarPath(_splineController.Get());
     if (IsSteeredByTarget())
         if (Engine::NavMeshAgent* agent = _navigationAgent.Get()) agent->SetEnabled(true);
     _visualCharacterDirection = {0, 0, 0};
@@ -131,17 +119,11 @@ void SpongeState::UpdateSpeedRatio(float ratio) {
 }
 
 void SpongeState::UpdateInput(Engine::Vector2 input) {
-    _movementType = MovementType::ByDirection;
-    _input = input;
-    const Engine::Transform* parent = GetTransform().Parent();
-    _direction = CameraRelative(input, CameraManager(), parent ? parent->Up() : Engine::Maths::Up);
-    AnimationSetFloat(RunSpeedHash(), glm::length(input));
+    SteerByInput(input);
 }
 
 void SpongeState::UpdateTarget(Engine::Vector3 target) {
-    _movementType = MovementType::ByTarget;
-    _direction = {target.x, std::max(target.y, 0.0f), target.z};
-    AnimationSetFloat(RunSpeedHash(), AISpeedRatio);
+    SteerToTarget(target);
 }
 
 void SpongeState::UpdateState(float dt) {
@@ -154,7 +136,7 @@ void SpongeState::UpdateState(float dt) {
         if (Tools::SpongeTool* sponge = _sponge.Get()) sponge->SetBubble(false);
         if (_mover) _mover->Move(_direction);
     }
-    AnimationSetBool(RunHash(), IsSteeredByTarget() || glm::length(_input) > 0);
+    UpdateRunAnimation();
     BaseState::UpdateState(dt);
 }
 
@@ -172,33 +154,17 @@ void SpongeState::Wash() {
     // Holding still: face the car and wait.
     _currentCarTangent = Engine::Maths::Normalized(car->GetTransform().Position() - GetTransform().Position());
     _visualCharacterDirection = _currentCarTangent;
-    ParkFollower();
+    PauseCarPath(_splineController.Get());
     if (_mover) _mover->Move(Engine::Vector3(0));
 }
 
 void SpongeState::FollowSplineCar() {
     Engine::SplineFollower* f = _splineController.Get();
-    Car* car = _car.Get();
-    Engine::Spline* spline = car ? car->PlayerSpline() : nullptr;
-    if (!f || !spline) return;
-    bool restart = false;
-    if (!f->Enabled()) {
-        const Engine::Transform* parent = GetTransform().Parent();
-        f->GetTransform().SetParent(parent ? parent->Parent() : nullptr);
-        f->SetSpline(spline);
-        f->SetRelativePosition(spline->NearestParameter(GetTransform().Position()));
-        f->SetEnabled(true);
-        f->Play();
-        if (CharacterController* c = Character()) f->SetSpeed(_splineFollowSpeed * c->SpeedRatio());
-        _lastIntput = _input;
-        restart = true;
-    }
-    if (!_followTransform) _followTransform = &Engine::SceneObject::Create("FollowTransform").GetTransform();
-    Engine::Transform& frame = *_followTransform;
-    // The frame looks along the path's own way round, whichever way the follower runs.
-    frame.SetPosition(f->GetTransform().Position());
-    const Engine::Vector3 tangent = spline->TangentAtDistance(f->Distance());
-    if (glm::length(tangent) > 1e-6f) frame.SetForward(tangent);
+    const Engine::Spline* path = CarPath();
+    if (!f || !path) return;
+    const bool restart = StartCarPath(f, _splineFollowSpeed);
+    if (restart) _lastIntput = _input;
+    const Engine::Transform& frame = PlaceFollowFrame(*f, *path, f->GetTransform().Position());
 
     const bool byDirection = !IsSteeredByTarget();
     auto unit = [](Engine::Vector2 v) { return glm::length(v) > 0 ? v / glm::length(v) : v; };

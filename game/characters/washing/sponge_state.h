@@ -57,15 +57,12 @@ protected:
 private:
     void Wash();
     void FollowSplineCar();
-    void ParkFollower();
-    bool IsSteeredByTarget() const { return _movementType == MovementType::ByTarget; }
 
     Engine::Vector3 _currentCarTangent{0};
     Engine::Vector2 _lastIntput{0};
     bool _isLinkedToACar = false;
     float _dotInput = 0, _dotDirection = 0, _dotExit = 0;
     float _dt = 0;
-    Engine::Ref<Engine::Transform> _followTransform;
     // Kept from the exit for the empty-handed state that follows.
     bool _leftLinked = false;
     bool _leftBackward = false;

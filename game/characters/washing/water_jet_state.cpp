@@ -6,7 +6,6 @@
 #include "engine/reflection/type_builder.h"
 #include "engine/scene/scene_object.h"
 #include "engine/tween/tween.h"
-#include "game/characters/washing/tool_input.h"
 #include "game/flow/cars/washing_car_spec.h"
 
 namespace Garage::CharacterStates {
@@ -55,12 +54,7 @@ void WaterJetState::UpdateSpeedRatio(float ratio) {
 }
 
 void WaterJetState::ResetSplineController() {
-    Engine::SplineFollower* f = _splineController.Get();
-    if (!f) return;
-    f->Stop();
-    f->SetEnabled(false);
-    f->GetTransform().SetParent(GetTransform().Parent());
-    f->GetTransform().SetLocalPosition({0, 0, 0});
+    ParkCarPath(_splineController.Get(), true);
 }
 
 void WaterJetState::TakeLaneCar() {
@@ -100,7 +94,7 @@ void WaterJetState::StopAiming() {
 void WaterJetState::UpdateState(float dt) {
     TakeLaneCar();
     const bool byTarget = IsSteeredByTarget();
-    AnimationSetBool(RunHash(), byTarget || glm::length(_input) > 0);
+    UpdateRunAnimation();
     Car* car = _car.Get();
     WashingCarSpec* spec = _washingCarSpec.Get();
     const Engine::Vector3 here = GetTransform().Position();
@@ -143,24 +137,13 @@ void WaterJetState::UpdateState(float dt) {
 
 void WaterJetState::FollowSplineCar(float dt) {
     Engine::SplineFollower* f = _splineController.Get();
-    Car* car = _car.Get();
-    Engine::Spline* spline = car ? car->PlayerSpline() : nullptr;
-    if (!f || !spline) return;
-    if (!f->Enabled()) {
-        const Engine::Transform* parent = GetTransform().Parent();
-        f->GetTransform().SetParent(parent ? parent->Parent() : nullptr);
-        f->SetSpline(spline);
-        f->SetRelativePosition(spline->NearestParameter(GetTransform().Position()));
-        f->SetEnabled(true);
-        f->Play();
-        if (CharacterController* c = Character()) f->SetSpeed(_splineFollowSpeed * c->SpeedRatio());
-    }
-    if (!_followTransform) _followTransform = &Engine::SceneObject::Create("FollowTransform").GetTransform();
-    Engine::Transform& frame = *_followTransform;
+    const Car* car = _car.Get();
+    const Engine::Spline* path = CarPath();
+    if (!f || !path) return;
+    StartCarPath(f, _splineFollowSpeed);
     const Engine::Vector3 on = f->GetTransform().Position();
-    frame.SetPosition(on + Engine::Maths::Normalized(on - car->GetTransform().Position()) * kFollowOffset);
-    const Engine::Vector3 tangent = spline->TangentAtDistance(f->Distance());
-    if (glm::length(tangent) > 1e-6f) frame.SetForward(tangent);
+    const Engine::Vector3 beyond = on + Engine::Maths::Normalized(on - car->GetTransform().Position()) * kFollowOffset;
+    const Engine::Transform& frame = PlaceFollowFrame(*f, *path, beyond);
     if (_mover) {
         const Engine::Vector3 at = _mover->Position();
         _mover->SetPosition(at + (frame.Position() - at) * std::clamp(_speed * dt, 0.0f, 1.0f));
@@ -168,17 +151,11 @@ void WaterJetState::FollowSplineCar(float dt) {
 }
 
 void WaterJetState::UpdateInput(Engine::Vector2 input) {
-    _movementType = MovementType::ByDirection;
-    _input = input;
-    const Engine::Transform* parent = GetTransform().Parent();
-    _direction = CameraRelative(input, CameraManager(), parent ? parent->Up() : Engine::Maths::Up);
-    AnimationSetFloat(RunSpeedHash(), glm::length(input));
+    SteerByInput(input);
 }
 
 void WaterJetState::UpdateTarget(Engine::Vector3 target) {
-    _movementType = MovementType::ByTarget;
-    _direction = {target.x, std::max(target.y, 0.0f), target.z};
-    AnimationSetFloat(RunSpeedHash(), AISpeedRatio);
+    SteerToTarget(target);
     StopAiming();
 }
 

@@ -60,10 +60,8 @@ private:
     void FollowSplineCar(float dt);
     void TakeLaneCar();
     void StopAiming();
-    bool IsSteeredByTarget() const { return _movementType == MovementType::ByTarget; }
 
     Engine::Vector3 _currentCarTangent{0};
-    Engine::Ref<Engine::Transform> _followTransform;
     Engine::Ref<WashingCarSpec> _washingCarSpec;
 };
 
