@@ -132,6 +132,8 @@ void PlayerController::Update() {
     if (_isMagnetBonusActive && TimeX::IsTimeUp(_magnetBonusStartTime, _magnetBonusDuration)) EndMagnetBonus();
     // The taps pump the tire of the state they were started in, and nothing once it is left.
     if (_spamTouching && !IsInState(kTireInflatingState)) EndSpamTouch();
+    // Likewise the ring turns for the wheel of the state it was started in.
+    if (_tapTiming && CurrentState() != _tapTimingState.Get()) EndTapTiming();
 }
 
 void PlayerController::SetCurrentLane(Lane* lane) {
@@ -446,6 +448,11 @@ void PlayerController::StartTapTimingInteraction(Engine::Callback<> callBack, bo
     BriskTools::TouchInput::TouchInputHandler::TOUCH_MANAGER().OnTouchDown.Add(this,
                                                                                &PlayerController::OnTapTimingTouchDown);
     TapTimingSuccess = std::move(callBack);
+    // Callers switch his state and start the ring in one go: the state it is
+    // played in is the one he is on his way to.
+    _tapTimingState = CurrentState();
+    if (auto* machine = GetCharacterStateManager(); machine && !machine->TransitionsQueue().empty())
+        _tapTimingState = dynamic_cast<CharacterStates::BaseState*>(machine->TransitionsQueue().front().Get());
     _tapTiming = true;
 }
 
@@ -468,6 +475,7 @@ void PlayerController::EndTapTiming() {
         if (_tapTiming) ring->SetActive(false, false);
     }
     _tapTiming = false;
+    _tapTimingState = nullptr;
     TapTimingSuccess.Reset();
 }
 

@@ -8,8 +8,8 @@
 // Benches and cars start his touch mini-games through the interaction entry
 // points: the automatic gauge, the press-and-hold fill, rapid taps and tap
 // timing, each on its own gauge over his head. A new automatic gauge kills
-// the one running, and the fill and the taps end when he leaves the state
-// they were started in.
+// the one running, and the fill, the taps and the ring end when he leaves
+// the state they were started in.
 //
 // A zone counts as being paid only while its trigger is on and holds the
 // player, so money flies to him again as soon as it is not.
@@ -172,6 +172,7 @@ protected:
     SpamTouch _currentSpamTouch;
     bool _spamTouching = false;
     bool _tapTiming = false;
+    Engine::Ref<CharacterStates::BaseState> _tapTimingState;  // the state the ring was started in
     bool _filling = false;
 
 private:

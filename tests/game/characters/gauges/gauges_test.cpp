@@ -11,6 +11,7 @@
 #include "game/characters/gauges/interaction_ui.h"
 #include "game/characters/gauges/pressed_interaction_ui.h"
 #include "game/characters/gauges/tap_timing_interaction_ui.h"
+#include "tests/game/characters/gauges/tap_ring.h"
 #include "tests/game/flow/flow_fixture.h"
 
 using namespace Garage;
@@ -50,35 +51,8 @@ struct GaugesTest : GameTests::FlowFixture {
                       {Shape("barBorder", "Engine.Rectangle"), Shape("barBack", "Engine.Rectangle"), fill,
                        Object("barLines", Json::array()), Object("barHand", Json::array())});
     }
-    /// A ring of n targets, each a transform with a nut and a socket sprite.
-    static Json Ring(int n) {
-        Json targets = Json::array(), children = Json::array();
-        for (int j = 0; j < n; ++j) {
-            std::string k = "t" + std::to_string(j);
-            targets.push_back({{"Target", Ref(k)}, {"TargetSprite", Ref(k + "nut")}, {"TargetBG", Ref(k + "bg")}});
-            children.push_back(
-                Object(k, Json::array(),
-                       {Shape(k + "nut", "Engine.SpriteRenderer"), Shape(k + "bg", "Engine.SpriteRenderer")}));
-        }
-        for (const char* id : {"ringBg", "ringInner"}) children.push_back(Shape(id, "Engine.Disc"));
-        children.push_back(Shape("rim", "Engine.SpriteRenderer"));
-        children.push_back(Object("cursor", Json::array(), {Shape("cursorDisc", "Engine.Disc")}));
-        children.push_back(Object("ringHand", Json::array()));
-        return Object("ring",
-                      {Component("Garage.TapTimingInteractionUI", {{"_targetStartColor", "#ffd84d"},
-                                                                   {"_targetEndColor", "#5fdc6b"},
-                                                                   {"_tapTargets", targets},
-                                                                   {"_cursor", Ref("cursor")},
-                                                                   {"_cursorDisc", Ref("cursorDisc")},
-                                                                   {"_jante", Ref("rim")},
-                                                                   {"_bgDisc", Ref("ringBg")},
-                                                                   {"_innerDisc", Ref("ringInner")},
-                                                                   {"_handTuto", Ref("ringHand")}})},
-                      children);
-    }
-
     void LoadAll(int ringTargets = 4) {
-        Load({Interaction(), Pressed(), Bar(), Ring(ringTargets), Object("owner", Json::array())});
+        Load({Interaction(), Pressed(), Bar(), GameTests::TapRing(ringTargets), Object("owner", Json::array())});
     }
     float Scale(const std::string& name) { return Find<Engine::Transform>(name).LocalScale().x; }
     Engine::Disc& Disc(const std::string& name) { return Find<Engine::Disc>(name); }

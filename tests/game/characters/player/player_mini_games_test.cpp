@@ -1,8 +1,10 @@
 // The player's touch mini-games, played through touches on the screen: the
-// automatic gauge, the press-and-hold fill and the rapid taps, each with its
-// success, its failure and its end when the player moves on.
+// automatic gauge, the press-and-hold fill, the rapid taps and the tap
+// timing, each with its success, its failure and its end when the player
+// moves on.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <utility>
 #include <vector>
@@ -13,6 +15,7 @@
 #include "game/characters/states/base_state.h"
 #include "game/flow/lanes/lane.h"
 #include "tests/game/characters/character_fixture.h"
+#include "tests/game/characters/gauges/tap_ring.h"
 #include "toolkit/input/touch/touch_input_handler.h"
 
 namespace Tests {
@@ -28,6 +31,12 @@ class TireInflatingState final : public Garage::CharacterStates::BaseState {
 public:
     static void Describe(Engine::TypeBuilder<TireInflatingState>& type) {
         type.Name("TireInflatingState").Base<Garage::CharacterStates::BaseState>();
+    }
+};
+class TireChangeState final : public Garage::CharacterStates::BaseState {
+public:
+    static void Describe(Engine::TypeBuilder<TireChangeState>& type) {
+        type.Name("TireChangeState").Base<Garage::CharacterStates::BaseState>();
     }
 };
 
@@ -70,6 +79,11 @@ struct MiniGamesTest : GameTests::CharacterFixture {
         player->_pressedInteractionUI = &gauge("Pressed").AddComponent<Garage::PressedInteractionUI>();
         player->_spamInteractionUI = &gauge("Taps").AddComponent<Garage::GaugeUI>();
         idle = MachineOf(*player).currentState.Get();
+        // On the machine before its first frame, so that it can be asked for each.
+        auto& states = player->GetCharacterStateManager()->GetObject();
+        states.AddComponent<Tests::FuelState>();
+        states.AddComponent<Tests::TireInflatingState>();
+        states.AddComponent<Tests::TireChangeState>();
         Frame();
     }
     std::vector<std::string> Heard() { return std::exchange(ear->heard, {}); }
@@ -238,6 +252,94 @@ TEST_F(FillTest, WithoutAPerfectZoneOnlyAFullFillEndsItAndLeavingTheStateEndsItS
     EXPECT_FALSE(player->_pressedInteractionUI->IsDisplayed());
     EXPECT_TRUE(Heard().empty());
     Release();
+}
+
+struct TapTimingTest : MiniGamesTest {
+    Garage::TapTimingInteractionUI* ring = nullptr;
+    Engine::Event<const BriskTools::TouchInput::FingerTouch&>& touchDowns =
+        BriskTools::TouchInput::TouchInputHandler::TOUCH_MANAGER().OnTouchDown;
+    size_t listenersBefore = 0;
+
+    TapTimingTest() {
+        Engine::Json scene = {{"objects", {GameTests::TapRing(4)}}};
+        WriteFile(content / "scenes" / "Ring.json", scene.dump());
+        auto op = rt->Scenes().LoadAdditive("Ring");
+        for (int i = 0; i < 3 && !op->done; ++i) Frame();
+        std::vector<Garage::TapTimingInteractionUI*> rings;
+        rt->Scenes().FindObjectsOfType(rings, true);
+        ring = rings.at(0);
+        player->_tapTimingInteractionUI = ring;
+        listenersBefore = touchDowns.Count();
+    }
+    /// At a wheel: his state is switched and the ring started in one go.
+    void StartAtWheel() {
+        MachineOf(*player).EnqueueTransition<Tests::TireChangeState>();
+        player->StartTapTimingInteraction({ear, &Tests::GameEar::Done}, true);
+        Frame();
+    }
+    /// Taps once the cursor is within a couple of degrees of that angle; it
+    /// turns about two degrees a frame.
+    void TapAt(float degrees) {
+        for (int i = 0; i < 600; ++i) {
+            if (std::abs(ring->CursorDegrees() - degrees) < 2.5f) return Tap();
+            Frame();
+        }
+        ADD_FAILURE() << "the cursor never reached " << degrees;
+    }
+};
+
+TEST_F(TapTimingTest, TheCallbackComesAQuarterSecondAfterTheLastHitHoweverFastTheTaps) {
+    StartAtWheel();
+    EXPECT_TRUE(ring->IsDisplayed());
+    EXPECT_TRUE(player->IsTapTiming()) << "still on once the switch to the wheel's state lands";
+    // Four targets, at 90, 0, -90 and 180 degrees; the cursor starts at 90.
+    for (float target : {90.0f, 0.0f, -90.0f}) TapAt(target);
+    EXPECT_EQ(ring->TargetsRemaining(), 1);
+    EXPECT_TRUE(Heard().empty());
+
+    TapAt(176);  // the last hit, then a finger down every other frame
+    ASSERT_EQ(ring->TargetsRemaining(), 0);
+    int frames = 2;  // the hit's press and release
+    for (bool down = true; ear->heard.empty() && frames < 60; down = !down, ++frames) down ? Press() : Release();
+    EXPECT_GE(frames, 16) << "a quarter second at 60 a second, from the frame of the hit";
+    EXPECT_LE(frames, 17);
+    EXPECT_EQ(Heard(), (std::vector<std::string>{"done"}));
+
+    EXPECT_FALSE(ring->IsDisplayed());
+    EXPECT_FALSE(player->IsTapTiming());
+    EXPECT_EQ(touchDowns.Count(), listenersBefore) << "no longer listening to fingers";
+    EXPECT_EQ(ring->Succeeded.Count(), 0u);
+    for (int i = 0; i < 10; ++i) Tap();
+    Frame(60);
+    EXPECT_TRUE(Heard().empty()) << "once";
+}
+
+TEST_F(TapTimingTest, AMissOnlyFreezesTheCursorAndLeavingTheStateEndsTheGame) {
+    StartAtWheel();
+    TapAt(45);  // midway between two targets
+    EXPECT_FALSE(ring->CanMove());
+    const float stopped = ring->CursorDegrees();
+    Tap();
+    Tap();
+    Frame(8);
+    EXPECT_FLOAT_EQ(ring->CursorDegrees(), stopped) << "frozen for a quarter second, taps ignored";
+    EXPECT_EQ(ring->TargetsRemaining(), 4);
+    EXPECT_TRUE(ring->IsDisplayed());
+    EXPECT_TRUE(player->IsTapTiming());
+    TapAt(0);
+    EXPECT_EQ(ring->TargetsRemaining(), 3) << "the game goes on after a miss";
+
+    // He leaves the wheel's state: the ring goes, and the fingers no longer count.
+    Leave();
+    Frame();
+    EXPECT_FALSE(player->IsTapTiming());
+    EXPECT_FALSE(ring->IsDisplayed());
+    EXPECT_EQ(touchDowns.Count(), listenersBefore);
+    EXPECT_EQ(ring->Succeeded.Count(), 0u);
+    for (int i = 0; i < 30; ++i) Tap();
+    Frame(60);
+    EXPECT_EQ(ring->TargetsRemaining(), 3);
+    EXPECT_TRUE(Heard().empty());
 }
 
 }  // namespace
