@@ -12,14 +12,13 @@ namespace GameTests {
 inline Engine::Json TapRing(int n) {
     using F = FlowFixture;
     Engine::Json targets = Engine::Json::array(), children = Engine::Json::array();
-    auto shape = [](const std::string& id, const std::string& type) {
-        return F::Object(id, {F::Component(type)});
-    };
+    auto shape = [](const std::string& id, const std::string& type) { return F::Object(id, {F::Component(type)}); };
     for (int j = 0; j < n; ++j) {
         std::string k = "t" + std::to_string(j);
         targets.push_back({{"Target", F::Ref(k)}, {"TargetSprite", F::Ref(k + "nut")}, {"TargetBG", F::Ref(k + "bg")}});
-        children.push_back(F::Object(k, Engine::Json::array(),
-                                     {shape(k + "nut", "Engine.SpriteRenderer"), shape(k + "bg", "Engine.SpriteRenderer")}));
+        children.push_back(
+            F::Object(k, Engine::Json::array(),
+                      {shape(k + "nut", "Engine.SpriteRenderer"), shape(k + "bg", "Engine.SpriteRenderer")}));
     }
     for (const char* id : {"ringBg", "ringInner"}) children.push_back(shape(id, "Engine.Disc"));
     children.push_back(shape("rim", "Engine.SpriteRenderer"));
@@ -27,14 +26,14 @@ inline Engine::Json TapRing(int n) {
     children.push_back(F::Object("ringHand", Engine::Json::array()));
     return F::Object("ring",
                      {F::Component("Garage.TapTimingInteractionUI", {{"_targetStartColor", "#ffd84d"},
-                                                                      {"_targetEndColor", "#5fdc6b"},
-                                                                      {"_tapTargets", targets},
-                                                                      {"_cursor", F::Ref("cursor")},
-                                                                      {"_cursorDisc", F::Ref("cursorDisc")},
-                                                                      {"_jante", F::Ref("rim")},
-                                                                      {"_bgDisc", F::Ref("ringBg")},
-                                                                      {"_innerDisc", F::Ref("ringInner")},
-                                                                      {"_handTuto", F::Ref("ringHand")}})},
+                                                                     {"_targetEndColor", "#5fdc6b"},
+                                                                     {"_tapTargets", targets},
+                                                                     {"_cursor", F::Ref("cursor")},
+                                                                     {"_cursorDisc", F::Ref("cursorDisc")},
+                                                                     {"_jante", F::Ref("rim")},
+                                                                     {"_bgDisc", F::Ref("ringBg")},
+                                                                     {"_innerDisc", F::Ref("ringInner")},
+                                                                     {"_handTuto", F::Ref("ringHand")}})},
                      children);
 }
 

@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "engine/content/content.h"
+#include "engine/navigation/nav_mesh_agent.h"
 #include "engine/reflection/type_builder.h"
 #include "engine/runtime.h"
 #include "engine/scene/scene_object.h"
@@ -212,6 +213,68 @@ TEST_F(WashingLane, ZonesAreSoapedOnceDirtyAndRinsedByTheJetUntilNoFoamIsLeft) {
     spec->OnWashingTriggerPartEnter(Aim(), Zone(1));
     EXPECT_EQ(updates, 1) << "done is reported once";
     EXPECT_TRUE(station->CheckCar(*car));
+}
+
+TEST_F(WashingLane, TheStickWalksTheSpongeRoundTheCarTurnsItBackAndStepsAway) {
+    TakeOver();
+    auto* state = TakeFrom<CharacterStates::SpongeState>(*sponge);
+    ASSERT_TRUE(state);
+    // The stick steers him from here on, as it steers the player.
+    washer->SetEnabled(false);
+    washer->GetComponent<Engine::NavMeshAgent>()->SetEnabled(false);
+    Engine::Transform& body = washer->GetTransform();
+    const Engine::Spline& path = *car->PlayerSpline();
+    body.SetPosition(path.NearestPoint(body.Position()));
+    state->LinkCar(*car);
+    ASSERT_TRUE(state->IsLinkedToCar());
+    Engine::SplineFollower& follower = *state->Follower();
+    auto& machine = *washer->GetCharacterStateManager();
+    // The stick that walks him that way on the ground, read against the camera.
+    auto push = [&](Engine::Vector3 way) {
+        auto flat = [](Engine::Vector3 v) { return glm::normalize(Engine::Vector3(v.x, 0, v.z)); };
+        const Engine::Transform& camera = *state->CameraManager();
+        machine.UpdateInput({glm::dot(way, flat(camera.Right())), glm::dot(way, flat(camera.Forward()))});
+    };
+    auto along = [&] { return glm::normalize(path.TangentAtDistance(path.NearestDistance(body.Position()))); };
+
+    // Along the path's own way round: he follows it, on the path.
+    const Engine::Vector3 from = body.Position();
+    push(along());
+    Frames(30);
+    EXPECT_TRUE(follower.IsPlaying());
+    EXPECT_EQ(follower.Direction(), Engine::SplineDirection::Forward);
+    EXPECT_GT(glm::distance(body.Position(), from), 1) << "4 a second for half a second";
+    EXPECT_LT(glm::distance(body.Position(), follower.GetTransform().Position()), 1e-3f);
+
+    // The stick let go: he stops, faces the car and the follower pauses.
+    push({0, 0, 0});
+    Frames(2);
+    const Engine::Vector3 stopped = body.Position();
+    Frames(10);
+    EXPECT_FALSE(follower.Enabled());
+    EXPECT_LT(glm::distance(body.Position(), stopped), 1e-4f);
+    const Engine::Vector3 toCar = car->GetTransform().Position() - stopped;
+    EXPECT_GT(glm::dot(state->VisualCharacterDirection(), glm::normalize(toCar)), 0.999f);
+    EXPECT_TRUE(state->IsLinkedToCar());
+
+    // Nudged along while he stands, then pushed back the other way: the
+    // follower starts again from where he now is, backward.
+    const Engine::Vector3 nudged = path.PositionAtDistance(path.NearestDistance(stopped) + 1);
+    body.SetPosition(nudged);
+    push(-along());
+    Frames(2);
+    EXPECT_TRUE(follower.Enabled());
+    EXPECT_EQ(follower.Direction(), Engine::SplineDirection::Backward);
+    EXPECT_LT(glm::distance(body.Position(), nudged), 0.3f);
+
+    // Pushed off the path, away from the car: he lets go, the sponge still in hand.
+    const Engine::Vector3 away = glm::cross(Engine::Maths::Up, along());
+    EXPECT_LT(glm::dot(away, car->GetTransform().Position() - body.Position()), 0) << "the path's right is outside";
+    push(away);
+    Frames(2);
+    EXPECT_FALSE(state->IsLinkedToCar());
+    EXPECT_FALSE(follower.Enabled());
+    EXPECT_EQ(StateNow<CharacterStates::SpongeState>(), state);
 }
 
 TEST_F(WashingLane, ACarThatIsNotDirtyIsDoneAsSoonAsItParks) {
