@@ -1,7 +1,8 @@
 // The washing lane as shipped in its sample: the car parks dirty, the worker
 // soaps it with the sponge, rinses it with the jet and it leaves clean; and,
 // with the sample's worker left to the test, the zones' rules, the benches'
-// claims and the jet's own state one call at a time.
+// claims and the jet's own state one call at a time; and the sponge walked
+// round the car by the stick, as the player walks it.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -11,6 +12,7 @@
 #include "engine/reflection/type_builder.h"
 #include "engine/runtime.h"
 #include "engine/scene/scene_object.h"
+#include "game/characters/states/no_tool_state.h"
 #include "game/characters/washing/samples/washing_sample.h"
 #include "game/characters/washing/sponge_state.h"
 #include "game/characters/washing/sponge_tool_bench.h"
@@ -215,66 +217,98 @@ TEST_F(WashingLane, ZonesAreSoapedOnceDirtyAndRinsedByTheJetUntilNoFoamIsLeft) {
     EXPECT_TRUE(station->CheckCar(*car));
 }
 
-TEST_F(WashingLane, TheStickWalksTheSpongeRoundTheCarTurnsItBackAndStepsAway) {
-    TakeOver();
-    auto* state = TakeFrom<CharacterStates::SpongeState>(*sponge);
-    ASSERT_TRUE(state);
-    // The stick steers him from here on, as it steers the player.
-    washer->SetEnabled(false);
-    washer->GetComponent<Engine::NavMeshAgent>()->SetEnabled(false);
-    Engine::Transform& body = washer->GetTransform();
-    const Engine::Spline& path = *car->PlayerSpline();
-    body.SetPosition(path.NearestPoint(body.Position()));
-    state->LinkCar(*car);
-    ASSERT_TRUE(state->IsLinkedToCar());
-    Engine::SplineFollower& follower = *state->Follower();
-    auto& machine = *washer->GetCharacterStateManager();
-    // The stick that walks him that way on the ground, read against the camera.
-    auto push = [&](Engine::Vector3 way) {
+/// The washer holding the sponge, linked to the car on its walking path and
+/// steered by the stick from here on, as the player is.
+struct StickSponge : WashingLane {
+    CharacterStates::SpongeState* state = nullptr;
+    const Engine::Spline* path = nullptr;
+
+    void SetUp() override {
+        WashingLane::SetUp();
+        TakeOver();
+        state = TakeFrom<CharacterStates::SpongeState>(*sponge);
+        ASSERT_TRUE(state);
+        washer->SetEnabled(false);
+        washer->GetComponent<Engine::NavMeshAgent>()->SetEnabled(false);
+        path = car->PlayerSpline();
+        Body().SetPosition(path->NearestPoint(Body().Position()));
+        state->LinkCar(*car);
+        ASSERT_TRUE(state->IsLinkedToCar());
+    }
+    Engine::Transform& Body() const { return washer->GetTransform(); }
+    /// The stick that walks him that way on the ground, read against the camera.
+    void Push(Engine::Vector3 way) const {
         auto flat = [](Engine::Vector3 v) { return glm::normalize(Engine::Vector3(v.x, 0, v.z)); };
         const Engine::Transform& camera = *state->CameraManager();
-        machine.UpdateInput({glm::dot(way, flat(camera.Right())), glm::dot(way, flat(camera.Forward()))});
-    };
-    auto along = [&] { return glm::normalize(path.TangentAtDistance(path.NearestDistance(body.Position()))); };
+        washer->GetCharacterStateManager()->UpdateInput(
+            {glm::dot(way, flat(camera.Right())), glm::dot(way, flat(camera.Forward()))});
+    }
+    /// The path's own way round where he stands.
+    Engine::Vector3 Along() const {
+        return glm::normalize(path->TangentAtDistance(path->NearestDistance(Body().Position())));
+    }
+};
 
+TEST_F(StickSponge, TheStickWalksHimRoundTheCarTurnsHimBackAndStepsHimAway) {
+    Engine::SplineFollower& follower = *state->Follower();
     // Along the path's own way round: he follows it, on the path.
-    const Engine::Vector3 from = body.Position();
-    push(along());
+    const Engine::Vector3 from = Body().Position();
+    Push(Along());
     Frames(30);
     EXPECT_TRUE(follower.IsPlaying());
     EXPECT_EQ(follower.Direction(), Engine::SplineDirection::Forward);
-    EXPECT_GT(glm::distance(body.Position(), from), 1) << "4 a second for half a second";
-    EXPECT_LT(glm::distance(body.Position(), follower.GetTransform().Position()), 1e-3f);
+    EXPECT_GT(glm::distance(Body().Position(), from), 1) << "4 a second for half a second";
+    EXPECT_LT(glm::distance(Body().Position(), follower.GetTransform().Position()), 1e-3f);
 
     // The stick let go: he stops, faces the car and the follower pauses.
-    push({0, 0, 0});
+    Push({0, 0, 0});
     Frames(2);
-    const Engine::Vector3 stopped = body.Position();
+    const Engine::Vector3 stopped = Body().Position();
     Frames(10);
     EXPECT_FALSE(follower.Enabled());
-    EXPECT_LT(glm::distance(body.Position(), stopped), 1e-4f);
+    EXPECT_LT(glm::distance(Body().Position(), stopped), 1e-4f);
     const Engine::Vector3 toCar = car->GetTransform().Position() - stopped;
     EXPECT_GT(glm::dot(state->VisualCharacterDirection(), glm::normalize(toCar)), 0.999f);
     EXPECT_TRUE(state->IsLinkedToCar());
 
     // Nudged along while he stands, then pushed back the other way: the
     // follower starts again from where he now is, backward.
-    const Engine::Vector3 nudged = path.PositionAtDistance(path.NearestDistance(stopped) + 1);
-    body.SetPosition(nudged);
-    push(-along());
+    const Engine::Vector3 nudged = path->PositionAtDistance(path->NearestDistance(stopped) + 1);
+    Body().SetPosition(nudged);
+    Push(-Along());
     Frames(2);
     EXPECT_TRUE(follower.Enabled());
     EXPECT_EQ(follower.Direction(), Engine::SplineDirection::Backward);
-    EXPECT_LT(glm::distance(body.Position(), nudged), 0.3f);
+    EXPECT_LT(glm::distance(Body().Position(), nudged), 0.3f);
 
     // Pushed off the path, away from the car: he lets go, the sponge still in hand.
-    const Engine::Vector3 away = glm::cross(Engine::Maths::Up, along());
-    EXPECT_LT(glm::dot(away, car->GetTransform().Position() - body.Position()), 0) << "the path's right is outside";
-    push(away);
+    const Engine::Vector3 away = glm::cross(Engine::Maths::Up, Along());
+    EXPECT_LT(glm::dot(away, car->GetTransform().Position() - Body().Position()), 0) << "the path's right is outside";
+    Push(away);
     Frames(2);
     EXPECT_FALSE(state->IsLinkedToCar());
     EXPECT_FALSE(follower.Enabled());
     EXPECT_EQ(StateNow<CharacterStates::SpongeState>(), state);
+}
+
+TEST_F(StickSponge, DroppedMidWalkHeKeepsAlongTheCarWhileTheStickStaysTheWayItWas) {
+    const Engine::Vector3 way = Along();
+    Push(way);
+    Frames(20);
+    washer->NoTool(false);
+    Push(way);  // the stick is read every frame
+    Frames(2);
+    auto* empty = StateNow<CharacterStates::NoToolState>();
+    ASSERT_TRUE(empty);
+    EXPECT_TRUE(empty->IsFollowingStartDirection());
+    // Within about 18 degrees of the stick he had, he keeps the car's side;
+    // past them the follow-through ends for good.
+    auto turned = [&](float degrees) { return Engine::Maths::AngleAxis(degrees, Engine::Maths::Up) * way; };
+    for (auto [degrees, following] : {std::pair{10.0f, true}, {30.0f, false}, {0.0f, false}}) {
+        Push(turned(degrees));
+        Frames(2);
+        EXPECT_EQ(empty->IsFollowingStartDirection(), following) << degrees;
+    }
 }
 
 TEST_F(WashingLane, ACarThatIsNotDirtyIsDoneAsSoonAsItParks) {
