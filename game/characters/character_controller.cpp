@@ -5,7 +5,10 @@
 #include "engine/tween/tween.h"
 #include "game/characters/benches/tool_bench.h"
 #include "game/characters/states/base_state.h"
+#include "game/characters/states/gate_state.h"
 #include "game/characters/states/no_tool_state.h"
+#include "game/characters/washing/sponge_state.h"
+#include "game/characters/washing/water_jet_state.h"
 #include "game/flow/cars/car.h"
 #include "game/flow/lanes/lane.h"
 #include "game/flow/triggers/trigger_event.h"
@@ -62,12 +65,24 @@ void CharacterController::OnCreated() {
 void CharacterController::Start() {
     _onLaneEnterEvent.Invoke(CurrentLane());
     _noToolState = GetState<CharacterStates::NoToolState>();
+    _spongeState = GetState<CharacterStates::SpongeState>();
+    _waterJetState = GetState<CharacterStates::WaterJetState>();
+    _gateState = GetState<CharacterStates::GateState>();
     _defaultSpeed = _currentSpeed = _speed;
     // The ratio stays as it was set, so a level applied before this frame keeps its speed.
 }
 
 CharacterStates::NoToolState* CharacterController::NoToolState() const {
     return _noToolState.Get();
+}
+CharacterStates::SpongeState* CharacterController::SpongeState() const {
+    return _spongeState.Get();
+}
+CharacterStates::WaterJetState* CharacterController::WaterJetState() const {
+    return _waterJetState.Get();
+}
+CharacterStates::GateState* CharacterController::GateState() const {
+    return _gateState.Get();
 }
 Lane* CharacterController::DefaultLane() const {
     return _defaultLane.Get();

@@ -32,6 +32,9 @@ class ToolBench;
 namespace CharacterStates {
 class BaseState;
 class NoToolState;
+class SpongeState;
+class WaterJetState;
+class GateState;
 }  // namespace CharacterStates
 
 class CharacterController : public BriskTools::CharacterController::Scripts::Runtime::CharacterControllerBase {
@@ -98,7 +101,11 @@ public:
         auto* machine = GetCharacterStateManager();
         return machine ? machine->GetObject().GetComponent<T>() : nullptr;
     }
+    // The character's tool states, found on its first frame; null for one it lacks.
     CharacterStates::NoToolState* NoToolState() const;
+    CharacterStates::SpongeState* SpongeState() const;
+    CharacterStates::WaterJetState* WaterJetState() const;
+    CharacterStates::GateState* GateState() const;
     /// The current state is of that short type name.
     bool IsInState(std::string_view stateTypeName) const;
 
@@ -152,6 +159,9 @@ protected:
     float _defaultSpeed = 0, _currentSpeed = 0;
     float _currentSpeedRatio = 1;
     Engine::Ref<CharacterStates::NoToolState> _noToolState;
+    Engine::Ref<CharacterStates::SpongeState> _spongeState;
+    Engine::Ref<CharacterStates::WaterJetState> _waterJetState;
+    Engine::Ref<CharacterStates::GateState> _gateState;
     std::vector<CharacterStates::BaseState*> _allStates;
     bool _allStatesBuilt = false;
     Engine::Ref<Tools::ToolBench> _previousToolBench, _currentToolBench;
