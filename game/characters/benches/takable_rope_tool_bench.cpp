@@ -46,13 +46,9 @@ Engine::Routine TakableRopeToolBench::OnCharacterReturnToolRemotely(Engine::Call
     Engine::Ref<CharacterStates::BaseState> state(CharacterState());
     Engine::Ref<CharacterController> character(Character());
     co_await Engine::Seconds(state ? state->HideToolDelay() : 0);
-    if (Engine::SceneObject* tool = _visualTool.Get()) {
-        Engine::Transform& t = tool->GetTransform();
-        if (Engine::Transform* hand = state ? state->ToolTransform() : nullptr)
-            t.SetPositionAndRotation(hand->Position(), hand->Rotation());
-        tool->SetActive(true);
-        t.SetParent(&GetTransform());
-        t.SetLocalScale({0.5f, 1, 1});
+    if (Engine::Transform* t = TakeToolBackAtHand(state.Get())) {
+        t->GetObject().SetActive(true);
+        t->SetLocalScale({0.5f, 1, 1});
     }
     callback.Invoke();
     co_await RewindRoutine();

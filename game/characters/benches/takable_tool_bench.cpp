@@ -90,6 +90,16 @@ void TakableToolBench::OnCharacterReturnTool(bool withToolBenchTrigger) {
                                        : OnCharacterReturnToolRemotely(release));
 }
 
+Engine::Transform* TakableToolBench::TakeToolBackAtHand(CharacterStates::BaseState* state) {
+    Engine::SceneObject* tool = _visualTool.Get();
+    if (!tool) return nullptr;
+    Engine::Transform& t = tool->GetTransform();
+    t.SetParent(&GetTransform());
+    if (Engine::Transform* hand = state ? state->ToolTransform() : nullptr)
+        t.SetPositionAndRotation(hand->Position(), hand->Rotation());
+    return &t;
+}
+
 void TakableToolBench::ReturnToolEnded(Engine::Ref<CharacterController> character) {
     if (character && dynamic_cast<PlayerController*>(character.Get())) ToolBackToBench.Invoke(*this);
 }
@@ -98,15 +108,9 @@ Engine::Routine TakableToolBench::OnCharacterReturnToolHandToHand(Engine::Callba
     Engine::Ref<CharacterStates::BaseState> state(CharacterState());
     Engine::Ref<CharacterController> character(Character());
     co_await DelayOrEndOfFrame(state ? state->HideToolDelay() : 0);
-    if (Engine::SceneObject* tool = _visualTool.Get()) {
-        Engine::Transform& t = tool->GetTransform();
-        t.SetParent(&GetTransform());
-        if (Engine::Transform* hand = state ? state->ToolTransform() : nullptr) {
-            t.SetPosition(hand->Position());
-            t.SetRotation(hand->Rotation());
-        }
-        Engine::Tween::LocalMove(t, _visualToolInitialLocalPosition, _handToHandReturnDuration);
-        Engine::Tween::Rotate(t, _visualToolInitialRotation, _handToHandReturnDuration);
+    if (Engine::Transform* t = TakeToolBackAtHand(state.Get())) {
+        Engine::Tween::LocalMove(*t, _visualToolInitialLocalPosition, _handToHandReturnDuration);
+        Engine::Tween::Rotate(*t, _visualToolInitialRotation, _handToHandReturnDuration);
     }
     callback.Invoke();
     ReturnToolEnded(character);
@@ -116,16 +120,10 @@ Engine::Routine TakableToolBench::OnCharacterReturnToolRemotely(Engine::Callback
     Engine::Ref<CharacterStates::BaseState> state(CharacterState());
     Engine::Ref<CharacterController> character(Character());
     co_await Engine::Seconds(state ? state->HideToolDelay() : 0);  // a zero wait still lasts a frame
-    if (Engine::SceneObject* tool = _visualTool.Get()) {
-        Engine::Transform& t = tool->GetTransform();
-        t.SetParent(&GetTransform());
-        if (Engine::Transform* hand = state ? state->ToolTransform() : nullptr) {
-            t.SetPosition(hand->Position());
-            t.SetRotation(hand->Rotation());
-        }
-        Engine::Tween::LocalJump(t, _visualToolInitialLocalPosition, _remoteReturnPower, 1, _remoteReturnDuration)
+    if (Engine::Transform* t = TakeToolBackAtHand(state.Get())) {
+        Engine::Tween::LocalJump(*t, _visualToolInitialLocalPosition, _remoteReturnPower, 1, _remoteReturnDuration)
             .SetEase(_remoteReturnEase);
-        Engine::Tween::Rotate(t, _visualToolInitialRotation, _remoteReturnDuration).SetEase(_remoteReturnEase);
+        Engine::Tween::Rotate(*t, _visualToolInitialRotation, _remoteReturnDuration).SetEase(_remoteReturnEase);
     }
     callback.Invoke();
     ReturnToolEnded(character);

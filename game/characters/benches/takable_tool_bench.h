@@ -50,6 +50,9 @@ protected:
     /// The claiming character's state as a game state, or null.
     CharacterStates::BaseState* CharacterState() const;
     void ReturnToolEnded(Engine::Ref<CharacterController> character);
+    /// The start of every return: the tool model back under the bench, where
+    /// the state's hand holds it. Null without a model.
+    Engine::Transform* TakeToolBackAtHand(CharacterStates::BaseState* state);
 
     Engine::RoutineHandle _toolMoveRoutine;
 };
