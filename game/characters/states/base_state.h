@@ -2,7 +2,9 @@
 // BaseState: the base of every game character state. It knows the character,
 // its mover and the car of the lane the character stands on; it turns the
 // visible model toward a wanted direction; and it holds the timings a tool
-// state uses when its tool is grabbed, shown, hidden and dropped.
+// state uses when its tool is grabbed, shown, hidden and dropped. It also
+// reads the stick and targets for the states that walk, and walks the tool
+// states that go round a car along its walking path.
 //
 // Every game state starts steered by target; the first joystick input or
 // target the machine hands over sets the mode really used.
