@@ -13,6 +13,7 @@
 #include "engine/runtime.h"
 #include "engine/scene/scene_object.h"
 #include "game/characters/states/no_tool_state.h"
+#include "game/characters/tools/ropes/rope.h"
 #include "game/characters/washing/samples/washing_sample.h"
 #include "game/characters/washing/sponge_state.h"
 #include "game/characters/washing/sponge_tool_bench.h"
@@ -309,6 +310,34 @@ TEST_F(StickSponge, DroppedMidWalkHeKeepsAlongTheCarWhileTheStickStaysTheWayItWa
         Frames(2);
         EXPECT_EQ(empty->IsFollowingStartDirection(), following) << degrees;
     }
+}
+
+TEST_F(WashingLane, TheJetIsReeledInAlongItsHoseAndItsBenchIsFreeBeforeItLands) {
+    TakeOver();
+    Frames(5 * 60);
+    Rope& hose = *jet->GetRope();
+    EXPECT_FALSE(hose.Enabled()) << "the hose sleeps once it has settled";
+    ASSERT_TRUE(TakeFrom<CharacterStates::WaterJetState>(*jet));
+    Frames(40);  // 0.1 s before it flies, 0.5 s in the air
+    Engine::Transform& gun = jet->VisualTool()->GetTransform();
+    EXPECT_TRUE(hose.Enabled());
+    EXPECT_NE(gun.Parent(), &jet->GetTransform()) << "in the hand";
+    int back = 0;
+    jet->ToolBackToBench.Add(jet, [&back](Tools::ToolBench&) { ++back; });
+
+    // He carries it off, well clear of the bench, and puts it down there.
+    washer->SetEnabled(false);
+    washer->GetComponent<Engine::NavMeshAgent>()->SetEnabled(false);
+    washer->GetTransform().SetPosition(jet->GetTransform().Position() + Engine::Vector3(0, 0, -4));
+    Frames(30);
+    washer->SwitchTool(nullptr);
+    ASSERT_TRUE(FramesUntil([&] { return jet->Character() == nullptr; }, 0.2f)) << "free as the reel starts";
+    EXPECT_EQ(gun.Parent(), &jet->GetTransform());
+    EXPECT_GT(glm::distance(gun.LocalPosition(), jet->VisualToolRestPosition()), 0.01f) << "still on its way";
+    ASSERT_TRUE(FramesUntil([&] { return !hose.Enabled(); }, 5)) << "the hose sleeps again once the gun rests";
+    EXPECT_NEAR(glm::distance(gun.LocalPosition(), jet->VisualToolRestPosition()), 0, 1e-3f);
+    EXPECT_EQ(gun.LocalScale(), Engine::Vector3(0.5f, 1, 1));
+    EXPECT_EQ(back, 0) << "a worker's return tells no one";
 }
 
 TEST_F(WashingLane, ACarThatIsNotDirtyIsDoneAsSoonAsItParks) {
