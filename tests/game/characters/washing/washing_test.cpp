@@ -1,7 +1,7 @@
 // The washing lane as shipped in its sample: the car parks dirty, the worker
 // soaps it with the sponge, rinses it with the jet and it leaves clean; and,
-// with the sample's worker left to the test, the zones' rules, the benches'
-// claims and the jet's own state one call at a time.
+// with the worker's planning left to the test, the zones' rules, the
+// benches' claims and the jet's own state one call at a time.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -13,6 +13,7 @@
 #include "game/characters/washing/samples/washing_sample.h"
 #include "game/characters/washing/sponge_state.h"
 #include "game/characters/washing/sponge_tool_bench.h"
+#include "game/characters/washing/washing_worker_controller.h"
 #include "game/characters/washing/water_jet_state.h"
 #include "game/characters/washing/water_jet_tool_bench.h"
 #include "game/flow/cars/washing_car_spec.h"
@@ -51,6 +52,7 @@ struct WashingLane : ::testing::Test {
 
     void SetUp() override {
         std::filesystem::remove_all(data);
+        std::filesystem::create_directories(data);  // the first clean car writes a preference
         RegisterGameTypes();
         Engine::TypeRegistry::Register<UpdateCounter>();
         rt = std::make_unique<Engine::Runtime>(
@@ -82,10 +84,14 @@ struct WashingLane : ::testing::Test {
         for (int i = 0; i < static_cast<int>(seconds * 60) && !done(); ++i) Frames(1);
         return done();
     }
-    /// The worker is left to the test: the sample no longer steers it.
+    /// The worker is left to the test: with no benches to plan for it heads
+    /// for its seat, and the sample brings no further car.
     void TakeOver() {
         ASSERT_TRUE(FramesUntil([&] { return lane->CarIsParked; }, 20));
         sample->GetObject().SetActive(false);
+        washer->_toolBenches.clear();
+        washer->UpdateCurrentTarget();
+        Frames(1);
     }
     template <class S>
     S* StateNow() const {
@@ -303,6 +309,7 @@ TEST_F(WashingLane, TheJetTakesTheNewCarsRequirementAndHidingItMidStreamResetsTh
 
 TEST_F(WashingLane, AWorkerWaitsOnOneBenchAtATimeHoweverOftenItPlans) {
     TakeOver();
+    washer->OnToolTaken(*washer);  // lets go of the bench it planned for before the take-over
     const size_t spongeBase = sponge->InteractEvent.Count(), jetBase = jet->InteractEvent.Count();
     washer->_toolBenches = {sponge, jet};
     washer->UpdateCurrentTarget();
