@@ -42,6 +42,8 @@ local s = import 'scene.libsonnet';
           { name: 'RunSpeed', type: 'Float', defaultFloat: 1 },
           { name: 'SpeedBonus', type: 'Bool' },
           { name: 'SpeedBonusRatio', type: 'Float' },
+          // The gate worker's pull on the barrier's lever.
+          { name: 'Gate', type: 'Trigger' },
         ],
         clips: [
           {

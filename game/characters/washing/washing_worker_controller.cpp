@@ -46,8 +46,7 @@ bool WashingWorkerController::TargetsJetBench() const {
 
 void WashingWorkerController::OnCharacterTriggeredEnterTool(CharacterController& character, Tools::ToolBench& bench) {
     Tools::WaterJetToolBench* jet = _waterJetBench.Get();
-    if (!dynamic_cast<PlayerController*>(&character) || !jet || !HasParkedWashingCar() || !jet->IsUsable(*this))
-        return;
+    if (!dynamic_cast<PlayerController*>(&character) || !jet || !HasParkedWashingCar() || !jet->IsUsable(*this)) return;
     if (dynamic_cast<Tools::SpongeToolBench*>(&bench)) {
         if (TargetsJetBench() || _defaultIndex != 0) return;
         // The sponge is the player's: rinse behind him, or wait while the jet is held.
@@ -68,8 +67,9 @@ void WashingWorkerController::OnCharacterTriggeredExitTool(CharacterController& 
 
 void WashingWorkerController::OnToolReturnedToBench(Tools::ToolBench& bench) {
     Engine::Ref<Tools::ToolBench> returned(&bench);
-    Engine::Tween::DelayedCall(this, kReturnedToolDelay, [this, returned] { AfterToolReturned(returned); })
-        .SetUnscaled();
+    Engine::Tween::DelayedCall(this, kReturnedToolDelay, [this, returned] {
+        AfterToolReturned(returned);
+    }).SetUnscaled();
 }
 
 void WashingWorkerController::AfterToolReturned(Engine::Ref<Tools::ToolBench> bench) {

@@ -95,9 +95,9 @@ TEST_F(WorkerLevels, EachLevelAndSkinGiveTheirRatioAndLook) {
         std::vector<std::string> shown;
     };
     // The worker zone raises the level step by step, then the player picks a skin.
-    for (const Case& c : {Case{1, 1, 1, {"Default"}}, Case{2, 1, 4 / 3.0f, {"A2"}}, Case{2, 3, 5 / 3.0f, {"D2"}},
-                          Case{3, 2, 5 / 3.0f, {"B3"}}, Case{3, 3, 2, {"D3"}}, Case{4, 1, 2, {"A4"}},
-                          Case{4, 7, 7 / 3.0f, {"D4"}}}) {
+    for (const Case& c :
+         {Case{1, 1, 1, {"Default"}}, Case{2, 1, 4 / 3.0f, {"A2"}}, Case{2, 3, 5 / 3.0f, {"D2"}},
+          Case{3, 2, 5 / 3.0f, {"B3"}}, Case{3, 3, 2, {"D3"}}, Case{4, 1, 2, {"A4"}}, Case{4, 7, 7 / 3.0f, {"D4"}}}) {
         SCOPED_TRACE(testing::Message() << "level " << c.level << " skin " << c.skin);
         worker->SetCurrentLevel(c.level);
         worker->SetCurrentSkinSelected(c.skin);
