@@ -23,7 +23,7 @@ s.scene([
   s.object('Vault', components=[
     { type: 'BriskTools.Vault.Vault', fields: { items: [{ '$asset': 'Money' }], formats: ['', 'K', 'M', 'B'] } },
   ]),
-  s.object('Camera', position=[0.8, 21, 11], components=[
+  s.object('Camera', position=[1.8, 21, 11], components=[
     { type: 'Engine.Camera', fields: { fieldOfView: 50, clearMode: 'Skybox', farClip: 200 } },
   ]) + { rotation: { euler: [60, 180, 0] } },
   s.object('Sun', components=[
@@ -82,7 +82,8 @@ s.scene([
   // The worker's seat by the lane's entry, off every walk between the
   // benches and the car, and the player beside it.
   s.object('WasherSeat', id='washerSeat', position=[6.3, 0, -2.6], children=[
-    p.box('Stool', [0.6, 0.42, 0.6], c.roof, position=[0, 0.21, -0.5], radius=0.1),
+    p.mesh('Mat', 'Cylinder', { radius: 0.55, height: 0.03, segments: 20, color: c.roof }, [0, 0.03, 0], castShadows=false),
+    p.box('Crate', [0.5, 0.5, 0.5], '#c98b5a', position=[0.75, 0.25, -0.35], radius=0.06),
   ]),
   wa.worker('Washer', 'washer', [6.3, 0, -2.6], 'washerSeat', 'washLane'),
   ch.player(position=[6.3, 0, -4.2],
@@ -112,10 +113,14 @@ s.scene([
   sc.house('Shed', [0, 0, -10], size=[6, 2.8, 3]),
   p.tree('TreeA', [-8, 0, -7], 2.8),
   p.tree('TreeB', [8.5, 0, -6.5], 3.1),
-  p.tree('TreeC', [-9, 0, 4], 2.4),
-  p.tree('TreeD', [9, 0, 5], 2.6),
+  p.tree('TreeC', [-5.2, 0, 6.6], 2.4),
+  p.tree('TreeD', [5.6, 0, 7.4], 2.6),
+  p.tree('TreeE', [0.6, 0, 9.2], 2.2),
+  sc.bush('BushC', [-2.2, 0, 6.4], 0.6),
+  sc.bush('BushD', [2.8, 0, 6.2]),
+  sc.flowers('FlowersB', [-0.6, 0, 6.8]),
   sc.bush('BushA', [-5.5, 0, -7.5]),
   sc.bush('BushB', [5.2, 0, -7.8], 0.5),
   sc.flowers('Flowers', [4, 0, -8.5]),
-  p.lamp('Lamp', [-6.5, 0, 2.8]),
+  p.lamp('Lamp', [-6.2, 0, 4.2]),
 ])

@@ -159,4 +159,26 @@ TEST_F(WashingSampleRun, WhenThePlayerTakesTheSpongeTheWorkerRinsesWhatHeSoaps) 
     ASSERT_TRUE(FramesUntil([&] { return sample->CarsServed() == 2; }, 90));
 }
 
+TEST_F(WashingSampleRun, ThePlayersClaimsAndLeavesMoveTheWorkerBetweenJetSeatAndSponge) {
+    ASSERT_TRUE(FramesUntil([&] { return ParkedSpec() != nullptr; }, 20));
+    Frames(1);
+    ASSERT_EQ(washer->CurrentTarget(), sponge->InteractionTarget());
+    // Heard as the benches raise them, before the player's gauge ends.
+    washer->_defaultIndex = 1;
+    washer->OnCharacterTriggeredEnterTool(*player, *sponge);
+    EXPECT_EQ(washer->CurrentTarget(), sponge->InteractionTarget()) << "any other index keeps its plan";
+    washer->OnCharacterTriggeredEnterTool(*player, *jet);
+    EXPECT_EQ(washer->CurrentTarget(), sponge->InteractionTarget()) << "a jet claim leaves other plans";
+    washer->_defaultIndex = 0;
+    washer->OnCharacterTriggeredEnterTool(*washer, *sponge);
+    EXPECT_EQ(washer->CurrentTarget(), sponge->InteractionTarget()) << "only the player's claims count";
+    washer->OnCharacterTriggeredEnterTool(*player, *sponge);
+    EXPECT_EQ(washer->CurrentTarget(), jet->InteractionTarget()) << "the sponge is his: to the jet";
+    washer->OnCharacterTriggeredEnterTool(*player, *jet);
+    EXPECT_EQ(washer->CurrentTarget(), washer->_idleTarget.Get()) << "the jet too: it gives way";
+    // He walks off the free sponge while the car is dirty: the worker goes for it.
+    washer->OnCharacterTriggeredExitTool(*player, *sponge);
+    EXPECT_EQ(washer->CurrentTarget(), sponge->InteractionTarget());
+}
+
 }  // namespace
