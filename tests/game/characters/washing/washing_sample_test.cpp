@@ -23,62 +23,31 @@
 #include "game/flow/cars/washing_car_spec.h"
 #include "game/flow/lanes/base_lane.h"
 #include "game/game_types.h"
-#include "tests/test_temp_dir.h"
+#include "tests/game/characters/washing/washing_sample_fixture.h"
 #include "toolkit/input/joystick/virtual_joystick.h"
 
 namespace {
 
 using namespace Garage;
 
-struct WashingSampleRun : ::testing::Test {
-    std::filesystem::path data = TestSupport::TestTempDir("garage-washing-sample-run");
-    std::unique_ptr<Engine::Runtime> rt;
-    Samples::WashingSample* sample = nullptr;
-    WashingWorkerController* washer = nullptr;
-    PlayerController* player = nullptr;
-    BaseLane* lane = nullptr;
-    Tools::SpongeToolBench* sponge = nullptr;
-    Tools::WaterJetToolBench* jet = nullptr;
+struct WashingSampleRun : GameTests::WashingSampleFixture {
+    WashingSampleRun() : WashingSampleFixture("garage-washing-sample-run") {}
+
     Engine::Vector2 home{0};
     bool touching = false;
-    std::vector<std::string> errors;
 
     void SetUp() override {
-        std::filesystem::remove_all(data);
-        std::filesystem::create_directories(data);  // the first clean car writes a preference
-        Engine::Log::AddListener([this](Engine::LogLevel level, std::string_view m) {
-            if (level == Engine::LogLevel::Error) errors.emplace_back(m);
-        });
-        RegisterGameTypes();
-        rt = std::make_unique<Engine::Runtime>(
-            Engine::Runtime::Options{.dataDir = data, .contentDir = GARAGE_CONTENT_DIR});
+        WashingSampleFixture::SetUp();
         Engine::Screen::SetSize(540, 960);
         Engine::Screen::SetDpi(96);
-        auto boot = rt->Scenes().LoadBoot("WashingSample");
-        Frames(5);
-        ASSERT_TRUE(boot->done && !boot->failed);
-        sample = rt->Scenes().FindObjectOfType<Samples::WashingSample>();
-        washer = rt->Scenes().FindObjectOfType<WashingWorkerController>();
-        player = rt->Scenes().FindObjectOfType<PlayerController>();
-        lane = rt->Scenes().FindObjectOfType<BaseLane>();
-        sponge = rt->Scenes().FindObjectOfType<Tools::SpongeToolBench>();
-        jet = rt->Scenes().FindObjectOfType<Tools::WaterJetToolBench>();
+        Load();
         auto* stick = rt->Scenes().FindObjectOfType<BriskTools::VirtualJoysticks::VirtualJoystick>();
-        ASSERT_TRUE(sample && washer && player && lane && sponge && jet && stick);
+        ASSERT_TRUE(stick);
         home = stick->StartPosition();
     }
     void TearDown() override {
         for (const std::string& e : errors) ADD_FAILURE() << e;
-        rt.reset();
-        std::filesystem::remove_all(data);
-    }
-    void Frames(int n) {
-        for (int i = 0; i < n; ++i) rt->Frame(1 / 60.0);
-    }
-    template <class F>
-    bool FramesUntil(F done, float seconds) {
-        for (int i = 0; i < static_cast<int>(seconds * 60) && !done(); ++i) Frames(1);
-        return done();
+        WashingSampleFixture::TearDown();
     }
     /// Holds the stick that far from its home (screen pixels; up walks away
     /// from the camera, right toward screen right).
@@ -157,6 +126,33 @@ TEST_F(WashingSampleRun, WhenThePlayerTakesTheSpongeTheWorkerRinsesWhatHeSoaps) 
     Release();
     EXPECT_GT(glm::distance(Where(*player), before), 1);
     ASSERT_TRUE(FramesUntil([&] { return sample->CarsServed() == 2; }, 90));
+}
+
+TEST_F(WashingSampleRun, BringingTheSpongeBackHandsItToTheWorker) {
+    ASSERT_TRUE(FramesUntil([&] { return ParkedSpec() != nullptr; }, 20));
+    Push({120, 0});
+    ASSERT_TRUE(FramesUntil([&] { return Where(*player).x < -2.0f; }, 3));
+    Release();
+    ASSERT_TRUE(FramesUntil([&] { return player->IsInState("SpongeState"); }, 3));
+    ASSERT_TRUE(FramesUntil([&] { return washer->IsInState("WaterJetState"); }, 10));
+
+    // A step toward the car and back onto the bench gives the sponge back.
+    Push({0, -120});
+    ASSERT_TRUE(FramesUntil([&] { return Where(*player).z > -3.4f; }, 2));
+    Push({0, 120});
+    ASSERT_TRUE(FramesUntil([&] { return Where(*player).z < -4.6f; }, 2));
+    Release();
+    ASSERT_TRUE(FramesUntil([&] { return !player->IsInState("SpongeState"); }, 3));
+    EXPECT_TRUE(washer->IsInState("WaterJetState")) << "it keeps the jet for half a second";
+    ASSERT_TRUE(FramesUntil([&] { return washer->IsInState("SpongeState"); }, 8)) << "then swaps it for the sponge";
+    ASSERT_TRUE(FramesUntil([&] { return jet->Character() == nullptr; }, 2)) << "the jet went back to its bench";
+    ASSERT_TRUE(FramesUntil([&] { return sample->CarsServed() == 1; }, 90)) << "and it washes the car alone";
+
+    // Switched off, the worker hears none of its benches any more.
+    const size_t enter = sponge->EnterTriggerEvent.Count(), exit = sponge->ExitTriggerEvent.Count();
+    washer->SetEnabled(false);
+    EXPECT_EQ(sponge->EnterTriggerEvent.Count(), enter - 1);
+    EXPECT_EQ(sponge->ExitTriggerEvent.Count(), exit - 1);
 }
 
 TEST_F(WashingSampleRun, ThePlayersClaimsAndLeavesMoveTheWorkerBetweenJetSeatAndSponge) {

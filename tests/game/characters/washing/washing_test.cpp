@@ -19,7 +19,7 @@
 #include "game/flow/cars/washing_car_spec.h"
 #include "game/flow/stations/washing_station.h"
 #include "game/game_types.h"
-#include "tests/test_temp_dir.h"
+#include "tests/game/characters/washing/washing_sample_fixture.h"
 #include "toolkit/core/extensions/prefs_x.h"
 
 namespace {
@@ -38,51 +38,20 @@ public:
     int count = 0;
 };
 
-struct WashingLane : ::testing::Test {
-    std::filesystem::path data = TestSupport::TestTempDir("garage-washing-sample");
-    std::unique_ptr<Engine::Runtime> rt;
-    Samples::WashingSample* sample = nullptr;
-    WorkerController* washer = nullptr;
-    BaseLane* lane = nullptr;
-    WashingStation* station = nullptr;
-    Tools::SpongeToolBench* sponge = nullptr;
-    Tools::WaterJetToolBench* jet = nullptr;
+struct WashingLane : GameTests::WashingSampleFixture {
+    WashingLane() : WashingSampleFixture("garage-washing-sample") {}
+
     Car* car = nullptr;
     WashingCarSpec* spec = nullptr;
 
     void SetUp() override {
-        std::filesystem::remove_all(data);
-        std::filesystem::create_directories(data);  // the first clean car writes a preference
-        RegisterGameTypes();
+        WashingSampleFixture::SetUp();
         Engine::TypeRegistry::Register<UpdateCounter>();
-        rt = std::make_unique<Engine::Runtime>(
-            Engine::Runtime::Options{.dataDir = data, .contentDir = GARAGE_CONTENT_DIR});
-        auto boot = rt->Scenes().LoadBoot("WashingSample");
-        Frames(3);
-        ASSERT_TRUE(boot->done && !boot->failed);
-        sample = rt->Scenes().FindObjectOfType<Samples::WashingSample>();
-        washer = rt->Scenes().FindObjectOfType<WorkerController>();
-        lane = rt->Scenes().FindObjectOfType<BaseLane>();
-        station = rt->Scenes().FindObjectOfType<WashingStation>();
-        sponge = rt->Scenes().FindObjectOfType<Tools::SpongeToolBench>();
-        jet = rt->Scenes().FindObjectOfType<Tools::WaterJetToolBench>();
-        ASSERT_TRUE(sample && washer && lane && station && sponge && jet);
+        Load();
         car = sample->CurrentCar();
         ASSERT_TRUE(car);
         spec = car->TryGetCarSpec<WashingCarSpec>();
         ASSERT_TRUE(spec);
-    }
-    void TearDown() override {
-        rt.reset();
-        std::filesystem::remove_all(data);
-    }
-    void Frames(int n) {
-        for (int i = 0; i < n; ++i) rt->Frame(1 / 60.0);
-    }
-    template <class F>
-    bool FramesUntil(F done, float seconds) {
-        for (int i = 0; i < static_cast<int>(seconds * 60) && !done(); ++i) Frames(1);
-        return done();
     }
     /// The worker is left to the test: with no benches to plan for it heads
     /// for its seat, and the sample brings no further car.
