@@ -55,8 +55,10 @@ struct WorkerLevels : GameTests::CharacterFixture {
         o.SetActive(false);
         return skin;
     }
+    /// A worker with a default look, three looks for each level from 2 and
+    /// a super look; `savedLevel` is applied before its first frame.
     template <class State = Garage::CharacterStates::NoToolWorkerState>
-    void MakeWorker(bool withLevelSkins = true) {
+    void MakeWorker(bool withLevelSkins = true, int savedLevel = 1) {
         worker = &Make<WorkerController, State>("Worker", {0, 0, 0}, true);
         defaultSkin = &Skin("Default", "plain");
         defaultSkin->GetObject().SetActive(true);
@@ -74,6 +76,8 @@ struct WorkerLevels : GameTests::CharacterFixture {
         super = &Engine::SceneObject::Create("Super", &worker->GetTransform());
         super->SetActive(false);
         worker->_superWorkerVisual = super;
+        if (savedLevel > 1) worker->SetCurrentSkinSelected(2);  // as the zone applies its save
+        for (int level = 2; level <= savedLevel; ++level) worker->SetCurrentLevel(level);
         Frame();
     }
     /// The names of the looks shown now.
@@ -117,6 +121,13 @@ TEST_F(WorkerLevels, EachLevelAndSkinGiveTheirRatioAndLook) {
     EXPECT_TRUE(Logged("Worker.CurrentLevel = 4"));
     EXPECT_EQ(Shown(), (std::vector<std::string>{"D4"}));
     EXPECT_NEAR(worker->SpeedRatio(), 7 / 3.0f, 1e-5f);
+}
+
+TEST_F(WorkerLevels, ALevelAppliedBeforeTheFirstFrameWalksAtItsRatio) {
+    MakeWorker(true, 3);
+    EXPECT_EQ(Shown(), (std::vector<std::string>{"B3"}));
+    EXPECT_NEAR(worker->SpeedRatio(), 5 / 3.0f, 1e-5f);
+    EXPECT_NEAR(worker->GetAIMover()->Agent()->Speed(), worker->_speed * 5 / 3.0f, 1e-4f);
 }
 
 TEST_F(WorkerLevels, TheBonusSwapsRatioAndLookAndGivesTheDeluxeRatioBack) {
