@@ -119,7 +119,7 @@ void WorkerController::SetCurrentSkinSelected(int id) {
 void WorkerController::UpdateCurrentSkin(int id) {
     _speedDeluxeIsActivated = false;
     if (_currentLevel < 2) {
-        CurrentSkinRef = _defaultSkin;
+        _currentSkin = _defaultSkin;
         if (SkinCharacter* skin = _defaultSkin.Get()) skin->SetActive(true);
         return;
     }
@@ -138,7 +138,7 @@ void WorkerController::UpdateCurrentSkin(int id) {
         }
     }
     // A level with no look for that id keeps the worker in its default one.
-    CurrentSkinRef = next ? next : _defaultSkin.Get();
+    _currentSkin = next ? next : _defaultSkin.Get();
     if (SkinCharacter* skin = CurrentSkin()) skin->SetActive(true);
 }
 

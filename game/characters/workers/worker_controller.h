@@ -57,7 +57,7 @@ public:
     /// Shows the look of a skin id at the current level (1, 2, any other: deluxe).
     void UpdateCurrentSkin(int id);
     /// The look shown now: the default one until a level's skin is chosen.
-    SkinCharacter* CurrentSkin() const { return CurrentSkinRef ? CurrentSkinRef.Get() : _defaultSkin.Get(); }
+    SkinCharacter* CurrentSkin() const { return _currentSkin ? _currentSkin.Get() : _defaultSkin.Get(); }
     int MaxLevel() const { return kMaxLevel; }
     /// The ratio of the current level, a deluxe skin counting one level more.
     float LevelSpeedRatio() const;
@@ -99,8 +99,6 @@ public:
     Engine::Ref<Engine::ParticleSystem> _levelUpFx;
     /// Speed added to the deluxe card of the skin screen.
     float SpeedDeluxeBonus = 0;
-    /// None until a level's skin is shown; CurrentSkin() then falls back to the default.
-    Engine::Ref<SkinCharacter> CurrentSkinRef;
 
 protected:
     void Start() override;
@@ -117,6 +115,7 @@ private:
     int _currentLevel = 1;
     int _currentSkinSelected = -1;  // skin id chosen on the skin screen; -1: none yet
     bool _speedDeluxeIsActivated = false;
+    Engine::Ref<SkinCharacter> _currentSkin;  // none until a level's look is shown
 
     Engine::Ref<Garage::AIMover> _aiMover;
     Engine::Ref<Tools::ToolBench> _waitedBench;  // holds this worker's OnToolTaken
