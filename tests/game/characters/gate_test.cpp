@@ -164,6 +164,14 @@ TEST_F(GateBenchTest, NoCarPassesWhileTheFirstStationHasNoRoom) {
     EXPECT_EQ(passed, 1) << "the gauge starts within a look of the slot freeing";
 }
 
+TEST_F(GateBenchTest, EveryGateBenchStartsAsThePlayers) {
+    // As the next world's gate bench does, after this one has started.
+    EXPECT_TRUE(bench->PlayerCanInteract());
+    auto& next = Engine::SceneObject::Create("NextGateToolBench").AddComponent<Garage::Tools::GateToolBench>();
+    Frame();
+    EXPECT_TRUE(next.PlayerCanInteract());
+}
+
 TEST_F(GateBenchTest, AHiredGateWorkerLetsEachCarThroughPullingTheLever) {
     Engine::Transform& seat = Engine::SceneObject::Create("FarSeat").GetTransform();
     seat.SetPosition(bench->GetTransform().Position() + Engine::Vector3(8, 0, 8));
