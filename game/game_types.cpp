@@ -32,6 +32,7 @@
 #include "game/characters/washing/sponge_state.h"
 #include "game/characters/washing/sponge_tool.h"
 #include "game/characters/washing/sponge_tool_bench.h"
+#include "game/characters/washing/washing_worker_controller.h"
 #include "game/characters/washing/water_jet_state.h"
 #include "game/characters/washing/water_jet_tool.h"
 #include "game/characters/washing/water_jet_tool_bench.h"
@@ -184,6 +185,7 @@ void RegisterGameTypes() {
     TypeRegistry::Register<Tools::WaterJetTool>();
     TypeRegistry::Register<CharacterStates::WaterJetState>();
     TypeRegistry::Register<Tools::WaterJetToolBench>();
+    TypeRegistry::Register<WashingWorkerController>();
     TypeRegistry::Register<Samples::WashingSample>();
     TypeRegistry::Register<Samples::CharactersSample>();
 

@@ -42,6 +42,8 @@ local s = import 'scene.libsonnet';
           { name: 'RunSpeed', type: 'Float', defaultFloat: 1 },
           { name: 'SpeedBonus', type: 'Bool' },
           { name: 'SpeedBonusRatio', type: 'Float' },
+          // The gate worker's pull on the barrier's lever.
+          { name: 'Gate', type: 'Trigger' },
         ],
         clips: [
           {
@@ -135,7 +137,8 @@ local s = import 'scene.libsonnet';
   // A character: `movers` (its collider or agent, and its mover) and the
   // controller `controllerType` with `controllerFields` on the root; the
   // machine, then `states` (the first is the initial one) on "States"; the
-  // figure on "Model"; footsteps on "Footsteps". id names the root.
+  // figure and `modelChildren` (what its hands carry) on "Model"; footsteps
+  // on "Footsteps". id names the root.
   character(name,
             id,
             position,
@@ -148,7 +151,8 @@ local s = import 'scene.libsonnet';
             motion='CharacterMotion',
             footsteps='FootSteps',
             speed=5,
-            turnSpeed=12)::
+            turnSpeed=12,
+            modelChildren=[])::
     local statesId = id + 'States';
     local steps = id + 'Steps';
     s.object(name, id=id, position=position, components=movers(steps) + [
@@ -164,7 +168,7 @@ local s = import 'scene.libsonnet';
           fields: { currentState: { '$ref': statesId } },
         },
       ] + states),
-      $.model(look, motion),
+      $.model(look, motion) + { children+: modelChildren },
       s.object('Footsteps', id=steps, components=[
         { type: 'Engine.AudioSource' },
         { type: 'BriskTools.AudioManager.AudioObject', fields: { currentAudioData: { '$asset': footsteps } } },
@@ -182,7 +186,9 @@ local s = import 'scene.libsonnet';
          speed=6,
          moneyAudio='UseMoney',
          extraStates=[],
-         controllerFields={})::
+         controllerFields={},
+         modelChildren=[],
+         children=[])::
     $.character(name, id, position, look, 'Garage.PlayerController', {
       _canChangeLane: true,
       _joystick: { '$ref': joystick },
@@ -199,11 +205,12 @@ local s = import 'scene.libsonnet';
       g.pressed(id + 'pr', [0, 2.35, 0]) + { id: id + 'Pressed' },
       g.bar(id + 'bar', [0.9, 1.6, 0]) + { id: id + 'Taps' },
       g.ring(id + 'ring', [0, 2.65, 0]) + { id: id + 'Ring' },
-    ], speed=speed),
+    ] + children, speed=speed, modelChildren=modelChildren),
 
   // A worker of type `controllerType` walking on the navigation mesh, who
   // rests at the seat `seat` and belongs to the lane `lane` (ids; the lane
-  // may be left out).
+  // may be left out). Its capsule is what bench volumes feel; a trigger, so
+  // the navigation mesh built around the worker has no hole at its seat.
   worker(name,
          id,
          position,
@@ -213,12 +220,15 @@ local s = import 'scene.libsonnet';
          look=$.looks.worker,
          speed=4,
          extraStates=[],
-         controllerFields={})::
+         controllerFields={},
+         modelChildren=[],
+         children=[])::
     $.character(name, id, position, look, controllerType, {
       [if lane != null then '_defaultLane']: { '$ref': lane },
       _idleTarget: { '$ref': seat },
     } + controllerFields, function(steps) [
+      { type: 'Engine.CapsuleCollider', fields: { isTrigger: true, radius: 0.35, height: 1.7, center: [0, 0.85, 0] } },
       { type: 'Engine.NavMeshAgent', fields: { speed: speed, angularSpeed: 720, acceleration: 20 } },
       { type: 'Garage.AIMover', fields: { _audioObject: { '$ref': steps } } },
-    ], [{ type: 'Garage.CharacterStates.NoToolWorkerState' }] + extraStates, speed=speed),
+    ], [{ type: 'Garage.CharacterStates.NoToolWorkerState' }] + extraStates, children, speed=speed, modelChildren=modelChildren),
 }

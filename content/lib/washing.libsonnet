@@ -1,5 +1,6 @@
 // The washing service: the sponge bench, the water-jet bench with its hose,
 // the puddle under a lane, and what a character carries to wash with.
+local ch = import 'characters.libsonnet';
 local p = import 'props.libsonnet';
 local r = import 'ropes.libsonnet';
 local s = import 'scene.libsonnet';
@@ -153,4 +154,27 @@ local sound(name, id, data) = s.object(name, id=id, components=[
       s.object('Follower', id=follower, components=[{ type: 'Engine.SplineFollower', fields: { speed: 4 } }]),
       s.object('JetFollower', id=follower + 'Jet', components=[{ type: 'Engine.SplineFollower', fields: { speed: 4 } }]),
     ],
+
+  // The worker of a washing lane: it rests at `seat` and serves `lane` with
+  // the sponge bench `sponge` and the jet bench `jet` (ids), the sponge
+  // listed first so that it soaps before it rinses. `defaultIndex` 0 lets
+  // the player have the sponge while it takes the jet.
+  worker(name, id, position, seat, lane, sponge='spongeBench', jet='jetBench', defaultIndex=0, speed=3.5)::
+    ch.worker(name,
+              id,
+              position,
+              seat,
+              lane,
+              controllerType='Garage.WashingWorkerController',
+              speed=speed,
+              extraStates=$.washingStates(id, id + 'Follower'),
+              controllerFields={
+                _toolBenches: [ref(sponge), ref(jet)],
+                _sponge: ref(sponge),
+                _waterJetBench: ref(jet),
+                _defaultIndex: defaultIndex,
+                _painter: ref(id + 'Brush'),
+              },
+              modelChildren=$.washingKit(id),
+              children=$.followers(id + 'Follower')),
 }

@@ -36,7 +36,7 @@ void GateToolBench::OnCreated() {
 }
 
 void GateToolBench::Start() {
-    ToolBench::Start();
+    // No base start to call: reaching the engine's empty one would stop every gate bench's start.
     _playerCanInteract = true;
     BriskTools::UnlockZone::UnlockZone* zone = _workerZone.Get();
     if (!zone) return;

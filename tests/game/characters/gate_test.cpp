@@ -3,16 +3,28 @@
 // the car while the first station has no room for it.
 #include <gtest/gtest.h>
 
+#include "engine/animation/animator.h"
+#include "engine/animation/animator_controller.h"
+#include "engine/content/content.h"
+#include "engine/navigation/nav_mesh_agent.h"
 #include "engine/physics/collider.h"
 #include "engine/reflection/codec.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_object.h"
 #include "game/characters/benches/gate_tool_bench.h"
+#include "game/characters/movers/ai_mover.h"
+#include "game/characters/player/player_controller.h"
+#include "game/characters/states/gate_state.h"
+#include "game/characters/states/no_tool_worker_state.h"
+#include "game/characters/workers/gate_worker_controller.h"
+#include "game/economy/zones/unlock_zone.h"
 #include "game/flow/cars/car.h"
 #include "game/flow/lanes/base_lane.h"
 #include "game/flow/stations/gate_station.h"
 #include "game/flow/world/game_manager.h"
 #include "tests/game/flow/flow_fixture.h"
+#include "toolkit/characters/character_animator.h"
+#include "toolkit/characters/character_state_manager.h"
 #include "toolkit/core/patterns/before_scene_load.h"
 
 namespace GameTests {
@@ -23,6 +35,7 @@ struct GateBenchTest : FlowFixture {
 
     Garage::BaseLane* gate = nullptr;
     Garage::Tools::GateToolBench* bench = nullptr;
+    BriskTools::UnlockZone::UnlockZone* workerZone = nullptr;
     int passed = 0;
 
     void SetUp() override {
@@ -40,6 +53,9 @@ struct GateBenchTest : FlowFixture {
         box.SetSize({1.8f, 2, 1.8f});
         bench = &o.AddComponent<Garage::Tools::GateToolBench>();
         bench->SetLane(gate);
+        // The zone that hires the gate worker, not bought yet.
+        workerZone = &Engine::SceneObject::Create("GateWorkerZone").AddComponent<BriskTools::UnlockZone::UnlockZone>();
+        bench->_workerZone = workerZone;
         bench->CarPassed.Add(bench, [this] { ++passed; });
         Frame();
         ASSERT_TRUE(WaitFor([&] { return gate->CarIsParked && gate->CurrentCar(); }, 30));
@@ -60,6 +76,29 @@ struct GateBenchTest : FlowFixture {
     static void SetSlots(Garage::BaseLane& lane, int slots) {
         Engine::ReadContext ctx;
         ASSERT_TRUE(Engine::ReadFields(lane.Type(), &lane, Json{{"_maxWaitingCars", slots}}, ctx));
+    }
+    /// A hired gate worker standing in the bench's volume, in the gate
+    /// state, with an animator that keeps the lever's trigger.
+    Garage::GateWorkerController& GateWorker(Engine::Transform& seat) {
+        using namespace BriskTools::CharacterController::Scripts::Runtime;
+        Engine::SceneObject& o = Engine::SceneObject::Create("GateWorker");
+        o.GetTransform().SetPosition(bench->GetTransform().Position() + Engine::Vector3(0, 1, 0));
+        o.AddComponent<Engine::SphereCollider>().SetRadius(0.4f);
+        o.AddComponent<Engine::NavMeshAgent>();
+        o.AddComponent<Garage::AIMover>();
+        auto& worker = o.AddComponent<Garage::GateWorkerController>();
+        worker._toolBenches = {bench};
+        worker._idleTarget = &seat;
+        auto& model = Engine::SceneObject::Create("Model", &o.GetTransform());
+        model.AddComponent<Engine::Animator>().SetController(
+            Engine::ContentLibrary::Get().Load<Engine::AnimatorController>("CharacterMotion"));
+        model.AddComponent<CharacterAnimator>();
+        auto& states = Engine::SceneObject::Create("States", &o.GetTransform());
+        auto& machine = states.AddComponent<CharacterStateManager>();
+        machine.currentState = &states.AddComponent<Garage::CharacterStates::NoToolWorkerState>();
+        states.AddComponent<Garage::CharacterStates::GateState>();
+        worker._characterStateManager = &machine;
+        return worker;
     }
     /// A bare character that walks onto the bench.
     Garage::CharacterController& Stander() {
@@ -123,6 +162,78 @@ TEST_F(GateBenchTest, NoCarPassesWhileTheFirstStationHasNoRoom) {
     SetSlots(*next, next->NbWaitingCars() + 1);
     Seconds(0.5f + 0.15f + 0.05f);
     EXPECT_EQ(passed, 1) << "the gauge starts within a look of the slot freeing";
+}
+
+TEST_F(GateBenchTest, EveryGateBenchStartsAsThePlayers) {
+    // As the next world's gate bench does, after this one has started.
+    EXPECT_TRUE(bench->PlayerCanInteract());
+    auto& next = Engine::SceneObject::Create("NextGateToolBench").AddComponent<Garage::Tools::GateToolBench>();
+    Frame();
+    EXPECT_TRUE(next.PlayerCanInteract());
+}
+
+TEST_F(GateBenchTest, AHiredGateWorkerLetsEachCarThroughPullingTheLever) {
+    Engine::Transform& seat = Engine::SceneObject::Create("FarSeat").GetTransform();
+    seat.SetPosition(bench->GetTransform().Position() + Engine::Vector3(8, 0, 8));
+    Garage::GateWorkerController& worker = GateWorker(seat);
+    const Engine::Vector3 stand = worker.GetTransform().Position();
+    Frame(2);
+    EXPECT_TRUE(worker.IsInState("GateState"));
+    EXPECT_EQ(bench->Character(), &worker) << "it stands in the bench's volume";
+    auto* animator = worker.GetComponentInChildren<Engine::Animator>();
+    ASSERT_NE(animator, nullptr);
+    int pulls = 0;
+    bench->CarPassed.Add(bench, [&] { pulls += animator->GetBool("Gate") ? 1 : 0; });
+    ASSERT_TRUE(WaitFor([&] { return passed == 1; }, 1)) << "its half-second wait lets the car through";
+    EXPECT_EQ(pulls, 1) << "it pulled the lever as the car passed";
+    animator->ResetTrigger("Gate");
+
+    // Cars finishing and a target far away leave it where the scene put it.
+    worker.GetCharacterStateManager()->UpdateTarget(seat.Position());
+    ASSERT_TRUE(WaitFor([&] { return gate->CurrentCar() != nullptr; }, 30));
+    worker.OnCarFinished(*gate->CurrentCar());
+    ASSERT_TRUE(WaitFor([&] { return passed == 2; }, 30)) << "the second and last car before a station is bought";
+    EXPECT_EQ(pulls, 2);
+    EXPECT_LT(glm::distance(worker.GetTransform().Position(), stand), 0.01f);
+    EXPECT_EQ(worker.CurrentTarget(), bench->InteractionTarget());
+    EXPECT_TRUE(worker.IsInState("GateState"));
+    for (const std::string& e : Errors()) ADD_FAILURE() << e;
+}
+
+TEST_F(GateBenchTest, TheWorkerZonesFirstNoticeSendsThePlayerOffTheBarrierForGood) {
+    // A car stands at the barrier; the player keeps the first station full so
+    // no gauge runs while he is held.
+    Engine::SceneObject& o = Engine::SceneObject::Create("Player");
+    o.GetTransform().SetPosition(bench->GetTransform().Position() + Engine::Vector3(0, 1, 0));
+    o.AddComponent<Engine::SphereCollider>().SetRadius(0.4f);
+    auto& player = o.AddComponent<Garage::PlayerController>();
+    Frame(2);
+    ASSERT_EQ(bench->Character(), &player);
+    ASSERT_TRUE(bench->PlayerCanInteract());
+
+    // Whatever the notice says, the first one hands the barrier to the worker.
+    workerZone->SetIsLocked(true);
+    EXPECT_FALSE(bench->PlayerCanInteract());
+    EXPECT_EQ(bench->Character(), nullptr) << "the held player is released";
+    EXPECT_FALSE(bench->InteractionOngoing());
+    Seconds(2);
+    EXPECT_EQ(passed, 0) << "the repeat stopped with him";
+
+    // Stepping off and on again takes nothing, and a later unlock changes nothing.
+    o.GetTransform().SetPosition(bench->GetTransform().Position() + Engine::Vector3(0, 1, 6));
+    Frame(2);
+    workerZone->SetIsLocked(false);
+    o.GetTransform().SetPosition(bench->GetTransform().Position() + Engine::Vector3(0, 1, 0));
+    Seconds(2);
+    EXPECT_EQ(bench->Character(), nullptr);
+    EXPECT_FALSE(bench->PlayerCanInteract());
+    EXPECT_EQ(passed, 0);
+
+    // The worker still can: it is held and lets the car pass.
+    Engine::Transform& seat = Engine::SceneObject::Create("Seat").GetTransform();
+    o.GetTransform().SetPosition(bench->GetTransform().Position() + Engine::Vector3(0, 1, 6));
+    GateWorker(seat);
+    ASSERT_TRUE(WaitFor([&] { return passed == 1; }, 2));
 }
 
 }  // namespace

@@ -1,15 +1,13 @@
 #pragma once
-// WashingSample: one washing lane at work. A dirty car drives onto the lane
-// and parks; a worker takes the sponge, soaps the car walking round it,
-// takes the water gun once the sponge is back and rinses the car until it
-// drives off clean. The worker is steered only by the targets any worker
-// gets, so the lane runs through the game's own rules.
+// WashingSample: one washing lane at work. Dirty cars come one after
+// another: each drives onto the lane, parks, and leaves once it is clean.
+// The lane's worker and the player wash them by the game's own rules; the
+// sample only brings the cars and takes them away at the end of the road.
+#include <vector>
+
 #include "engine/scene/component.h"
 #include "engine/scheduling/routine.h"
-#include "game/characters/benches/tool_bench.h"
-#include "game/characters/workers/worker_controller.h"
 #include "game/flow/cars/car.h"
-#include "game/flow/lanes/base_lane.h"
 #include "game/flow/zones/car_zone.h"
 
 namespace Garage::Samples {
@@ -18,27 +16,26 @@ class WashingSample final : public Engine::Component {
 public:
     static void Describe(Engine::TypeBuilder<WashingSample>& type);
 
-    enum class Step { WaitingForCar, TakingSponge, Soaping, TakingJet, Rinsing, Done };
-    Step CurrentStep() const { return _step; }
+    /// The car brought last.
     Car* CurrentCar() const { return _carInPlay.Get(); }
+    /// Cars that have left the washing station.
+    int CarsServed() const { return _carsServed; }
 
     Engine::Ref<Car> _carTemplate;
     Engine::Ref<CarData> _request;
-    std::vector<Engine::Ref<CarZone>> _zones;  // in driving order
-    Engine::Ref<BaseLane> _lane;
-    Engine::Ref<WorkerController> _washer;
-    Engine::Ref<Tools::ToolBench> _spongeBench, _jetBench;
+    std::vector<Engine::Ref<CarZone>> _zones;  // in driving order: start, station, end
+    float _nextCarDelay = 2;                   // s from a car leaving the station to the next one coming
 
 protected:
     void Start() override;
 
 private:
+    void BringCar();
     void OnCarExit(Car& car, CarZone& left);
-    void SendTarget(Engine::Vector3 target);
-    Engine::Routine Play();
+    Engine::Routine BringNextCar();
 
     Engine::Ref<Car> _carInPlay;
-    Step _step = Step::WaitingForCar;
+    int _carsServed = 0;
 };
 
 }  // namespace Garage::Samples

@@ -1,8 +1,8 @@
 // The washing lane as shipped in its sample: the car parks dirty, the worker
 // soaps it with the sponge, rinses it with the jet and it leaves clean; and,
-// with the sample's worker left to the test, the zones' rules, the benches'
-// claims and the jet's own state one call at a time; and the sponge walked
-// round the car by the stick, as the player walks it.
+// with the worker's planning left to the test, the zones' rules, the
+// benches' claims and the jet's own state one call at a time; and the
+// sponge walked round the car by the stick, as the player walks it.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -17,12 +17,13 @@
 #include "game/characters/washing/samples/washing_sample.h"
 #include "game/characters/washing/sponge_state.h"
 #include "game/characters/washing/sponge_tool_bench.h"
+#include "game/characters/washing/washing_worker_controller.h"
 #include "game/characters/washing/water_jet_state.h"
 #include "game/characters/washing/water_jet_tool_bench.h"
 #include "game/flow/cars/washing_car_spec.h"
 #include "game/flow/stations/washing_station.h"
 #include "game/game_types.h"
-#include "tests/test_temp_dir.h"
+#include "tests/game/characters/washing/washing_sample_fixture.h"
 #include "toolkit/core/extensions/prefs_x.h"
 
 namespace {
@@ -41,55 +42,29 @@ public:
     int count = 0;
 };
 
-struct WashingLane : ::testing::Test {
-    std::filesystem::path data = TestSupport::TestTempDir("garage-washing-sample");
-    std::unique_ptr<Engine::Runtime> rt;
-    Samples::WashingSample* sample = nullptr;
-    WorkerController* washer = nullptr;
-    BaseLane* lane = nullptr;
-    WashingStation* station = nullptr;
-    Tools::SpongeToolBench* sponge = nullptr;
-    Tools::WaterJetToolBench* jet = nullptr;
+struct WashingLane : GameTests::WashingSampleFixture {
+    WashingLane() : WashingSampleFixture("garage-washing-sample") {}
+
     Car* car = nullptr;
     WashingCarSpec* spec = nullptr;
 
     void SetUp() override {
-        std::filesystem::remove_all(data);
-        RegisterGameTypes();
+        WashingSampleFixture::SetUp();
         Engine::TypeRegistry::Register<UpdateCounter>();
-        rt = std::make_unique<Engine::Runtime>(
-            Engine::Runtime::Options{.dataDir = data, .contentDir = GARAGE_CONTENT_DIR});
-        auto boot = rt->Scenes().LoadBoot("WashingSample");
-        Frames(3);
-        ASSERT_TRUE(boot->done && !boot->failed);
-        sample = rt->Scenes().FindObjectOfType<Samples::WashingSample>();
-        washer = rt->Scenes().FindObjectOfType<WorkerController>();
-        lane = rt->Scenes().FindObjectOfType<BaseLane>();
-        station = rt->Scenes().FindObjectOfType<WashingStation>();
-        sponge = rt->Scenes().FindObjectOfType<Tools::SpongeToolBench>();
-        jet = rt->Scenes().FindObjectOfType<Tools::WaterJetToolBench>();
-        ASSERT_TRUE(sample && washer && lane && station && sponge && jet);
+        Load();
         car = sample->CurrentCar();
         ASSERT_TRUE(car);
         spec = car->TryGetCarSpec<WashingCarSpec>();
         ASSERT_TRUE(spec);
     }
-    void TearDown() override {
-        rt.reset();
-        std::filesystem::remove_all(data);
-    }
-    void Frames(int n) {
-        for (int i = 0; i < n; ++i) rt->Frame(1 / 60.0);
-    }
-    template <class F>
-    bool FramesUntil(F done, float seconds) {
-        for (int i = 0; i < static_cast<int>(seconds * 60) && !done(); ++i) Frames(1);
-        return done();
-    }
-    /// The worker is left to the test: the sample no longer steers it.
+    /// The worker is left to the test: with no benches to plan for it heads
+    /// for its seat, and the sample brings no further car.
     void TakeOver() {
         ASSERT_TRUE(FramesUntil([&] { return lane->CarIsParked; }, 20));
         sample->GetObject().SetActive(false);
+        washer->_toolBenches.clear();
+        washer->UpdateCurrentTarget();
+        Frames(1);
     }
     template <class S>
     S* StateNow() const {
@@ -429,6 +404,7 @@ TEST_F(WashingLane, TheJetTakesTheNewCarsRequirementAndHidingItMidStreamResetsTh
 
 TEST_F(WashingLane, AWorkerWaitsOnOneBenchAtATimeHoweverOftenItPlans) {
     TakeOver();
+    washer->OnToolTaken(*washer);  // lets go of the bench it planned for before the take-over
     const size_t spongeBase = sponge->InteractEvent.Count(), jetBase = jet->InteractEvent.Count();
     washer->_toolBenches = {sponge, jet};
     washer->UpdateCurrentTarget();
