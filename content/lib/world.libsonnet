@@ -258,7 +258,7 @@ local ref(id) = { '$ref': id };
       p.box('SignBar', [1.2, 0.12, 0.18], '#ffffff', position=[0, 3.05, 0.42], radius=0.04),
     ]),
 
-  // The gate's bench: a painted square by the booth. A character standing
+  // The gate's bench: a white disc painted by the barrier. A character standing
   // on it lets the parked car through, once per short gauge. Put its id in
   // the gate lane's `_characterToolBenches`; `workerZone` (an id) is the
   // zone that hires the gate worker, after which only he operates it.
@@ -274,7 +274,7 @@ local ref(id) = { '$ref': id };
       s.object('Target', id=id + 'Target'),
       p.mesh('Marker',
              'Cylinder',
-             { radius: size / 2 - 0.1, height: 0.02, segments: 24, color: '#f2c14e' },
+             { radius: size / 2 - 0.1, height: 0.02, segments: 24, color: '#ffffff' },
              [0, 0.012, 0],
              castShadows=false),
     ]),
