@@ -84,7 +84,8 @@ void CheckSceneRules(const std::string& name, Engine::Scene& scene, std::vector<
 
             if (auto* character = o.GetComponent<CharacterController>()) {
                 if (!(character->TurnSpeed() > 0)) fail(o, "_turnSpeed", "must be above 0, or he never turns");
-                if (CountOn<Engine::Collider>(o) != 1) fail(o, "Engine.Collider", "the root needs exactly one collider");
+                if (CountOn<Engine::Collider>(o) != 1)
+                    fail(o, "Engine.Collider", "the root needs exactly one collider");
                 if (CountOn<BriskTools::CharacterController::Scripts::Runtime::MoverBase>(o) != 1)
                     fail(o, "mover", "the root needs one mover");
                 const Engine::SceneObject* machineObject = nullptr;
