@@ -153,6 +153,7 @@ local s = import 'scene.libsonnet';
             speed=5,
             turnSpeed=12,
             modelChildren=[])::
+    assert turnSpeed > 0 : name + ': a character needs a turn speed above 0';
     local statesId = id + 'States';
     local steps = id + 'Steps';
     s.object(name, id=id, position=position, components=movers(steps) + [
@@ -198,7 +199,9 @@ local s = import 'scene.libsonnet';
       _spamInteractionUI: { '$ref': id + 'Taps' },
       _tapTimingInteractionUI: { '$ref': id + 'Ring' },
     } + controllerFields, function(steps) [
-      { type: 'Engine.CharacterMover', fields: { radius: 0.35, height: 1.7 } },
+      // The capsule stands on the ground with the figure's feet.
+      // The capsule stands on the ground with the figure's feet.
+      { type: 'Engine.CharacterMover', fields: { radius: 0.35, height: 1.7, center: [0, 0.85, 0] } },
       { type: 'Garage.CharacterMover', fields: { _audioObject: { '$ref': steps } } },
     ], [{ type: 'Garage.CharacterStates.NoToolState' }] + extraStates, children=[
       g.interaction(id + 'ia', [0, 2.35, 0]) + { id: id + 'Interaction' },
@@ -227,6 +230,8 @@ local s = import 'scene.libsonnet';
       [if lane != null then '_defaultLane']: { '$ref': lane },
       _idleTarget: { '$ref': seat },
     } + controllerFields, function(steps) [
+      // A trigger: benches and cars feel it, and it cuts no hole in the
+      // navigation mesh at the worker's seat.
       { type: 'Engine.CapsuleCollider', fields: { isTrigger: true, radius: 0.35, height: 1.7, center: [0, 0.85, 0] } },
       { type: 'Engine.NavMeshAgent', fields: { speed: speed, angularSpeed: 720, acceleration: 20 } },
       { type: 'Garage.AIMover', fields: { _audioObject: { '$ref': steps } } },
