@@ -1,0 +1,104 @@
+#include "tests/playtest/money_ledger.h"
+
+#include <cmath>
+#include <cstdio>
+#include <vector>
+
+#include "engine/runtime.h"
+#include "game/economy/vault/account.h"
+#include "game/economy/vault/price.h"
+#include "game/economy/zones/unlock_conditions.h"
+#include "game/economy/zones/unlock_zone.h"
+#include "game/flow/lanes/base_lane.h"
+#include "game/flow/world/world_level.h"
+#include "game/flow/world/game_manager.h"
+
+namespace Playtest {
+
+namespace {
+
+constexpr double kCent = 0.005;
+
+/// What the levels below the zone's current one cost together.
+double PaidLevels(const BriskTools::UnlockZone::UnlockZone& zone) {
+    using BriskTools::UnlockZone::UnlockConditionsByPriceData;
+    auto* prices = dynamic_cast<const UnlockConditionsByPriceData*>(zone.GetConditionsData());
+    if (!prices) return 0;
+    double total = 0;
+    for (int level = 0; level < zone.Level(); ++level) {
+        if (prices->_useByFormula()) {
+            for (const auto& p : prices->_conditionsByFormulaPrices) total += p.Get(level);
+        } else if (level < static_cast<int>(prices->_conditionsBySimplePrices.size())) {
+            for (const auto& p : prices->_conditionsBySimplePrices[level].Prices) total += p.Get(level);
+        }
+    }
+    return total;
+}
+
+double Balance(const BriskTools::Vault::AccountPtr& account) {
+    if (!account) return 0;
+    double sum = 0;
+    for (float f : account->Currencies) sum += f;
+    return sum;
+}
+
+}  // namespace
+
+void MoneyLedger::Open() {
+    lanes_.clear();
+    if (!opened_) {
+        Read(false);
+        // The data folder's money at the start is what the game had earned before.
+        books_.earned = books_.lying + books_.held + books_.spent;
+        opened_ = true;
+        return;
+    }
+    Read(false);
+    Check("after the restart");
+}
+
+void MoneyLedger::Observe() {
+    Read(true);
+    if (windfall_ && books_.Gap() < 0) books_.earned -= books_.Gap();
+    windfall_ = false;
+    Check("during play");
+}
+
+bool MoneyLedger::Balanced() const {
+    return fault_.empty() && std::abs(books_.Gap()) < kCent;
+}
+
+void MoneyLedger::Read(bool counting) {
+    Engine::SceneManager& scenes = Engine::Runtime::Current().Scenes();
+    books_.lying = books_.held = books_.spent = 0;
+
+    std::vector<Garage::BaseLane*> lanes;
+    scenes.FindObjectsOfType(lanes, true);
+    for (Garage::BaseLane* lane : lanes) {
+        const BriskTools::Vault::AccountPtr& account = lane->GetAccount();
+        if (!account) continue;
+        const double now = Balance(account);
+        // Two lanes may share one account: it is counted once.
+        auto [it, added] = lanes_.try_emplace(account->Id, now);
+        if (counting && !added && now > it->second) books_.earned += now - it->second;
+        it->second = now;
+    }
+    for (auto& [id, balance] : lanes_) books_.lying += balance;
+
+    if (auto* game = Garage::GameManager::Existing())
+        if (Garage::WorldLevel* world = game->CurrentWorld()) books_.held = Balance(world->PlayerAccount());
+
+    std::vector<BriskTools::UnlockZone::UnlockZone*> zones;
+    scenes.FindObjectsOfType(zones, true);
+    for (auto* zone : zones) books_.spent += PaidLevels(*zone) + Balance(zone->Account());
+}
+
+void MoneyLedger::Check(const char* when) {
+    if (!fault_.empty() || std::abs(books_.Gap()) < kCent) return;
+    char text[256];
+    std::snprintf(text, sizeof text, "money does not add up %s: earned %.2f, lying %.2f, held %.2f, spent %.2f",
+                  when, books_.earned, books_.lying, books_.held, books_.spent);
+    fault_ = text;
+}
+
+}  // namespace Playtest
