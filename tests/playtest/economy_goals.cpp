@@ -10,6 +10,7 @@
 #include "game/characters/benches/gate_tool_bench.h"
 #include "game/characters/player/player_controller.h"
 #include "game/economy/vault/account.h"
+#include "game/economy/vault/collectible.h"
 #include "game/economy/vault/vault_stack.h"
 #include "game/economy/zones/unlock_conditions.h"
 #include "game/economy/zones/unlock_zone.h"
@@ -114,6 +115,13 @@ private:
                 }
             if (!any) consider(pile->GetTransform().Position());
         }
+        // Notes lying loose, not on their way to anyone.
+        std::vector<BriskTools::Vault::CurrencyCollectible*> notes;
+        Scenes().FindObjectsOfType(notes);
+        for (auto* note : notes)
+            if (Engine::Collider* trigger = note->GetObject().GetComponent<Engine::SphereCollider>();
+                trigger && trigger->IsActiveAndEnabled())
+                consider(note->GetTransform().Position());
         return best;
     }
     Engine::Vector3 target_{0};

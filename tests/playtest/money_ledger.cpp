@@ -2,16 +2,20 @@
 
 #include <cmath>
 #include <cstdio>
+#include <set>
 #include <vector>
 
 #include "engine/runtime.h"
+#include "game/characters/player/player_controller.h"
 #include "game/economy/vault/account.h"
+#include "game/economy/vault/collectible.h"
 #include "game/economy/vault/price.h"
+#include "game/economy/vault/vault_stack.h"
 #include "game/economy/zones/unlock_conditions.h"
 #include "game/economy/zones/unlock_zone.h"
 #include "game/flow/lanes/base_lane.h"
-#include "game/flow/world/world_level.h"
 #include "game/flow/world/game_manager.h"
+#include "game/flow/world/world_level.h"
 
 namespace Playtest {
 
@@ -32,6 +36,22 @@ double PaidLevels(const BriskTools::UnlockZone::UnlockZone& zone) {
             for (const auto& p : prices->_conditionsBySimplePrices[level].Prices) total += p.Get(level);
         }
     }
+    return total;
+}
+
+/// Banknotes lying on the ground outside every pile: a pile's own items are its account's.
+double LooseMoney() {
+    Engine::SceneManager& scenes = Engine::Runtime::Current().Scenes();
+    std::vector<BriskTools::Vault::VaultStack*> piles;
+    scenes.FindObjectsOfType(piles, true);
+    std::set<const Engine::SceneObject*> inPiles;
+    for (auto* pile : piles)
+        for (const auto& item : pile->Items()) inPiles.insert(item.Get());
+    std::vector<BriskTools::Vault::CurrencyCollectible*> notes;
+    scenes.FindObjectsOfType(notes);
+    double total = 0;
+    for (auto* note : notes)
+        if (!inPiles.count(&note->GetObject())) total += note->Amount;
     return total;
 }
 
@@ -84,9 +104,13 @@ void MoneyLedger::Read(bool counting) {
         it->second = now;
     }
     for (auto& [id, balance] : lanes_) books_.lying += balance;
+    books_.lying += LooseMoney();
 
-    if (auto* game = Garage::GameManager::Existing())
-        if (Garage::WorldLevel* world = game->CurrentWorld()) books_.held = Balance(world->PlayerAccount());
+    auto* game = Garage::GameManager::Existing();
+    if (Garage::WorldLevel* world = game ? game->CurrentWorld() : nullptr)
+        books_.held = Balance(world->PlayerAccount());
+    else if (auto* player = scenes.FindObjectOfType<Garage::PlayerController>())
+        books_.held = Balance(player->Account());
 
     std::vector<BriskTools::UnlockZone::UnlockZone*> zones;
     scenes.FindObjectsOfType(zones, true);
@@ -96,8 +120,8 @@ void MoneyLedger::Read(bool counting) {
 void MoneyLedger::Check(const char* when) {
     if (!fault_.empty() || std::abs(books_.Gap()) < kCent) return;
     char text[256];
-    std::snprintf(text, sizeof text, "money does not add up %s: earned %.2f, lying %.2f, held %.2f, spent %.2f",
-                  when, books_.earned, books_.lying, books_.held, books_.spent);
+    std::snprintf(text, sizeof text, "money does not add up %s: earned %.2f, lying %.2f, held %.2f, spent %.2f", when,
+                  books_.earned, books_.lying, books_.held, books_.spent);
     fault_ = text;
 }
 

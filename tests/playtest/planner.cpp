@@ -1,8 +1,8 @@
 #include "tests/playtest/planner.h"
 
+#include "engine/runtime.h"
 #include "engine/scene/transform.h"
 #include "game/characters/player/player_controller.h"
-#include "engine/runtime.h"
 #include "tests/playtest/goals.h"
 
 namespace Playtest {

@@ -20,15 +20,15 @@
 #include "engine/render/render_system.h"
 #include "engine/runtime.h"
 #include "engine/scene/transform.h"
+#include "game/flow/cars/car.h"
+#include "game/flow/lanes/base_lane.h"
+#include "game/flow/stations/gate_station.h"
 #include "game/flow/world/game_manager.h"
 #include "game/game_types.h"
 #include "host/render/gl_renderer.h"
 #include "host/screenshot.h"
 #include "host/services/local_services.h"
 #include "host/window.h"
-#include "game/flow/cars/car.h"
-#include "game/flow/lanes/base_lane.h"
-#include "game/flow/stations/gate_station.h"
 #include "tests/playtest/money_ledger.h"
 #include "tests/playtest/planner.h"
 #include "tests/playtest/stall_watch.h"
@@ -40,11 +40,11 @@ namespace {
 
 constexpr int kWidth = 540, kHeight = 960;
 constexpr float kDpi = 96;
-constexpr float kShotEvery = 30;      // s of game time between two pictures
-constexpr float kLoadTimeout = 30;    // s of game time for the world to come up
-constexpr float kRewardWindow = 3;    // s after a video in which its reward may land
-constexpr float kMonkeyTaps = 0.7f;   // random taps a second
-constexpr float kMonkeyDrags = 0.15f; // random drags of the stick a second
+constexpr float kShotEvery = 30;       // s of game time between two pictures
+constexpr float kLoadTimeout = 30;     // s of game time for the world to come up
+constexpr float kRewardWindow = 3;     // s after a video in which its reward may land
+constexpr float kMonkeyTaps = 0.7f;    // random taps a second
+constexpr float kMonkeyDrags = 0.15f;  // random drags of the stick a second
 
 struct Options {
     std::filesystem::path dataDir = "playtest-data";
@@ -106,8 +106,8 @@ public:
         rt_->Frame(dt);
         char name[32];
         std::snprintf(name, sizeof name, "shot-%04d.png", count_++);
-        const bool ok = Host::SaveScreenshot((std::filesystem::path(folder_) / name).string(),
-                                             window_.DrawableWidth(), window_.DrawableHeight(), error);
+        const bool ok = Host::SaveScreenshot((std::filesystem::path(folder_) / name).string(), window_.DrawableWidth(),
+                                             window_.DrawableHeight(), error);
         window_.SwapBuffers();
         rt_->GetSystem<Engine::RenderSystem>().SetBackend(nullptr);
         return ok;
@@ -268,8 +268,8 @@ int Play(const Options& options) {
         // Frames whose game time stands still (an ad on screen) still end.
         long frames = 0;
         const long maxFrames = static_cast<long>((runLength + 60) * options.fps * 4);
-        while (clock.TimeExact() - runStart < runLength && findings.gameSeconds + (clock.TimeExact() - runStart) < total &&
-               frames++ < maxFrames) {
+        while (clock.TimeExact() - runStart < runLength &&
+               findings.gameSeconds + (clock.TimeExact() - runStart) < total && frames++ < maxFrames) {
             const float now = clock.Time();
             Host::LocalServices* ads = run.Services();
             if (ads && ads->CardShown()) {
@@ -334,10 +334,11 @@ int Play(const Options& options) {
     if (!ledger.FirstFault().empty()) std::fprintf(stderr, "garage_playtest: %s\n", ledger.FirstFault().c_str());
     const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
     const auto& books = ledger.Current();
-    std::printf("garage_playtest: %.0f s of game time in %.1f s; %d cars served; earned %.0f, lying %.0f, held %.0f, "
-                "spent %.0f; state %s\n",
-                findings.gameSeconds, wall, findings.carsServed, books.earned, books.lying, books.held, books.spent,
-                findings.hash.c_str());
+    std::printf(
+        "garage_playtest: %.0f s of game time in %.1f s; %d cars served; earned %.0f, lying %.0f, held %.0f, "
+        "spent %.0f; state %s\n",
+        findings.gameSeconds, wall, findings.carsServed, books.earned, books.lying, books.held, books.spent,
+        findings.hash.c_str());
     if (!options.report.empty()) {
         Engine::Json report = {{"worlds_finished", findings.worldsFinished},
                                {"cars_served", findings.carsServed},

@@ -13,9 +13,10 @@ namespace Playtest {
 
 void StallWatch::Watch(const Engine::Component& who, const std::string& what, Engine::Vector3 at, bool mayRest,
                        float now) {
-    Watched& w = watched_.try_emplace(Engine::Ref<Engine::Component>(const_cast<Engine::Component*>(&who)),
-                                      Watched{at, now, false})
-                     .first->second;
+    Watched& w =
+        watched_
+            .try_emplace(Engine::Ref<Engine::Component>(const_cast<Engine::Component*>(&who)), Watched{at, now, false})
+            .first->second;
     if (mayRest || glm::distance(w.at, at) > kMoved) {
         w = Watched{at, now, false};
         return;
@@ -23,8 +24,8 @@ void StallWatch::Watch(const Engine::Component& who, const std::string& what, En
     if (w.reported || now - w.since < kStallSeconds) return;
     w.reported = true;
     char text[256];
-    std::snprintf(text, sizeof text, "%s is stuck at (%.1f, %.1f, %.1f) since %.0f s of game time", what.c_str(),
-                  at.x, at.y, at.z, w.since);
+    std::snprintf(text, sizeof text, "%s is stuck at (%.1f, %.1f, %.1f) since %.0f s of game time", what.c_str(), at.x,
+                  at.y, at.z, w.since);
     stalls_.emplace_back(text);
 }
 

@@ -1,9 +1,12 @@
 #include "tests/playtest/stick_driver.h"
 
 #include <algorithm>
+#include <vector>
 
+#include "engine/camera/camera.h"
 #include "engine/input/input.h"
 #include "engine/runtime.h"
+#include "engine/scene/scene_object.h"
 #include "engine/scene/transform.h"
 #include "game/flow/world/game_manager.h"
 #include "toolkit/input/joystick/virtual_joystick.h"
@@ -19,6 +22,18 @@ float RadiusPixels() {
     return std::max(cm * BriskTools::VirtualJoysticks::VirtualJoystick::PxPerCm(), 8.0f);
 }
 
+/// The camera the stick is read against, found as the characters find it.
+Engine::Transform* Camera() {
+    if (auto* game = Garage::GameManager::Existing())
+        if (Engine::Transform* main = game->MainCamera()) return main;
+    std::vector<Engine::Camera*> cameras;
+    Engine::Runtime::Current().Scenes().FindObjectsOfType<Engine::Camera>(cameras);
+    Engine::Transform* found = nullptr;
+    for (Engine::Camera* camera : cameras)
+        if (camera->GetObject().Name() == "CameraManager" || !found) found = &camera->GetTransform();
+    return found;
+}
+
 Engine::Vector3 Flat(Engine::Vector3 v) {
     v.y = 0;
     return Engine::Maths::Normalized(v);
@@ -27,8 +42,7 @@ Engine::Vector3 Flat(Engine::Vector3 v) {
 }  // namespace
 
 void StickDriver::Steer(Engine::Vector3 worldDirection, float magnitude) {
-    Engine::Transform* camera = nullptr;
-    if (auto* game = Garage::GameManager::Existing()) camera = game->MainCamera();
+    Engine::Transform* camera = Camera();
     const Engine::Vector3 right = Flat(camera ? camera->Right() : Engine::Vector3(1, 0, 0));
     const Engine::Vector3 forward = Flat(camera ? camera->Forward() : Engine::Vector3(0, 0, 1));
     const Engine::Vector3 d = Flat(worldDirection);
