@@ -177,8 +177,9 @@ public:
         BriskTools::Core::DesignPatterns::OnBeforeSceneLoad();
     }
     ~Run() {
-        services_.reset();
+        // Quitting writes the saves, with the services still there to hear it.
         rt_->Quit();
+        services_.reset();
         rt_.reset();
     }
     Engine::Runtime& Runtime() { return *rt_; }
