@@ -20,14 +20,29 @@ bool Context::WalkTo(Engine::Vector3 target, float stop) {
         return true;
     }
     // Slow down near the point so as not to run past it.
-    stick.Steer(d, distance > 1.5f ? 1.2f : 0.5f);
+    Steer(d, distance > 1.5f ? 1.2f : 0.5f);
     return false;
 }
 
 void Context::PushToward(Engine::Vector3 target, float magnitude) {
     Engine::Vector3 d = target - Where();
     d.y = 0;
-    if (glm::length(d) > 1e-3f) stick.Steer(d, magnitude);
+    if (glm::length(d) > 1e-3f) Steer(d, magnitude);
+}
+
+void Context::Steer(Engine::Vector3 direction, float magnitude) {
+    constexpr float kMoved = 0.05f, kBlocked = 1, kSideStep = 0.6f;
+    if (glm::distance(Where(), detour.lastAt) > kMoved || !stick.Held()) {
+        detour.lastAt = Where();
+        detour.lastMoved = now;
+    } else if (now - detour.lastMoved > kBlocked && now > detour.until) {
+        detour.until = now + kSideStep;
+        detour.side = -detour.side;
+        detour.lastMoved = now;
+    }
+    if (now < detour.until)
+        direction = glm::cross(Engine::Vector3(0, 1, 0), direction) * detour.side + direction * 0.3f;
+    stick.Steer(direction, magnitude);
 }
 
 Planner::Planner(bool watchVideos) {
@@ -54,7 +69,7 @@ void Planner::Step(StickDriver& stick, float now) {
         stick.Release();
         return;
     }
-    Context c{*player, stick, now};
+    Context c{*player, stick, now, detour_};
     Goal* next = nullptr;
     for (auto& goal : goals_) {
         if (goal.get() == resting_ && now < restUntil_) continue;

@@ -18,17 +18,29 @@ class PlayerController;
 
 namespace Playtest {
 
+/// Walking straight at a point can stop against a car or a wall: then a
+/// step to one side, and on.
+struct Detour {
+    Engine::Vector3 lastAt{0};
+    float lastMoved = 0;
+    float until = -1;
+    float side = 1;
+};
+
 /// What a goal sees and acts through.
 struct Context {
     Garage::PlayerController& player;
     StickDriver& stick;
     float now = 0;  // game time
+    Detour& detour;
 
     Engine::Vector3 Where() const;
     /// Walks toward target; at rest (finger up) within stop. True once there.
     bool WalkTo(Engine::Vector3 target, float stop);
     /// Pushes the stick toward a point without stopping.
     void PushToward(Engine::Vector3 target, float magnitude = 1.2f);
+    /// Pushes the stick toward a world direction, around what blocks the way.
+    void Steer(Engine::Vector3 direction, float magnitude);
 };
 
 class Goal {
@@ -59,6 +71,7 @@ private:
     static constexpr float kRest = 20;
 
     std::vector<std::unique_ptr<Goal>> goals_;
+    Detour detour_;
     Goal* current_ = nullptr;
     float since_ = 0;
     Goal* resting_ = nullptr;

@@ -1,5 +1,7 @@
 // The washing service: soap a parked dirty car all round with the sponge,
 // then rinse it all round with the jet.
+#include <algorithm>
+#include <cmath>
 #include <limits>
 #include <vector>
 
@@ -7,6 +9,7 @@
 #include "engine/runtime.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/transform.h"
+#include "engine/spline/spline.h"
 #include "game/characters/benches/tool_bench.h"
 #include "game/characters/player/player_controller.h"
 #include "game/characters/washing/sponge_state.h"
@@ -56,12 +59,19 @@ public:
             }
             return;
         }
+        // Round the car one way, turning back when that way is blocked.
+        if (glm::distance(c.Where(), lastAt_) > kMoved) {
+            lastAt_ = c.Where();
+            lastMoved_ = c.now;
+        } else if (c.now - lastMoved_ > kBlocked) {
+            way_ = -way_;
+            lastMoved_ = c.now;
+        }
         const Engine::Vector3 centre = car->GetTransform().Position();
         Engine::Vector3 out = c.Where() - centre;
         out.y = 0;
-        const float distance = glm::length(out);
         out = Engine::Maths::Normalized(out);
-        const Engine::Vector3 round = glm::cross(Engine::Vector3(0, 1, 0), out);  // anticlockwise from above
+        const Engine::Vector3 round = glm::cross(Engine::Vector3(0, 1, 0), out) * way_;
         if (tool == Tool::Sponge) {
             auto* sponge = c.player.GetState<Garage::CharacterStates::SpongeState>();
             if (sponge && sponge->IsLinkedToCar())
@@ -70,15 +80,29 @@ public:
                 c.PushToward(centre);  // touching the car links the sponge to it
             return;
         }
-        // The jet aims at the point of the car nearest him: walk round it in reach.
-        const float wanted = kRinseDistance;
-        c.stick.Steer(round + out * ((wanted - distance) * 0.8f), 1.0f);
+        // The jet aims at the point of the car nearest him: walk its walking path round it.
+        Engine::Spline* path = car->PlayerSpline();
+        if (!path || path->Length() <= 0) {
+            c.stick.Steer(round, 1.0f);
+            return;
+        }
+        const float length = path->Length();
+        float ahead = path->NearestDistance(c.Where()) + way_ * kLookAhead;
+        if (path->Closed()) {
+            ahead = std::fmod(ahead + length, length);
+        } else if (ahead < 0 || ahead > length) {
+            way_ = -way_;
+            ahead = std::clamp(ahead, 0.0f, length);
+        }
+        c.PushToward(path->PositionAtDistance(ahead), 1.0f);
     }
 
     void Left() override { car_ = nullptr; }
 
 private:
-    static constexpr float kRinseDistance = 3;  // from the car's centre, inside the jet's reach
+    static constexpr float kLookAhead = 1.5f;  // units along the walking path
+    static constexpr float kMoved = 0.05f;     // units that count as getting on
+    static constexpr float kBlocked = 1.5f;    // s without getting on before turning back
 
     /// The tool the car needs from him next, or NoTool when he cannot help:
     /// nothing left to do, or a worker holds that tool.
@@ -105,6 +129,9 @@ private:
     }
 
     Engine::Ref<Garage::Car> car_;
+    float way_ = 1;
+    Engine::Vector3 lastAt_{0};
+    float lastMoved_ = 0;
 };
 
 }  // namespace
