@@ -140,10 +140,7 @@ public:
         return static_cast<bool>(bench_);
     }
     void Act(Context& c) override {
-        if (auto* bench = bench_.Get()) {
-            Engine::Collider* trigger = bench->_trigger.Get();
-            c.WalkTo((trigger ? trigger->GetTransform() : bench->GetTransform()).Position(), 0.4f);
-        }
+        if (auto* bench = bench_.Get()) c.WalkTo(StandingPoint(*bench), 0.3f);
     }
 
 private:

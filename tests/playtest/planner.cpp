@@ -1,11 +1,19 @@
 #include "tests/playtest/planner.h"
 
+#include "engine/physics/collider.h"
 #include "engine/runtime.h"
 #include "engine/scene/transform.h"
+#include "game/characters/benches/tool_bench.h"
 #include "game/characters/player/player_controller.h"
 #include "tests/playtest/goals.h"
 
 namespace Playtest {
+
+Engine::Vector3 StandingPoint(Garage::Tools::ToolBench& bench) {
+    if (Engine::Transform* target = bench.InteractionTarget()) return target->Position();
+    Engine::Collider* trigger = bench._trigger.Get();
+    return (trigger ? trigger->GetTransform() : bench.GetTransform()).Position();
+}
 
 Engine::Vector3 Context::Where() const {
     return player.GetTransform().Position();

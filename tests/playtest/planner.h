@@ -14,7 +14,10 @@
 
 namespace Garage {
 class PlayerController;
+namespace Tools {
+class ToolBench;
 }
+}  // namespace Garage
 
 namespace Playtest {
 
@@ -42,6 +45,9 @@ struct Context {
     /// Pushes the stick toward a world direction, around what blocks the way.
     void Steer(Engine::Vector3 direction, float magnitude);
 };
+
+/// Where a character stands to use a bench.
+Engine::Vector3 StandingPoint(Garage::Tools::ToolBench& bench);
 
 class Goal {
 public:

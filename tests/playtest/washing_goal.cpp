@@ -54,8 +54,7 @@ public:
         if (!c.player.IsInState(Garage::CharacterController::StateNameOf(tool))) {
             // Take the tool: stand in the bench's volume until the gauge fills.
             if (Garage::Tools::ToolBench* bench = Bench(*car, tool)) {
-                Engine::Collider* trigger = bench->_trigger.Get();
-                c.WalkTo((trigger ? trigger->GetTransform() : bench->GetTransform()).Position(), 0.3f);
+                c.WalkTo(StandingPoint(*bench), 0.3f);
             }
             return;
         }
