@@ -1,5 +1,5 @@
 // garage_playtest: plays the shipped game headless, as a person would, only
-// through touches. It boots the game on a data folder, reads the screen each
+// through touches. It boots the game on a data folder, reads the world each
 // frame to choose what to do, and checks as it goes that nothing is logged
 // as an error, that no car, worker or player is stuck, and that the money
 // adds up. Equal seeds give equal runs and so equal state hashes.
@@ -69,7 +69,7 @@ struct Findings {
     int worldsFinished = 0;
     int carsServed = 0;
     double gameSeconds = 0;
-    std::vector<std::string> errors, stalls;
+    std::vector<std::string> errors;
     std::string hash;
 };
 
@@ -246,7 +246,7 @@ int Play(const Options& options) {
         if (haveServices) run.SetServices(services);
         stick.Reset();
         planner.Reset();
-        stalls.Reset();
+        stalls.Restart();
         served.Reset();
         if (!run.Boot()) {
             std::fprintf(stderr, "garage_playtest: the world did not come up from the boot scene\n");
@@ -311,7 +311,8 @@ int Play(const Options& options) {
             // A video's reward is money from outside the roads: it joins what was earned.
             if (now <= rewardUntil) ledger.AcceptWindfall();
             ledger.Observe();
-            stalls.Observe(clock.Time(), stick.Held() && stick.Pushed() != Engine::Vector2(0));
+            stalls.Observe(findings.gameSeconds + (clock.TimeExact() - runStart),
+                           stick.Held() && stick.Pushed() != Engine::Vector2(0));
             served.Observe(findings.carsServed);
             if (auto* game = Garage::GameManager::Existing())
                 findings.worldsFinished = std::max(findings.worldsFinished, game->LevelIndex());

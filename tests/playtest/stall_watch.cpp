@@ -1,5 +1,6 @@
 #include "tests/playtest/stall_watch.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "engine/runtime.h"
@@ -11,14 +12,23 @@
 
 namespace Playtest {
 
+void StallWatch::Restart() {
+    before_.clear();
+    for (auto& [who, w] : watched_)
+        if (!w.reported) before_.push_back(w);
+    watched_.clear();
+}
+
 void StallWatch::Watch(const Engine::Component& who, const std::string& what, Engine::Vector3 at, bool mayRest,
-                       float now) {
-    Watched& w =
-        watched_
-            .try_emplace(Engine::Ref<Engine::Component>(const_cast<Engine::Component*>(&who)), Watched{at, now, false})
-            .first->second;
+                       double now) {
+    auto [it, added] = watched_.try_emplace(Engine::Ref<Engine::Component>(const_cast<Engine::Component*>(&who)),
+                                            Watched{what, at, now, false});
+    Watched& w = it->second;
+    if (added)
+        for (const Watched& old : before_)
+            if (old.what == what && glm::distance(old.at, at) <= kMoved) w.since = std::min(w.since, old.since);
     if (mayRest || glm::distance(w.at, at) > kMoved) {
-        w = Watched{at, now, false};
+        w = Watched{what, at, now, false};
         return;
     }
     if (w.reported || now - w.since < kStallSeconds) return;
@@ -29,7 +39,7 @@ void StallWatch::Watch(const Engine::Component& who, const std::string& what, En
     stalls_.emplace_back(text);
 }
 
-void StallWatch::Observe(float now, bool pushing) {
+void StallWatch::Observe(double now, bool pushing) {
     Engine::SceneManager& scenes = Engine::Runtime::Current().Scenes();
     std::vector<Garage::Car*> cars;
     scenes.FindObjectsOfType(cars);
