@@ -80,4 +80,27 @@ local s = import 'scene.libsonnet';
       { time: points[i][0], value: points[i][1], inTangent: slope(i), outTangent: slope(i) }
       for i in std.range(0, n - 1)
     ] },
+
+  // A camera for visits: hidden at priority 0 under a rig of its own,
+  // which the visit moves onto its target; the camera keeps `offset` from
+  // the rig and looks at it.
+  visit(name, offset=[0, 16, 14], fieldOfView=50)::
+    s.object(name + 'Rig', id=name + 'Rig', children=[
+      s.object(name, id=name, position=offset, active=false, components=[
+        {
+          type: 'Engine.VirtualCamera',
+          fields: { priority: 0, lookAt: { '$ref': name + 'Rig' }, lens: { fieldOfView: fieldOfView, farClip: 200 } },
+        },
+      ]),
+    ]),
+
+  // The world's camera visits over the cameras `cams` (names given to
+  // visit), freezing the player of id `player` while one runs.
+  flow(cams, player='player')::
+    s.object('CameraFlow', components=[
+      { type: 'Garage.CameraFlowManager', fields: {
+        _cams: [{ '$ref': c } for c in cams],
+        _player: { '$ref': player },
+      } },
+    ]),
 }

@@ -135,7 +135,8 @@ local s = import 'scene.libsonnet';
   // A character: `movers` (its collider or agent, and its mover) and the
   // controller `controllerType` with `controllerFields` on the root; the
   // machine, then `states` (the first is the initial one) on "States"; the
-  // figure on "Model"; footsteps on "Footsteps". id names the root.
+  // figure on "Model", with `modelChildren` (what it carries); footsteps
+  // on "Footsteps". id names the root.
   character(name,
             id,
             position,
@@ -148,7 +149,9 @@ local s = import 'scene.libsonnet';
             motion='CharacterMotion',
             footsteps='FootSteps',
             speed=5,
-            turnSpeed=12)::
+            turnSpeed=12,
+            modelChildren=[])::
+    assert turnSpeed > 0 : name + ': a character needs a turn speed above 0';
     local statesId = id + 'States';
     local steps = id + 'Steps';
     s.object(name, id=id, position=position, components=movers(steps) + [
@@ -164,7 +167,7 @@ local s = import 'scene.libsonnet';
           fields: { currentState: { '$ref': statesId } },
         },
       ] + states),
-      $.model(look, motion),
+      $.model(look, motion) + { children+: modelChildren },
       s.object('Footsteps', id=steps, components=[
         { type: 'Engine.AudioSource' },
         { type: 'BriskTools.AudioManager.AudioObject', fields: { currentAudioData: { '$asset': footsteps } } },
@@ -182,7 +185,9 @@ local s = import 'scene.libsonnet';
          speed=6,
          moneyAudio='UseMoney',
          extraStates=[],
-         controllerFields={})::
+         controllerFields={},
+         modelChildren=[],
+         children=[])::
     $.character(name, id, position, look, 'Garage.PlayerController', {
       _canChangeLane: true,
       _joystick: { '$ref': joystick },
@@ -192,14 +197,16 @@ local s = import 'scene.libsonnet';
       _spamInteractionUI: { '$ref': id + 'Taps' },
       _tapTimingInteractionUI: { '$ref': id + 'Ring' },
     } + controllerFields, function(steps) [
-      { type: 'Engine.CharacterMover', fields: { radius: 0.35, height: 1.7 } },
+      // The capsule stands on the ground with the figure's feet.
+      // The capsule stands on the ground with the figure's feet.
+      { type: 'Engine.CharacterMover', fields: { radius: 0.35, height: 1.7, center: [0, 0.85, 0] } },
       { type: 'Garage.CharacterMover', fields: { _audioObject: { '$ref': steps } } },
     ], [{ type: 'Garage.CharacterStates.NoToolState' }] + extraStates, children=[
       g.interaction(id + 'ia', [0, 2.35, 0]) + { id: id + 'Interaction' },
       g.pressed(id + 'pr', [0, 2.35, 0]) + { id: id + 'Pressed' },
       g.bar(id + 'bar', [0.9, 1.6, 0]) + { id: id + 'Taps' },
       g.ring(id + 'ring', [0, 2.65, 0]) + { id: id + 'Ring' },
-    ], speed=speed),
+    ] + children, speed=speed, modelChildren=modelChildren),
 
   // A worker of type `controllerType` walking on the navigation mesh, who
   // rests at the seat `seat` and belongs to the lane `lane` (ids; the lane

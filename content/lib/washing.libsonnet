@@ -39,7 +39,7 @@ local sound(name, id, data) = s.object(name, id=id, components=[
     ] + children),
 
   // A table with a bucket of suds and the sponge resting on it.
-  spongeBench(position, id='spongeBench', name='SpongeToolBench')::
+  spongeBench(position, id='spongeBench', name='SpongeToolBench', size=[1.8, 2, 1.8])::
     bench(name, id, position, 'Garage.Tools.SpongeToolBench', { _visualTool: ref(id + 'Sponge') }, [
       p.box('Table', [1.1, 0.7, 0.8], $.colors.table, position=[0, 0.35, -0.55], radius=0.08),
       p.cylinder('Bucket', 0.26, 0.36, $.colors.bucket, position=[0.25, 0.88, -0.55], segments=18),
@@ -49,11 +49,11 @@ local sound(name, id, data) = s.object(name, id=id, components=[
         p.box('Scrub', [0.34, 0.05, 0.24], '#4fae4e', position=[0, -0.09, 0], radius=0.02),
       ]),
       sound('Sound', id + 'Sound', 'TakeSponge'),
-    ], [1.8, 2, 1.8]),
+    ], size),
 
   // A post with a hose reel and the water gun hanging on its hook; the
   // hose runs from the reel to the gun's back.
-  waterJetBench(position, id='jetBench', name='WaterJetToolBench', hoseLength=14)::
+  waterJetBench(position, id='jetBench', name='WaterJetToolBench', hoseLength=14, size=[1.8, 2, 1.8])::
     local gun = id + 'Gun';
     local hose = id + 'Hose';
     bench(name, id, position, 'Garage.Tools.WaterJetToolBench', {
@@ -72,7 +72,25 @@ local sound(name, id, data) = s.object(name, id=id, components=[
       ]),
       r.hose('Hose', id + 'HoseStart', gun + 'HoseEnd', points=12, length=hoseLength, thickness=0.25, id=hose),
       sound('Sound', id + 'Sound', 'TakeGun'),
-    ], [1.8, 2, 1.8]),
+    ], size),
+
+  // The washing service of a station, for world.station: each lane gets
+  // its puddle, and at its entry corners the sponge bench (on the far side)
+  // and the jet bench (on the near side), turned so that their tables and
+  // posts stand past the lane's end, clear of the walk round the car. The
+  // sponge comes first in the lane's benches.
+  service(corner=[4.2, 2.1], size=[1.5, 2, 1.5]):: {
+    type: 'Garage.WashingStation',
+    fields(lanes):: { _waterMesh: [ref(l + 'Puddle') for l in lanes] },
+    lane(laneId):: {
+      benches: [laneId + 'Sponge', laneId + 'Jet'],
+      children: [
+        $.puddle(laneId + 'Puddle'),
+        $.spongeBench([corner[0], 0, -corner[1]], id=laneId + 'Sponge', size=size) + { rotation: { euler: [0, -90, 0] } },
+        $.waterJetBench([corner[0], 0, corner[1]], id=laneId + 'Jet', size=size) + { rotation: { euler: [0, -90, 0] } },
+      ],
+    },
+  },
 
   // The puddle under a lane's car, authored at its full size.
   puddle(id, position=[0, 0.075, 0], radius=2.8)::

@@ -16,6 +16,7 @@ local ref(id) = { '$ref': id };
   laneSpacing:: 7.5,
   laneLength:: 8,
   laneWidth:: 6,
+  laneTrigger:: [10.2, 2, 6.6],
 
   // A road through `points` ([x, z] pairs, in the parent's frame): a spline
   // through them and the tarmac that shows it. The spline lists its points,
@@ -134,8 +135,9 @@ local ref(id) = { '$ref': id };
        visibleRoads=true)::
     local half = $.laneLength / 2;
     s.object(id, id=id, position=[x, 0, z], components=[
-      // Encloses the walk round any parked car with 1.5 to spare.
-      { type: 'Engine.BoxCollider', fields: { isTrigger: true, size: [9.8, 2, 6.6], center: [0, 1, 0] } },
+      // Encloses the walk round any parked car with 1.5 to spare, and the
+      // benches at the entry corners.
+      { type: 'Engine.BoxCollider', fields: { isTrigger: true, size: $.laneTrigger, center: [0, 1, 0] } },
       { type: type, fields: {
         _station: ref(station),
         _frontRoad: ref(id + 'Front'),
@@ -181,7 +183,8 @@ local ref(id) = { '$ref': id };
   // The entry gate: the VIP lane (index 0) and the normal lane (index 1),
   // whose barrier rises for each car the gate bench lets through. Cars come
   // in at x = from and leave the gate at the end of its inside road.
-  gate(id, x, previous, next, from, account, revenue, looks, props=[])::
+  // `bench` places the gate bench in the normal lane's frame.
+  gate(id, x, previous, next, from, account, revenue, looks, props=[], bench=null)::
     local normal = id + 'Lane';
     local half = $.laneLength / 2;
     local dz = $.laneSpacing;
@@ -219,7 +222,8 @@ local ref(id) = { '$ref': id };
                ],
                children+: [$.barrier(id)],
              },
-             children=[$.booth([1.2, 0, -3.75])]),
+             extra=if bench != null then { _characterToolBenches: [ref('gateBench')] } else {},
+             children=[$.booth([1.2, 0, -3.75])] + (if bench != null then [$.gateBench(bench)] else [])),
       s.object('Props', position=[x, 0, 0], children=props),
     ]),
 
@@ -258,9 +262,9 @@ local ref(id) = { '$ref': id };
   // on it lets the parked car through, once per short gauge. Put its id in
   // the gate lane's `_characterToolBenches`; `workerZone` (an id) is the
   // zone that hires the gate worker, after which only he operates it.
-  gateBench(position, id='gateBench', name='GateToolBench', workerZone=null)::
+  gateBench(position, id='gateBench', name='GateToolBench', workerZone=null, size=1.6)::
     s.object(name, id=id, position=position, components=[
-      { type: 'Engine.BoxCollider', fields: { isTrigger: true, size: [1.8, 2, 1.8], center: [0, 1, 0] } },
+      { type: 'Engine.BoxCollider', fields: { isTrigger: true, size: [size, 2, size], center: [0, 1, 0] } },
       { type: 'Garage.GateToolBench', fields: {
         _trigger: ref(id),
         _interactionTarget: ref(id + 'Target'),
@@ -270,7 +274,7 @@ local ref(id) = { '$ref': id };
       s.object('Target', id=id + 'Target'),
       p.mesh('Marker',
              'Cylinder',
-             { radius: 0.8, height: 0.02, segments: 24, color: '#f2c14e' },
+             { radius: size / 2 - 0.1, height: 0.02, segments: 24, color: '#f2c14e' },
              [0, 0.012, 0],
              castShadows=false),
     ]),
@@ -281,7 +285,9 @@ local ref(id) = { '$ref': id };
   // side zones start locked, and the main lane frees them each time it
   // opens, so also at every load. `teaser` stands while the station is closed; `props`
   // mark the station and stay. Cars come in at x = from on the road's line
-  // and leave at x = to on it.
+  // and leave at x = to on it. `service` is what the station does (see
+  // washing.libsonnet): its type, its own fields, and each lane's benches
+  // and objects; without one, cars only pass through.
   station(id,
           name,
           x,
@@ -297,11 +303,15 @@ local ref(id) = { '$ref': id };
           locked=false,
           stationId=0,
           teaser=[],
-          props=[])::
+          props=[],
+          service=null)::
     local half = $.laneLength / 2;
     local dz = $.laneSpacing;
     local zoneId = id + 'Zone';
     local mainId = id + 'MainLane';
+    local laneIds = [id + 'TopLane', mainId, id + 'BottomLane'];
+    local served(laneId) = if service == null then { benches: [], children: [] } else service.lane(laneId);
+    local benches(laneId) = { _characterToolBenches: [ref(b) for b in served(laneId).benches] };
     local frontTo(side) = [[from - x, -side], [from - x - 1.5, -side], [half + 1.5, 0], [half, 0]];
     local backTo(side) = [[-half, 0], [-half - 1.5, 0], [to - x + 1.5, -side], [to - x, -side]];
     local sideLane(laneId, side, look, suffix) =
@@ -315,10 +325,11 @@ local ref(id) = { '$ref': id };
              account + suffix,
              revenue,
              type='Garage.Lane',
-             extra={ _displayTrafficLight: false });
+             extra={ _displayTrafficLight: false } + benches(laneId),
+             children=served(laneId).children);
     s.object(id, id=id, components=[
-      { type: 'Garage.PassThroughStation', fields: {
-        _lanes: [ref(id + 'TopLane'), ref(mainId), ref(id + 'BottomLane')],
+      { type: if service == null then 'Garage.PassThroughStation' else service.type, fields: {
+        _lanes: [ref(l) for l in laneIds],
         _previousCarZone: ref(previous),
         _nextCarZone: ref(next),
         _stationZone: ref(zoneId),
@@ -326,7 +337,7 @@ local ref(id) = { '$ref': id };
         _displayTopAndBotRoadsOnUnlockMain: true,
         StationName: name,
         Id: stationId,
-      } },
+      } + (if service == null then {} else service.fields(laneIds)) },
     ], children=[
                  sideLane(id + 'TopLane', -dz, looks.top, '_Top'),
                  $.lane(mainId,
@@ -343,8 +354,8 @@ local ref(id) = { '$ref': id };
                           _displayTrafficLight: false,
                           _topLaneZone: ref(id + 'TopZone'),
                           _bottomLaneZone: ref(id + 'BottomZone'),
-                        },
-                        children=[
+                        } + benches(mainId),
+                        children=served(mainId).children + [
                           // Shown with the lane, so the side lanes go on sale once the station is open.
                           s.object('LaneZones', children=[
                             z.zone(id + 'TopZone', account + '_TopLaneZone', sidePrices, [0, 0, -dz], size=[3, 3], locked=true, id=id + 'TopZone'),

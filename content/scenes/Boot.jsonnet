@@ -1,4 +1,5 @@
 // The first scene of every run: the managers that outlive every world.
+local cam = import 'camera.libsonnet';
 local s = import 'scene.libsonnet';
 local sc = import 'screens.libsonnet';
 local ts = import 'toolkit_sample.libsonnet';
@@ -47,6 +48,8 @@ s.scene([
     { type: 'Garage.GameManager', fields: { m_saveData: { '$asset': 'GameSave' } } },
   ]),
   ts.input(),
+  // The real camera: every world's managed cameras report to it.
+  cam.manager('CameraSmooth', fieldOfView=58, farClip=260),
   s.object('AudioManager', components=[
     { type: 'BriskTools.AudioManager.AudioManager', fields: {
       globalVolume: 1,

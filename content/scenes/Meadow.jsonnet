@@ -2,10 +2,14 @@
 // out of a tunnel at +X, stop at the gate, cross the first station and
 // drive on into a tunnel at -X.
 local cam = import 'camera.libsonnet';
+local ch = import 'characters.libsonnet';
+local j = import 'joystick.libsonnet';
 local l = import 'lanes.libsonnet';
 local m = import 'money.libsonnet';
 local s = import 'scene.libsonnet';
 local sc = import 'scenery.libsonnet';
+local ui = import 'screens.libsonnet';
+local wa = import 'washing.libsonnet';
 local w = import 'world.libsonnet';
 
 local gateX = 7;
@@ -20,15 +24,18 @@ s.scene([
       _playerAccount: m.account('Meadow_Player'),
       _defaultCurrency: { '$asset': 'Money' },
       _intro: { '$asset': 'Intro' },
+      _player: { '$ref': 'player' },
     } },
   ]),
 
   // The gameplay view: from the +Z side, where the work on a parked car is
   // done, high enough that the gate and the first station fit a portrait
-  // screen.
-  cam.manager('CameraSmooth', fieldOfView=58, farClip=260),
+  // screen. The real camera that shows it is the boot scene's.
   cam.focus('meadowFocus', [3, 0, -4]),
   cam.managed('GameplayCamera', [10, 51.5, 30], 'meadowFocus', fieldOfView=58, current=true),
+  cam.visit('VisitCameraA'),
+  cam.visit('VisitCameraB'),
+  cam.flow(['VisitCameraA', 'VisitCameraB']),
   s.object('Sun', components=[
     { type: 'Engine.Light', fields: { color: '#fff1d6', intensity: 0.85, shadowStrength: 0.6 } },
   ]) + { rotation: { euler: [50, 150, 0] } },
@@ -36,7 +43,18 @@ s.scene([
   // The road, the gate and the stations in driving order.
   w.road('StartRoad', [[31, 0], [gateX + w.laneLength, 0]], visible=false),
   w.zone('Start', 'StartRoad', next='Gate'),
-  w.gate('Gate', gateX, 'Start', 'FirstStation', gateX + w.laneLength, 'Meadow_Gate', 'MeadowGateFee', l.meadow, props=[l.lot(2)]),
+  // The gate bench stands by the barrier on the near side, beside the pile
+  // its fees land on.
+  w.gate('Gate',
+         gateX,
+         'Start',
+         'FirstStation',
+         gateX + w.laneLength,
+         'Meadow_Gate',
+         'MeadowGateFee',
+         l.meadow,
+         props=[l.lot(2)],
+         bench=[0, 0, 2]),
   w.station('FirstStation',
             'Station',
             stationX,
@@ -50,7 +68,8 @@ s.scene([
             'MeadowFirstStationSideLanePrice',
             l.meadow,
             teaser=l.teaser,
-            props=[l.lot(3), l.forecourt('DriveIn', 4.6, 10), l.forecourt('DriveOut', -4.6, -12)] + l.washProps),
+            props=[l.lot(3), l.forecourt('DriveIn', 4.6, 10), l.forecourt('DriveOut', -4.6, -12)] + l.washProps,
+            service=wa.service()),
   w.road('EndRoad', [[-22, 0], [-46, 0]], visible=false),
   w.zone('End', 'EndRoad', previous='FirstStation'),
   w.spawner('Cars',
@@ -60,4 +79,17 @@ s.scene([
             ['CarCompact', 'CarSedan', 'CarPickup', 'CarVan'],
             ['CarRequest'],
             firstStationZone='FirstStationZone'),
+
+  // The ground the player walks on.
+  s.object('Ground', components=[
+    { type: 'Engine.BoxCollider', fields: { size: [160, 1, 120], center: [0, -0.5, 0] } },
+  ]),
+  // The player: he starts on the verge by the gate, in no lane, and walks
+  // with the stick; he carries the washing kit.
+  ch.player(position=[gateX, 0, 5],
+            extraStates=wa.washingStates('player', 'playerFollower'),
+            controllerFields={ _painter: { '$ref': 'playerBrush' } },
+            modelChildren=wa.washingKit('player'),
+            children=wa.followers('playerFollower')) + { rotation: { euler: [0, 180, 0] } },
+  ui.canvas('Controls', sortingOrder=5, children=[j.default(id='joystick')]),
 ] + sc.verges(sc.themes.meadow))

@@ -141,6 +141,9 @@ public:
 protected:
     void OnCreated() override;
     void Start() override;
+    // Characters that update call this one; reaching the engine's default
+    // would stop every later frame's update of their type.
+    void Update() override {}
     void OnTriggerEnter(Engine::Collider& other) override;
     void OnTriggerStay(Engine::Collider& other) override;
     void OnTriggerExit(Engine::Collider& other) override;

@@ -86,6 +86,9 @@ public:
 
 protected:
     void OnCreated() override;
+    // Benches that start call this one; reaching the engine's default would
+    // stop every later bench of their type from starting.
+    void Start() override {}
     void OnTriggerEnter(Engine::Collider& other) override;
     void OnTriggerExit(Engine::Collider& other) override;
     void SendToolEvent(const char* suffix) const;

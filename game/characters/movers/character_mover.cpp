@@ -23,7 +23,8 @@ Engine::Vector3 RotateTowards(const Engine::Vector3& current, const Engine::Vect
     if (angle <= maxRadians) return to * length;
     Engine::Vector3 axis = glm::cross(from, to);
     // Exactly opposite: turn about the vertical, as the game's characters stand upright.
-    if (glm::length(axis) <= 1e-6f) axis = Engine::Maths::Up;
+    // Nearly opposite gives a tiny axis, which must be made whole to turn at all.
+    axis = glm::length(axis) <= 1e-6f ? Engine::Maths::Up : glm::normalize(axis);
     const Engine::Vector3 turned = Engine::Maths::AngleAxis(maxRadians * Engine::Maths::Rad2Deg, axis) * from;
     return Engine::Maths::Normalized(turned) * length;
 }

@@ -5,6 +5,7 @@
 
 #include "engine/core/log.h"
 #include "engine/tween/tween.h"
+#include "game/characters/player/player_controller.h"
 #include "game/economy/levels/level_manager.h"
 #include "game/economy/vault/vault.h"
 #include "game/flow/lanes/base_lane.h"
@@ -186,6 +187,7 @@ void WorldLevel::Describe(Engine::TypeBuilder<WorldLevel>& type) {
     type.Field("_renderSettingsData", &WorldLevel::_renderSettingsData)
         .Field("_saveData", &WorldLevel::_saveData)
         .Field("_playerAccount", &WorldLevel::_playerAccount)
+        .Field("_player", &WorldLevel::_player)
         .Field("_defaultCurrency", &WorldLevel::_defaultCurrency)
         .Field("_intro", &WorldLevel::_intro)
         .Field("_worldButton", &WorldLevel::_worldButton);
@@ -217,6 +219,10 @@ BriskTools::Core::Save::WorldSaveData* WorldLevel::SaveData() {
     return save;
 }
 
+PlayerController* WorldLevel::Player() const {
+    return _player.Get();
+}
+
 int32_t WorldLevel::CurrentLevel() {
     auto* save = SaveData();
     return save ? save->CurrentLevel : 0;
@@ -229,6 +235,8 @@ void WorldLevel::Init() {
         Engine::Log::Error("{0}: no player account id", GetObject().Name());
     } else if (BriskTools::Vault::AccountPtr live = BriskTools::Vault::Vault::Open(id)) {
         _playerAccount = live;
+        // The player collects into and pays from the world's account.
+        if (PlayerController* player = _player.Get()) player->CurrentAccount = live;
         if (Menus::VaultCurrenciesMenu* counter = Menus::VaultCurrenciesMenu::Instance()) counter->Link(live);
     }
     Engine::Tween::DelayedCall(this, kScreensDelay, &WorldLevel::ShowScreens);

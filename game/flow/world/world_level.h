@@ -104,6 +104,8 @@ private:
 };
 
 /// The root of a loaded world.
+class PlayerController;
+
 class WorldLevel final : public BriskTools::LevelManager::Levels::Scenes::SceneLevel {
 public:
     static constexpr int kNextStepLevel = 10;
@@ -114,6 +116,7 @@ public:
     static WorldLevel* Instance();
 
     BriskTools::Vault::AccountPtr PlayerAccount() const { return _playerAccount; }
+    PlayerController* Player() const;
     BriskTools::Core::Save::WorldSaveData* SaveData();
     int32_t CurrentLevel();
     BriskTools::Vault::Currency* DefaultCurrency() const { return _defaultCurrency.Get(); }
@@ -141,6 +144,7 @@ private:
     Engine::Ref<BriskTools::RenderSettings::RenderSettingData> _renderSettingsData;
     Engine::Ref<BriskTools::Core::Save::WorldSaveData> _saveData;
     BriskTools::Vault::AccountPtr _playerAccount;
+    Engine::Ref<PlayerController> _player;
     Engine::Ref<BriskTools::Vault::Currency> _defaultCurrency;
     Engine::Ref<BriskTools::AudioManager::AudioData> _intro;
     Engine::Ref<WorldZone> _worldButton;

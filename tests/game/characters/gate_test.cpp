@@ -32,9 +32,10 @@ struct GateBenchTest : FlowFixture {
         for (int i = 0; i < 60 * 10 && !World(); ++i) Frame();
         ASSERT_NE(World(), nullptr);
         gate = &Find<Garage::BaseLane>("GateLane");
-        // The bench on the gate lane's stand, as a world places it.
-        Engine::SceneObject& o = Engine::SceneObject::Create("GateToolBench");
-        o.GetTransform().SetPosition(gate->GetTransform().Position() + Engine::Vector3(0, 0, 4));
+        // A bench of the test's own on the gate lane's far side, clear of the
+        // world's bench and of the player.
+        Engine::SceneObject& o = Engine::SceneObject::Create("TestGateToolBench");
+        o.GetTransform().SetPosition(gate->GetTransform().Position() + Engine::Vector3(0, 0, -4.5f));
         auto& box = o.AddComponent<Engine::BoxCollider>();
         box.SetIsTrigger(true);
         box.SetSize({1.8f, 2, 1.8f});
@@ -78,6 +79,7 @@ TEST_F(GateBenchTest, ACharacterOnTheBenchLetsOneCarThroughPerGauge) {
     Frame(2);
     EXPECT_EQ(bench->Character(), &stander);
     EXPECT_TRUE(bench->InteractionOngoing());
+    EXPECT_TRUE(bench->PlayerCanInteract()) << "a bench made after the world's own one starts too";
     Seconds(0.4f);
     EXPECT_EQ(passed, 0) << "the gauge lasts half a second";
     Seconds(0.2f);
@@ -93,7 +95,7 @@ TEST_F(GateBenchTest, ACharacterOnTheBenchLetsOneCarThroughPerGauge) {
     EXPECT_EQ(bench->Character(), &stander);
 
     // Stepping off the bench ends the claim and the repeat.
-    stander.GetTransform().SetPosition(bench->GetTransform().Position() + Engine::Vector3(0, 1, 6));
+    stander.GetTransform().SetPosition(bench->GetTransform().Position() + Engine::Vector3(0, 1, -6));
     Frame(2);
     EXPECT_EQ(bench->Character(), nullptr);
     EXPECT_FALSE(bench->InteractionOngoing());

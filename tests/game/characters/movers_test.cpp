@@ -53,6 +53,15 @@ TEST_F(WalkTest, ATurnBackTakesItsTimeWhileItKeepsWalking) {
     EXPECT_NEAR(hero.GetTransform().Forward().z, -1, 0.01f);
 }
 
+TEST_F(WalkTest, FacingAHairOffTheWayBackItStillTurnsRound) {
+    auto& hero = Make<CharacterController>("Hero", {0, 0, 0});
+    hero._turnSpeed = Engine::Maths::Pi;
+    Frame(2);
+    hero.GetTransform().SetForward({0.000002f, 0, -1});
+    Hold(hero, {0, 1}, 70);  // a second for the half turn
+    EXPECT_GT(hero.GetTransform().Forward().z, 0.99f);
+}
+
 TEST_F(WalkTest, ACapsuleSwitchedOffNeitherTurnsNorWalks) {
     auto& hero = Make<CharacterController>("Hero", {0, 0, 0});
     Frame(2);

@@ -2,16 +2,20 @@
 // under a barrier that lifts, while its first station is for sale; they
 // cross the closed station unserved, and once a collecter has bought it
 // every car is served there, paid for once and reaches the end of the road,
-// also after a restart.
+// also after a restart. The road is watched on its own: here cars come
+// clean, so the washing station hands each on as it parks.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "engine/content/content.h"
+#include "engine/reflection/codec.h"
 #include "engine/scene/scene.h"
 #include "game/economy/vault/vault.h"
 #include "game/economy/zones/unlock_zone.h"
 #include "game/flow/cars/car.h"
+#include "game/flow/cars/car_data.h"
 #include "game/flow/lanes/base_lane.h"
 #include "game/flow/stations/gate_station.h"
 #include "game/flow/stations/station.h"
@@ -42,6 +46,10 @@ struct MeadowTest : FlowFixture {
     void Load() {
         Restart();
         deleted = servedAtStation = 0;
+        auto* request = Engine::ContentLibrary::Get().Load<Garage::CarData>("CarRequest");
+        ASSERT_NE(request, nullptr);
+        Engine::ReadContext ctx;
+        ASSERT_TRUE(Engine::ReadFields(request->Type(), request, Json{{"_isDirty", false}}, ctx));
         // The world comes up as it does in the game: booted, then loaded
         // by the game manager behind the cover.
         BriskTools::Core::DesignPatterns::OnBeforeSceneLoad();
