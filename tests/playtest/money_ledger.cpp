@@ -65,20 +65,26 @@ double Balance(const BriskTools::Vault::AccountPtr& account) {
 }  // namespace
 
 void MoneyLedger::Open() {
+    // The last run's accounts and their listeners went with it.
     lanes_.clear();
     if (!opened_) {
-        Read(false);
+        Read();
         // The data folder's money at the start is what the game had earned before.
         books_.earned = books_.lying + books_.held + books_.spent;
         opened_ = true;
         return;
     }
-    Read(false);
+    // The lanes' accounts come with the scene, not the vault: what lay in
+    // the piles is gone after a restart, and what the scene puts there is new.
+    const double lyingBefore = books_.lying;
+    Read();
+    books_.leftBehind += lyingBefore;
+    books_.earned += books_.lying - lyingBefore;
     Check("after the restart");
 }
 
 void MoneyLedger::Observe() {
-    Read(true);
+    Read();
     if (windfall_ && books_.Gap() < 0) books_.earned -= books_.Gap();
     windfall_ = false;
     Check("during play");
@@ -88,7 +94,7 @@ bool MoneyLedger::Balanced() const {
     return fault_.empty() && std::abs(books_.Gap()) < kCent;
 }
 
-void MoneyLedger::Read(bool counting) {
+void MoneyLedger::Read() {
     Engine::SceneManager& scenes = Engine::Runtime::Current().Scenes();
     books_.lying = books_.held = books_.spent = 0;
 
@@ -97,11 +103,19 @@ void MoneyLedger::Read(bool counting) {
     for (Garage::BaseLane* lane : lanes) {
         const BriskTools::Vault::AccountPtr& account = lane->GetAccount();
         if (!account) continue;
-        const double now = Balance(account);
         // Two lanes may share one account: it is counted once.
-        auto [it, added] = lanes_.try_emplace(account->Id, now);
-        if (counting && !added && now > it->second) books_.earned += now - it->second;
-        it->second = now;
+        auto [it, added] = lanes_.try_emplace(account->Id, Balance(account));
+        if (added) {
+            // A rise is heard as it is stored, so that a rise and a pick-up
+            // within one frame both count.
+            std::weak_ptr<BriskTools::Vault::Account> weak = account;
+            account->Stored.Add(lane, [this, weak](int, float) {
+                if (auto a = weak.lock()) Follow(a->Id, Balance(a));
+            });
+        } else {
+            // A pile's own spends are stored with events blocked.
+            Follow(account->Id, Balance(account));
+        }
     }
     for (auto& [id, balance] : lanes_) books_.lying += balance;
     books_.lying += LooseMoney();
@@ -115,6 +129,12 @@ void MoneyLedger::Read(bool counting) {
     std::vector<BriskTools::UnlockZone::UnlockZone*> zones;
     scenes.FindObjectsOfType(zones, true);
     for (auto* zone : zones) books_.spent += PaidLevels(*zone) + Balance(zone->Account());
+}
+
+void MoneyLedger::Follow(const std::string& id, double balance) {
+    double& last = lanes_[id];
+    if (balance > last) books_.earned += balance - last;
+    last = balance;
 }
 
 void MoneyLedger::Check(const char* when) {

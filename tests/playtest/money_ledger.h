@@ -8,7 +8,9 @@
 //               + spent (the prices of every level bought, and what each
 //                 zone holds toward its next one)
 //
-// Earned is counted from the rises of the lane accounts, frame by frame.
+// Earned is counted from the rises of the lane accounts, store by store.
+// Lane accounts are the scene's, not saved: a restart leaves their money
+// behind, and only held and spent must come back as they were.
 
 #include <map>
 #include <string>
@@ -19,6 +21,7 @@ class MoneyLedger {
 public:
     struct Books {
         double earned = 0, lying = 0, held = 0, spent = 0;
+        double leftBehind = 0;  // lying in the piles at a restart, and so gone
         double Gap() const { return earned - (lying + held + spent); }
     };
 
@@ -36,7 +39,9 @@ public:
     const std::string& FirstFault() const { return fault_; }
 
 private:
-    void Read(bool counting);
+    void Read();
+    /// A lane account's new balance: a rise is money earned.
+    void Follow(const std::string& id, double balance);
     void Check(const char* when);
 
     Books books_;

@@ -134,10 +134,15 @@ public:
             if (!lane->IsActive || dynamic_cast<Garage::GateStation*>(lane->GetBaseStation())) continue;
             if (Garage::Car* car = lane->CurrentCar(); car && lane->CarIsParked) now.push_back({lane, car});
         }
+        // A car stops counting as parked when it is done, and is served once its lane lets it go.
         for (const Parked& before : parked_) {
-            bool still = false;
-            for (const Parked& p : now) still |= p.lane == before.lane && p.car == before.car;
-            if (!still && before.lane && before.lane->CurrentCar() != before.car.Get()) ++served;
+            bool known = false;
+            for (const Parked& p : now) known |= p.lane == before.lane && p.car == before.car;
+            if (known) continue;
+            if (before.lane && before.car && before.lane->CurrentCar() == before.car.Get())
+                now.push_back(before);
+            else
+                ++served;
         }
         parked_ = std::move(now);
     }
@@ -338,9 +343,9 @@ int Play(const Options& options) {
     const auto& books = ledger.Current();
     std::printf(
         "garage_playtest: %.0f s of game time in %.1f s; %d cars served; earned %.0f, lying %.0f, held %.0f, "
-        "spent %.0f; state %s\n",
+        "spent %.0f, left in the piles at restarts %.0f; state %s\n",
         findings.gameSeconds, wall, findings.carsServed, books.earned, books.lying, books.held, books.spent,
-        findings.hash.c_str());
+        books.leftBehind, findings.hash.c_str());
     if (!options.report.empty()) {
         Engine::Json report = {{"worlds_finished", findings.worldsFinished},
                                {"cars_served", findings.carsServed},

@@ -104,8 +104,7 @@ struct MeadowPlay : FlowFixture {
     }
     /// Steers by `direction` (asked each frame) until done() or the time is
     /// out, then lifts the finger.
-    bool Steer(const std::function<Engine::Vector3()>& direction, const std::function<bool()>& done,
-               float seconds) {
+    bool Steer(const std::function<Engine::Vector3()>& direction, const std::function<bool()>& done, float seconds) {
         for (int i = 0; i < static_cast<int>(seconds * 60) && !done(); ++i) {
             Push(direction());
             Step();
@@ -120,7 +119,8 @@ struct MeadowPlay : FlowFixture {
             d.y = 0;
             return d;
         };
-        return Steer(toward, [&] { return glm::length(toward()) < near; }, seconds);
+        return Steer(
+            toward, [&] { return glm::length(toward()) < near; }, seconds);
     }
     /// Plays on, finger up, until done() or the time is out.
     bool WaitFor(const std::function<bool()>& done, float seconds) {
@@ -228,14 +228,18 @@ TEST_F(MeadowPlay, HeOpensTheGateBuysTheWashAndWashesACarCleanForItsPay) {
     ASSERT_NE(soap, nullptr);
     ASSERT_TRUE(Steer([&] { return centre - Where(); }, [&] { return soap->IsLinkedToCar(); }, 5))
         << "touching the car links him to it";
-    ASSERT_TRUE(Circle(centre, 0, [&] { return !spec->ThereIsDirt(); }, 40)) << "he soaps every zone";
+    ASSERT_TRUE(Circle(
+        centre, 0, [&] { return !spec->ThereIsDirt(); }, 40))
+        << "he soaps every zone";
     EXPECT_TRUE(spec->ThereIsSoap());
     ASSERT_TRUE(WaitFor([&] { return !In<SpongeState>(); }, 3)) << "the sponge goes back";
 
     // The jet: from its bench, round the car within reach until it is rinsed.
     ASSERT_TRUE(WalkTo(jet->InteractionTarget()->Position()));
     ASSERT_TRUE(WaitFor([&] { return In<WaterJetState>(); }, 5)) << "he takes the gun";
-    ASSERT_TRUE(Circle(centre, 3, [&] { return !served || spec->IsDone(); }, 60)) << "he rinses every zone";
+    ASSERT_TRUE(Circle(
+        centre, 3, [&] { return !served || spec->IsDone(); }, 60))
+        << "he rinses every zone";
     ASSERT_TRUE(served);
     EXPECT_FALSE(spec->ThereIsSoap());
     for (const auto& z : spec->Zones()) EXPECT_EQ(z.IsFoam, Garage::WashingCarSpec::FoamPresence::No);
