@@ -1,10 +1,12 @@
-// garage_content_check FOLDER: loads every baked scene, template and asset
-// and prints one line for each problem, naming the file, object and field.
+// garage_content_check FOLDER: loads every baked scene, template and asset,
+// holds each scene to the game's rules, and prints one line for each
+// problem, naming the file, object and field.
 #include <algorithm>
 #include <cstdio>
 
 #include "engine/content/content.h"
 #include "engine/runtime.h"
+#include "game/flow/world/scene_rules.h"
 #include "game/game_types.h"
 
 int main(int argc, char** argv) {
@@ -24,7 +26,7 @@ int main(int argc, char** argv) {
     });
     Garage::RegisterGameTypes();
     std::vector<std::string> errors;
-    Engine::ContentLibrary::Get().CheckAll(errors);
+    Engine::ContentLibrary::Get().CheckAll(errors, Garage::CheckSceneRules);
     for (auto& line : logged)
         if (std::find(errors.begin(), errors.end(), line) == errors.end()) errors.push_back(line);
     for (auto& e : errors) std::fprintf(stderr, "%s\n", e.c_str());

@@ -225,6 +225,8 @@ local s = import 'scene.libsonnet';
       [if lane != null then '_defaultLane']: { '$ref': lane },
       _idleTarget: { '$ref': seat },
     } + controllerFields, function(steps) [
+      // The body benches and cars feel.
+      { type: 'Engine.CapsuleCollider', fields: { radius: 0.35, height: 1.7, center: [0, 0.85, 0] } },
       { type: 'Engine.NavMeshAgent', fields: { speed: speed, angularSpeed: 720, acceleration: 20 } },
       { type: 'Garage.AIMover', fields: { _audioObject: { '$ref': steps } } },
     ], [{ type: 'Garage.CharacterStates.NoToolWorkerState' }] + extraStates, speed=speed),

@@ -34,7 +34,7 @@ local sound(name, id, data) = s.object(name, id=id, components=[
       p.mesh('Marker',
              'Cylinder',
              { radius: size[0] / 2 - 0.1, height: 0.02, segments: 24, color: '#f4f1e8' },
-             [0, 0.012, 0],
+             [0, 0.085, 0],  // over the lane's floor
              castShadows=false),
     ] + children),
 

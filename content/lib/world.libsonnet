@@ -93,12 +93,13 @@ local ref(id) = { '$ref': id };
     ]),
 
   // One skin of a lane: floor, entry stripe, the two side walls and the exit
-  // arch, in the colours of `look`.
-  skin(id, look, width=$.laneWidth, length=$.laneLength, exitDoor=true, walls=true)::
+  // arch, in the colours of `look`. `nearWall` false leaves out the wall on
+  // the camera's side, which would hide what stands behind it.
+  skin(id, look, width=$.laneWidth, length=$.laneLength, exitDoor=true, walls=true, nearWall=true)::
     s.object(id, id=id, components=[
       { type: 'Garage.SkinLane', fields: {
         [if walls then '_topWall']: ref(id + 'Top'),
-        [if walls then '_bottomWall']: ref(id + 'Bottom'),
+        [if walls && nearWall then '_bottomWall']: ref(id + 'Bottom'),
         [if exitDoor then '_exitWall']: ref(id + 'Exit'),
       } },
     ], children=[
@@ -110,8 +111,8 @@ local ref(id) = { '$ref': id };
                  p.box('BayR', [length * 0.62, 0.075, 0.16], look.stripe, position=[0, 0.045, 1.55], radius=0.01, castShadows=false),
                ] + (if walls then [
                       sinkingWall('TopWall', id + 'Top', -width / 2 + 0.15, length, look.wall),
-                      sinkingWall('BottomWall', id + 'Bottom', width / 2 - 0.15, length, look.wall),
-                    ] else [])
+                    ] + (if nearWall then [sinkingWall('BottomWall', id + 'Bottom', width / 2 - 0.15, length, look.wall)] else [])
+                    else [])
                + (if exitDoor then [$.exitDoor(id + 'Exit', width, look.wall)] else [])
                + look.props),
 
@@ -215,7 +216,8 @@ local ref(id) = { '$ref': id };
              looks.gate,
              account,
              revenue,
-             skin=$.skin(normal + 'Skin', looks.gate, exitDoor=false) + {
+             // Open on the near side: the bench and the fees are there.
+             skin=$.skin(normal + 'Skin', looks.gate, exitDoor=false, nearWall=false) + {
                components: [
                  comp { fields+: { _exitWall: ref(id + 'Barrier') } }
                  for comp in super.components
@@ -258,7 +260,7 @@ local ref(id) = { '$ref': id };
       p.box('SignBar', [1.2, 0.12, 0.18], '#ffffff', position=[0, 3.05, 0.42], radius=0.04),
     ]),
 
-  // The gate's bench: a painted square by the booth. A character standing
+  // The gate's bench: a white disc painted by the barrier. A character standing
   // on it lets the parked car through, once per short gauge. Put its id in
   // the gate lane's `_characterToolBenches`; `workerZone` (an id) is the
   // zone that hires the gate worker, after which only he operates it.
@@ -274,8 +276,8 @@ local ref(id) = { '$ref': id };
       s.object('Target', id=id + 'Target'),
       p.mesh('Marker',
              'Cylinder',
-             { radius: size / 2 - 0.1, height: 0.02, segments: 24, color: '#f2c14e' },
-             [0, 0.012, 0],
+             { radius: size / 2 - 0.1, height: 0.02, segments: 24, color: '#ffffff' },
+             [0, 0.085, 0],  // over the lane's floor
              castShadows=false),
     ]),
 

@@ -28,11 +28,17 @@ s.scene([
     } },
   ]),
 
-  // The gameplay view: from the +Z side, where the work on a parked car is
-  // done, high enough that the gate and the first station fit a portrait
-  // screen. The real camera that shows it is the boot scene's.
-  cam.focus('meadowFocus', [3, 0, -4]),
-  cam.managed('GameplayCamera', [10, 51.5, 30], 'meadowFocus', fieldOfView=58, current=true),
+  // The gameplay view: it trails the player from the +Z side, where the
+  // work on a parked car is done, near enough that he and a lane read on a
+  // portrait screen. The real camera that shows it is the boot scene's.
+  cam.managed('GameplayCamera',
+              [gateX, 16, 5 + 13],
+              'player',
+              fieldOfView=50,
+              current=true,
+              follow='player',
+              offset=[0, 16, 13],
+              damping=0.3),
   cam.visit('VisitCameraA'),
   cam.visit('VisitCameraB'),
   cam.flow(['VisitCameraA', 'VisitCameraB']),

@@ -283,7 +283,7 @@ bool ContentLibrary::LoadScene(Scene& scene, std::string_view name) {
     return true;
 }
 
-size_t ContentLibrary::CheckAll(std::vector<std::string>& errors) {
+size_t ContentLibrary::CheckAll(std::vector<std::string>& errors, const SceneRules& sceneRules) {
     size_t before = errors.size();
     auto each = [&](const char* sub, auto fn) {
         std::filesystem::path dir = folder_ / sub;
@@ -317,7 +317,10 @@ size_t ContentLibrary::CheckAll(std::vector<std::string>& errors) {
     each("scenes", [&](const std::string& n) {
         Scene scene;
         scene.name_ = n;
-        if (!LoadScene(scene, n)) errors.insert(errors.end(), lastErrors_.begin(), lastErrors_.end());
+        if (!LoadScene(scene, n))
+            errors.insert(errors.end(), lastErrors_.begin(), lastErrors_.end());
+        else if (sceneRules)
+            sceneRules(n, scene, errors);
         for (SceneObject* r : std::vector<SceneObject*>(scene.Roots())) delete r;  // never woken
     });
     return errors.size() - before;

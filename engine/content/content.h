@@ -12,6 +12,7 @@
 // {"$template": "Name"}. Every error names the file, the object and the field.
 
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -53,8 +54,10 @@ public:
     bool LoadScene(Scene& scene, std::string_view name);
 
     /// Reads every scene, template and asset file, reporting each error.
-    /// Returns the number of errors.
-    size_t CheckAll(std::vector<std::string>& errors);
+    /// `sceneRules`, when given, looks at each scene that loaded before it is
+    /// removed and adds the problems it finds. Returns the number of errors.
+    using SceneRules = std::function<void(const std::string& name, Scene& scene, std::vector<std::string>& errors)>;
+    size_t CheckAll(std::vector<std::string>& errors, const SceneRules& sceneRules = {});
 
     /// Errors of the last load, for the caller that must exit on them.
     const std::vector<std::string>& LastErrors() const { return lastErrors_; }
