@@ -65,7 +65,10 @@ std::string StateHash() {
     std::vector<Garage::Car*> cars;
     scenes.FindObjectsOfType(cars);
     f.Int(static_cast<int64_t>(cars.size()));
-    for (auto* car : cars) f.At(car->GetTransform().Position());
+    for (auto* car : cars) {
+        f.Text(car->GetObject().Name());  // its model
+        f.At(car->GetTransform().Position());
+    }
     std::vector<Garage::CharacterController*> characters;
     scenes.FindObjectsOfType(characters);
     for (auto* character : characters) f.At(character->GetTransform().Position());
