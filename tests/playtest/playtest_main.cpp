@@ -279,14 +279,14 @@ int Play(const Options& options) {
             const float now = clock.Time();
             Host::LocalServices* ads = run.Services();
             if (ads && ads->CardShown()) {
-                // A card the playtest asked for plays to its end; any other is closed.
+                // A video the playtest asked for plays to its end; any other card is closed.
                 stick.Release();
-                if (now > rewardUntil || options.noVideos)
-                    if (Engine::Button* close = ads->CloseButton()) {
-                        const Engine::Vector3 at = close->GetTransform().Position();
-                        stick.Tap({at.x, at.y});
-                    }
-                rewardUntil = std::max(rewardUntil, now + kRewardWindow);
+                if (!options.noVideos && now <= rewardUntil) {
+                    rewardUntil = now + kRewardWindow;
+                } else if (Engine::Button* close = ads->CloseButton()) {
+                    const Engine::Vector3 at = close->GetTransform().Position();
+                    stick.Tap({at.x, at.y});
+                }
             } else if (options.monkey && now < monkeyUntil) {
                 stick.Steer(monkeyWay, 1.2f);
             } else {
