@@ -86,9 +86,9 @@ s.scene([
             ['CarRequest'],
             firstStationZone='FirstStationZone'),
 
-  // The ground the player walks on.
+  // The ground the player walks on, as far as the grass goes.
   s.object('Ground', components=[
-    { type: 'Engine.BoxCollider', fields: { size: [160, 1, 120], center: [0, -0.5, 0] } },
+    { type: 'Engine.BoxCollider', fields: { size: [400, 1, 400], center: [0, -0.5, 0] } },
   ]),
   // The player: he starts on the verge by the gate, in no lane, and walks
   // with the stick; he carries the washing kit.
