@@ -164,7 +164,9 @@ void ParticleSystem::OnDisabled() {
 
 void ParticleSystem::Spawn(double time, uint64_t index, double now) {
     if (particles_.size() >= static_cast<size_t>(std::max(maxParticles, 0))) return;
-    Hash h{index * 0x2545F4914F6CDD1Dull + generation_ * 0x9E3779B97F4A7C15ull + reinterpret_cast<uintptr_t>(this)};
+    // Seeded by the system's slot, not its address, so that a run draws the same every time.
+    const uint64_t slot = (static_cast<uint64_t>(SlotIndex()) << 32) | SlotGeneration();
+    Hash h{index * 0x2545F4914F6CDD1Dull + generation_ * 0x9E3779B97F4A7C15ull + slot * 0xD6E8FEB86659FD93ull};
     Vector3 pos(0), dir(0, 1, 0);
     switch (shape) {
         case EmitterShape::Point: dir = h.InSphere(); break;

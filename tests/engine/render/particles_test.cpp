@@ -2,6 +2,10 @@
 // the same whether or not anything is drawn.
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <vector>
+
+#include "engine/render/mesh.h"
 #include "engine/render/particles.h"
 #include "engine/runtime.h"
 
@@ -136,4 +140,23 @@ TEST(Particles, DrawingMovesParticlesButChangesNeitherThePlayStateNorTheRunsRand
     EXPECT_EQ(hidden.ParticleCount(), 0u);
     EXPECT_EQ(hidden.BuiltMesh(), nullptr);
     EXPECT_EQ(copy.NextUInt(), f.rt.GetRandom().NextUInt());
+}
+
+TEST(Particles, TheSameSystemInTwoRunsDrawsTheSameParticlesWhereverItLivesInMemory) {
+    auto draw = [](size_t padding) {
+        // Other allocations first move the system elsewhere in memory.
+        std::vector<std::unique_ptr<char[]>> pad;
+        for (size_t i = 0; i < padding; ++i) pad.push_back(std::make_unique<char[]>(16 * (i + 1)));
+        Fixture f;
+        auto& fx = f.Make(1, true, 20, 1);
+        fx.shape = EmitterShape::Sphere;
+        fx.Play();
+        f.RunTo(0.5f);
+        DrawList out;
+        fx.Collect(CameraPass{}, out);
+        return fx.BuiltMesh() ? fx.BuiltMesh()->positions : std::vector<Vector3>{};
+    };
+    const std::vector<Vector3> first = draw(0);
+    ASSERT_FALSE(first.empty());
+    EXPECT_EQ(first, draw(2000));
 }

@@ -1,0 +1,22 @@
+#pragma once
+// The planner's goals, one a thing to do in the world. A service adds its
+// own here and in the planner's list.
+
+#include <memory>
+
+#include "tests/playtest/planner.h"
+
+namespace Playtest {
+
+/// Taps a ready rewarded-video offer and watches it to the end.
+std::unique_ptr<Goal> MakeVideoGoal();
+/// Washes a parked dirty car: sponge round it, then rinse round it.
+std::unique_ptr<Goal> MakeWashingGoal();
+/// Stands in an unlock zone whose level he can pay.
+std::unique_ptr<Goal> MakeBuyGoal();
+/// Walks over the money lying in the piles.
+std::unique_ptr<Goal> MakePilesGoal();
+/// Stands at the gate bench, letting cars through.
+std::unique_ptr<Goal> MakeGateGoal();
+
+}  // namespace Playtest

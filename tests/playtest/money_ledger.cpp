@@ -1,0 +1,148 @@
+#include "tests/playtest/money_ledger.h"
+
+#include <cmath>
+#include <cstdio>
+#include <set>
+#include <vector>
+
+#include "engine/runtime.h"
+#include "game/characters/player/player_controller.h"
+#include "game/economy/vault/account.h"
+#include "game/economy/vault/collectible.h"
+#include "game/economy/vault/price.h"
+#include "game/economy/vault/vault_stack.h"
+#include "game/economy/zones/unlock_conditions.h"
+#include "game/economy/zones/unlock_zone.h"
+#include "game/flow/lanes/base_lane.h"
+#include "game/flow/world/game_manager.h"
+#include "game/flow/world/world_level.h"
+
+namespace Playtest {
+
+namespace {
+
+constexpr double kCent = 0.005;
+
+/// What the levels below the zone's current one cost together.
+double PaidLevels(const BriskTools::UnlockZone::UnlockZone& zone) {
+    using BriskTools::UnlockZone::UnlockConditionsByPriceData;
+    auto* prices = dynamic_cast<const UnlockConditionsByPriceData*>(zone.GetConditionsData());
+    if (!prices) return 0;
+    double total = 0;
+    for (int level = 0; level < zone.Level(); ++level) {
+        if (prices->_useByFormula()) {
+            for (const auto& p : prices->_conditionsByFormulaPrices) total += p.Get(level);
+        } else if (level < static_cast<int>(prices->_conditionsBySimplePrices.size())) {
+            for (const auto& p : prices->_conditionsBySimplePrices[level].Prices) total += p.Get(level);
+        }
+    }
+    return total;
+}
+
+/// Banknotes lying on the ground outside every pile: a pile's own items are its account's.
+double LooseMoney() {
+    Engine::SceneManager& scenes = Engine::Runtime::Current().Scenes();
+    std::vector<BriskTools::Vault::VaultStack*> piles;
+    scenes.FindObjectsOfType(piles, true);
+    std::set<const Engine::SceneObject*> inPiles;
+    for (auto* pile : piles)
+        for (const auto& item : pile->Items()) inPiles.insert(item.Get());
+    std::vector<BriskTools::Vault::CurrencyCollectible*> notes;
+    scenes.FindObjectsOfType(notes);
+    double total = 0;
+    for (auto* note : notes)
+        if (!inPiles.count(&note->GetObject())) total += note->Amount;
+    return total;
+}
+
+double Balance(const BriskTools::Vault::AccountPtr& account) {
+    if (!account) return 0;
+    double sum = 0;
+    for (float f : account->Currencies) sum += f;
+    return sum;
+}
+
+}  // namespace
+
+void MoneyLedger::Open() {
+    // The last run's accounts and their listeners went with it.
+    lanes_.clear();
+    if (!opened_) {
+        Read();
+        // The data folder's money at the start is what the game had earned before.
+        books_.earned = books_.lying + books_.held + books_.spent;
+        opened_ = true;
+        return;
+    }
+    // The lanes' accounts come with the scene, not the vault: what lay in
+    // the piles is gone after a restart, and what the scene puts there is new.
+    const double lyingBefore = books_.lying;
+    Read();
+    books_.leftBehind += lyingBefore;
+    books_.earned += books_.lying - lyingBefore;
+    Check("after the restart");
+}
+
+void MoneyLedger::Observe() {
+    Read();
+    if (windfall_ && books_.Gap() < 0) books_.earned -= books_.Gap();
+    windfall_ = false;
+    Check("during play");
+}
+
+bool MoneyLedger::Balanced() const {
+    return fault_.empty() && std::abs(books_.Gap()) < kCent;
+}
+
+void MoneyLedger::Read() {
+    Engine::SceneManager& scenes = Engine::Runtime::Current().Scenes();
+    books_.lying = books_.held = books_.spent = 0;
+
+    std::vector<Garage::BaseLane*> lanes;
+    scenes.FindObjectsOfType(lanes, true);
+    for (Garage::BaseLane* lane : lanes) {
+        const BriskTools::Vault::AccountPtr& account = lane->GetAccount();
+        if (!account) continue;
+        // Two lanes may share one account: it is counted once.
+        auto [it, added] = lanes_.try_emplace(account->Id, Balance(account));
+        if (added) {
+            // A rise is heard as it is stored, so that a rise and a pick-up
+            // within one frame both count.
+            std::weak_ptr<BriskTools::Vault::Account> weak = account;
+            account->Stored.Add(lane, [this, weak](int, float) {
+                if (auto a = weak.lock()) Follow(a->Id, Balance(a));
+            });
+        } else {
+            // A pile's own spends are stored with events blocked.
+            Follow(account->Id, Balance(account));
+        }
+    }
+    for (auto& [id, balance] : lanes_) books_.lying += balance;
+    books_.lying += LooseMoney();
+
+    auto* game = Garage::GameManager::Existing();
+    if (Garage::WorldLevel* world = game ? game->CurrentWorld() : nullptr)
+        books_.held = Balance(world->PlayerAccount());
+    else if (auto* player = scenes.FindObjectOfType<Garage::PlayerController>())
+        books_.held = Balance(player->Account());
+
+    std::vector<BriskTools::UnlockZone::UnlockZone*> zones;
+    scenes.FindObjectsOfType(zones, true);
+    for (auto* zone : zones) books_.spent += PaidLevels(*zone) + Balance(zone->Account());
+}
+
+void MoneyLedger::Follow(const std::string& id, double balance) {
+    double& last = lanes_[id];
+    if (balance > last) books_.earned += balance - last;
+    last = balance;
+}
+
+void MoneyLedger::Check(const char* when) {
+    if (!fault_.empty() || std::abs(books_.Gap()) < kCent) return;
+    char text[256];
+    std::snprintf(text, sizeof text, "money does not add up %s: earned %.2f, lying %.2f, held %.2f, spent %.2f", when,
+                  books_.earned, books_.lying, books_.held, books_.spent);
+    fault_ = text;
+}
+
+}  // namespace Playtest

@@ -1,0 +1,54 @@
+#pragma once
+// MoneyLedger: the playtest's books. Money enters the game only when a car
+// pays into a lane's account (its pile beside the lane); from there the
+// player picks it up into his own account, and he pays it into unlock
+// zones, whose levels spend it. So at every frame, and across a restart:
+//
+//     earned == lying (lane accounts) + held (the player's account)
+//               + spent (the prices of every level bought, and what each
+//                 zone holds toward its next one)
+//
+// Earned is counted from the rises of the lane accounts, store by store.
+// Lane accounts are the scene's, not saved: a restart leaves their money
+// behind, and only held and spent must come back as they were.
+
+#include <map>
+#include <string>
+
+namespace Playtest {
+
+class MoneyLedger {
+public:
+    struct Books {
+        double earned = 0, lying = 0, held = 0, spent = 0;
+        double leftBehind = 0;  // lying in the piles at a restart, and so gone
+        double Gap() const { return earned - (lying + held + spent); }
+    };
+
+    /// Reads the world at the start of a run. The first run takes its money
+    /// as the opening balance; later ones must hold what the last one left.
+    void Open();
+    /// Reads the world after a frame.
+    void Observe();
+    /// The next observation takes any new money as earned: a video's reward.
+    void AcceptWindfall() { windfall_ = true; }
+    /// Whether the books add up now (to a cent).
+    bool Balanced() const;
+    const Books& Current() const { return books_; }
+    /// The first gap found, described; empty while every check passed.
+    const std::string& FirstFault() const { return fault_; }
+
+private:
+    void Read();
+    /// A lane account's new balance: a rise is money earned.
+    void Follow(const std::string& id, double balance);
+    void Check(const char* when);
+
+    Books books_;
+    std::map<std::string, double> lanes_;  // lane account id -> last balance seen
+    bool opened_ = false;
+    bool windfall_ = false;
+    std::string fault_;
+};
+
+}  // namespace Playtest

@@ -1,0 +1,108 @@
+#include "tests/playtest/planner.h"
+
+#include "engine/physics/collider.h"
+#include "engine/runtime.h"
+#include "engine/scene/transform.h"
+#include "game/characters/benches/tool_bench.h"
+#include "game/characters/player/player_controller.h"
+#include "tests/playtest/goals.h"
+
+namespace Playtest {
+
+Engine::Vector3 StandingPoint(Garage::Tools::ToolBench& bench) {
+    if (Engine::Transform* target = bench.InteractionTarget()) return target->Position();
+    Engine::Collider* trigger = bench._trigger.Get();
+    return (trigger ? trigger->GetTransform() : bench.GetTransform()).Position();
+}
+
+Engine::Vector3 Context::Where() const {
+    return player.GetTransform().Position();
+}
+
+bool Context::WalkTo(Engine::Vector3 target, float stop) {
+    Engine::Vector3 d = target - Where();
+    d.y = 0;
+    const float distance = glm::length(d);
+    if (distance <= stop) {
+        stick.Release();
+        return true;
+    }
+    // Slow down near the point so as not to run past it.
+    Steer(d, distance > 1.5f ? 1.2f : 0.5f);
+    return false;
+}
+
+void Context::PushToward(Engine::Vector3 target, float magnitude) {
+    Engine::Vector3 d = target - Where();
+    d.y = 0;
+    if (glm::length(d) > 1e-3f) Steer(d, magnitude);
+}
+
+void Context::Steer(Engine::Vector3 direction, float magnitude) {
+    constexpr float kMoved = 0.05f, kBlocked = 1, kSideStep = 0.6f;
+    if (glm::distance(Where(), detour.lastAt) > kMoved || !stick.Held()) {
+        detour.lastAt = Where();
+        detour.lastMoved = now;
+    } else if (now - detour.lastMoved > kBlocked && now > detour.until) {
+        detour.until = now + kSideStep;
+        detour.side = -detour.side;
+        detour.lastMoved = now;
+    }
+    if (now < detour.until)
+        direction = glm::cross(Engine::Vector3(0, 1, 0), direction) * detour.side + direction * 0.3f;
+    stick.Steer(direction, magnitude);
+}
+
+Planner::Planner(bool watchVideos) {
+    if (watchVideos) goals_.push_back(MakeVideoGoal());
+    goals_.push_back(MakeWashingGoal());
+    goals_.push_back(MakeBuyGoal());
+    goals_.push_back(MakePilesGoal());
+    goals_.push_back(MakeGateGoal());
+}
+
+void Planner::Reset() {
+    if (current_) current_->Left();
+    current_ = resting_ = nullptr;
+    since_ = restUntil_ = 0;
+}
+
+const char* Planner::CurrentGoal() const {
+    return current_ ? current_->Name() : "none";
+}
+
+void Planner::Step(StickDriver& stick, float now) {
+    auto* player = Engine::Runtime::Current().Scenes().FindObjectOfType<Garage::PlayerController>();
+    if (!player) {
+        stick.Release();
+        return;
+    }
+    Context c{*player, stick, now, detour_};
+    Goal* next = nullptr;
+    for (auto& goal : goals_) {
+        if (goal.get() == resting_ && now < restUntil_) continue;
+        if (goal->Wanted(c)) {
+            next = goal.get();
+            break;
+        }
+    }
+    if (next != current_) {
+        if (current_) current_->Left();
+        current_ = next;
+        since_ = now;
+    } else if (current_ && now - since_ > kPatience) {
+        // Whatever keeps it from finishing, the others get their turn.
+        current_->Left();
+        resting_ = current_;
+        restUntil_ = now + kRest;
+        current_ = nullptr;
+        stick.Release();
+        return;
+    }
+    if (current_)
+        current_->Act(c);
+    else
+        stick.Release();
+}
+
+}  // namespace Playtest

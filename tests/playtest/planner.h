@@ -1,0 +1,87 @@
+#pragma once
+// Planner: a player who reads the screen. Each step it looks at the world
+// (where he stands, the cars, piles, zones and benches) and asks its goals,
+// in order, which one has something to do; that one moves the stick. A new
+// service adds one goal to the list.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/random.h"
+#include "engine/maths/maths.h"
+#include "tests/playtest/stick_driver.h"
+
+namespace Garage {
+class PlayerController;
+namespace Tools {
+class ToolBench;
+}
+}  // namespace Garage
+
+namespace Playtest {
+
+/// Walking straight at a point can stop against a car or a wall: then a
+/// step to one side, and on.
+struct Detour {
+    Engine::Vector3 lastAt{0};
+    float lastMoved = 0;
+    float until = -1;
+    float side = 1;
+};
+
+/// What a goal sees and acts through.
+struct Context {
+    Garage::PlayerController& player;
+    StickDriver& stick;
+    float now = 0;  // game time
+    Detour& detour;
+
+    Engine::Vector3 Where() const;
+    /// Walks toward target; at rest (finger up) within stop. True once there.
+    bool WalkTo(Engine::Vector3 target, float stop);
+    /// Pushes the stick toward a point without stopping.
+    void PushToward(Engine::Vector3 target, float magnitude = 1.2f);
+    /// Pushes the stick toward a world direction, around what blocks the way.
+    void Steer(Engine::Vector3 direction, float magnitude);
+};
+
+/// Where a character stands to use a bench.
+Engine::Vector3 StandingPoint(Garage::Tools::ToolBench& bench);
+
+class Goal {
+public:
+    virtual ~Goal() = default;
+    virtual const char* Name() const = 0;
+    /// Whether there is something to do now.
+    virtual bool Wanted(Context& c) = 0;
+    /// One step of doing it.
+    virtual void Act(Context& c) = 0;
+    /// The planner moved to another goal.
+    virtual void Left() {}
+};
+
+class Planner {
+public:
+    /// The goals in order of precedence; watchVideos lets one accept offers.
+    explicit Planner(bool watchVideos);
+    /// One step: picks a goal and acts. Without a player the finger is lifted.
+    void Step(StickDriver& stick, float now);
+    /// Starts over on a new run.
+    void Reset();
+    const char* CurrentGoal() const;
+
+private:
+    /// A goal worked on this long with no other in between gives way for a while.
+    static constexpr float kPatience = 90;
+    static constexpr float kRest = 20;
+
+    std::vector<std::unique_ptr<Goal>> goals_;
+    Detour detour_;
+    Goal* current_ = nullptr;
+    float since_ = 0;
+    Goal* resting_ = nullptr;
+    float restUntil_ = 0;
+};
+
+}  // namespace Playtest

@@ -1,0 +1,387 @@
+// garage_playtest: plays the shipped game headless, as a person would, only
+// through touches. It boots the game on a data folder, reads the world each
+// frame to choose what to do, and checks as it goes that nothing is logged
+// as an error, that no car, worker or player is stuck, and that the money
+// adds up. Equal seeds give equal runs and so equal state hashes.
+#include <CLI/CLI.hpp>
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/camera/screen.h"
+#include "engine/canvas/event_system.h"
+#include "engine/core/log.h"
+#include "engine/core/random.h"
+#include "engine/reflection/json.h"
+#include "engine/render/render_system.h"
+#include "engine/runtime.h"
+#include "engine/scene/transform.h"
+#include "game/flow/cars/car.h"
+#include "game/flow/lanes/base_lane.h"
+#include "game/flow/stations/gate_station.h"
+#include "game/flow/world/game_manager.h"
+#include "game/game_types.h"
+#include "host/render/gl_renderer.h"
+#include "host/screenshot.h"
+#include "host/services/local_services.h"
+#include "host/window.h"
+#include "tests/playtest/money_ledger.h"
+#include "tests/playtest/planner.h"
+#include "tests/playtest/stall_watch.h"
+#include "tests/playtest/state_hash.h"
+#include "tests/playtest/stick_driver.h"
+#include "toolkit/core/patterns/before_scene_load.h"
+
+namespace {
+
+constexpr int kWidth = 540, kHeight = 960;
+constexpr float kDpi = 96;
+constexpr float kShotEvery = 30;       // s of game time between two pictures
+constexpr float kLoadTimeout = 30;     // s of game time for the world to come up
+constexpr float kRewardWindow = 3;     // s after a video in which its reward may land
+constexpr float kMonkeyTaps = 0.7f;    // random taps a second
+constexpr float kMonkeyDrags = 0.15f;  // random drags of the stick a second
+
+struct Options {
+    std::filesystem::path dataDir = "playtest-data";
+    uint64_t seed = 1;
+    std::string services;
+    int fps = 60;
+    double minutes = 5;
+    int worlds = 0;
+    double restartEvery = 0;
+    bool noVideos = false, monkey = false;
+    std::string shots, report;
+};
+
+std::filesystem::path ExecutableFolder() {
+    std::error_code ec;
+    auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+    return ec ? std::filesystem::current_path() : exe.parent_path();
+}
+
+/// What one whole playtest found.
+struct Findings {
+    int worldsFinished = 0;
+    int carsServed = 0;
+    double gameSeconds = 0;
+    std::vector<std::string> errors;
+    std::string hash;
+};
+
+/// Draws a frame now and then, off screen when there is no display.
+class Shots {
+public:
+    bool Open(const std::string& folder, std::string& error) {
+        folder_ = folder;
+        std::filesystem::create_directories(folder_);
+        Host::WindowOptions options;
+        options.title = "Garage playtest";
+        options.width = kWidth;
+        options.height = kHeight;
+        options.allowOffscreen = true;
+        return window_.Open(options, error);
+    }
+    bool IsOpen() const { return !folder_.empty(); }
+    /// For a new run: its own drawing backend.
+    bool Start(Engine::Runtime& rt, std::string& error) {
+        backend_ = std::make_unique<Host::GlRenderer>();
+        if (!backend_->Init(error)) return false;
+        window_.SyncScreen();
+        rt_ = &rt;
+        return true;
+    }
+    void Stop() {
+        if (rt_) rt_->GetSystem<Engine::RenderSystem>().SetBackend(nullptr);
+        backend_.reset();
+        rt_ = nullptr;
+    }
+    /// Plays one frame drawn, and writes it.
+    bool Take(double dt, std::string& error) {
+        rt_->GetSystem<Engine::RenderSystem>().SetBackend(backend_.get());
+        rt_->Frame(dt);
+        char name[32];
+        std::snprintf(name, sizeof name, "shot-%04d.png", count_++);
+        const bool ok = Host::SaveScreenshot((std::filesystem::path(folder_) / name).string(), window_.DrawableWidth(),
+                                             window_.DrawableHeight(), error);
+        window_.SwapBuffers();
+        rt_->GetSystem<Engine::RenderSystem>().SetBackend(nullptr);
+        return ok;
+    }
+
+private:
+    std::string folder_;
+    Host::Window window_;
+    std::unique_ptr<Host::GlRenderer> backend_;
+    Engine::Runtime* rt_ = nullptr;
+    int count_ = 0;
+};
+
+/// Cars served: each car that a station's lane held parked and let go.
+class ServedCount {
+public:
+    void Reset() { parked_.clear(); }
+    void Observe(int& served) {
+        std::vector<Garage::BaseLane*> lanes;
+        Engine::Runtime::Current().Scenes().FindObjectsOfType(lanes);
+        std::vector<Parked> now;
+        for (Garage::BaseLane* lane : lanes) {
+            // The gate only lets cars through; the stations behind it serve them.
+            if (!lane->IsActive || dynamic_cast<Garage::GateStation*>(lane->GetBaseStation())) continue;
+            if (Garage::Car* car = lane->CurrentCar(); car && lane->CarIsParked) now.push_back({lane, car});
+        }
+        // A car stops counting as parked when it is done, and is served once its lane lets it go.
+        for (const Parked& before : parked_) {
+            bool known = false;
+            for (const Parked& p : now) known |= p.lane == before.lane && p.car == before.car;
+            if (known) continue;
+            if (before.lane && before.car && before.lane->CurrentCar() == before.car.Get())
+                now.push_back(before);
+            else
+                ++served;
+        }
+        parked_ = std::move(now);
+    }
+
+private:
+    struct Parked {
+        Engine::Ref<Garage::BaseLane> lane;
+        Engine::Ref<Garage::Car> car;
+    };
+    std::vector<Parked> parked_;
+};
+
+}  // namespace
+
+namespace {
+
+/// One run: from starting the engine on the data folder to quitting it.
+class Run {
+public:
+    Run(const Options& options, int index, Playtest::StickDriver& stick, Findings& findings)
+        : options_(options), stick_(stick), findings_(findings) {
+        Engine::Runtime::Options o;
+        // Each run of a seed draws its own numbers, the same ones every time.
+        o.seed = options.seed + static_cast<uint64_t>(index) * 7919;
+        o.dataDir = options.dataDir;
+        o.contentDir = ExecutableFolder() / "content";
+        o.headless = true;
+        rt_ = std::make_unique<Engine::Runtime>(o);
+        // The log echoes errors to standard error itself; the playtest counts them.
+        Engine::Log::AddListener([this](Engine::LogLevel level, std::string_view message) {
+            if (level != Engine::LogLevel::Error) return;
+            findings_.errors.emplace_back(message);
+        });
+        Engine::Screen::SetSize(kWidth, kHeight);
+        Engine::Screen::SetDpi(kDpi);
+        Garage::RegisterGameTypes();
+        BriskTools::Core::DesignPatterns::OnBeforeSceneLoad();
+    }
+    ~Run() {
+        // Quitting writes the saves, with the services still there to hear it.
+        rt_->Quit();
+        services_.reset();
+        rt_.reset();
+    }
+    Engine::Runtime& Runtime() { return *rt_; }
+    void SetServices(const Host::ServicesConfig& config) {
+        services_ = std::make_unique<Host::LocalServices>(config, options_.dataDir / "analytics" / "events.jsonl");
+    }
+    /// Boots and waits for the world behind the cover.
+    bool Boot() {
+        auto boot = rt_->Scenes().LoadBoot("Boot");
+        const double dt = 1.0 / options_.fps;
+        while (rt_->GetClock().Time() < kLoadTimeout) {
+            rt_->Frame(dt);
+            if (boot->failed) return false;
+            auto* game = Garage::GameManager::Existing();
+            if (boot->done && game && game->CurrentWorld() && !game->IsLevelLoading()) return true;
+        }
+        return false;
+    }
+    Host::LocalServices* Services() const { return services_.get(); }
+
+private:
+    const Options& options_;
+    Playtest::StickDriver& stick_;
+    Findings& findings_;
+    std::unique_ptr<Engine::Runtime> rt_;
+    std::unique_ptr<Host::LocalServices> services_;
+};
+
+int Play(const Options& options) {
+    const auto wallStart = std::chrono::steady_clock::now();
+    Host::ServicesConfig services;
+    bool haveServices = !options.services.empty();
+    if (haveServices) {
+        std::string error;
+        if (!Host::ServicesConfig::Read(options.services, services, error)) {
+            std::fprintf(stderr, "garage_playtest: %s\n", error.c_str());
+            return 1;
+        }
+    }
+    Shots shots;
+    if (!options.shots.empty()) {
+        std::string error;
+        if (!shots.Open(options.shots, error)) {
+            std::fprintf(stderr, "garage_playtest: no pictures: %s\n", error.c_str());
+            return 1;
+        }
+    }
+    std::filesystem::create_directories(options.dataDir);
+
+    Findings findings;
+    Playtest::MoneyLedger ledger;
+    Playtest::StallWatch stalls;
+    Playtest::Planner planner(!options.noVideos);
+    Playtest::StickDriver stick({kWidth * 0.5f, kHeight * 0.3f});
+    Engine::Random monkey(options.seed ^ 0x6d6f6e6b6579ull);
+    ServedCount served;
+    const double total = options.minutes * 60;
+    const double dt = 1.0 / options.fps;
+    bool bootFailed = false;
+
+    for (int index = 0; findings.gameSeconds < total; ++index) {
+        if (options.worlds > 0 && findings.worldsFinished >= options.worlds) break;
+        Run run(options, index, stick, findings);
+        if (haveServices) run.SetServices(services);
+        stick.Reset();
+        planner.Reset();
+        stalls.Restart();
+        served.Reset();
+        if (!run.Boot()) {
+            std::fprintf(stderr, "garage_playtest: the world did not come up from the boot scene\n");
+            bootFailed = true;
+            break;
+        }
+        if (shots.IsOpen()) {
+            if (std::string error; !shots.Start(run.Runtime(), error)) {
+                std::fprintf(stderr, "garage_playtest: no pictures: %s\n", error.c_str());
+                return 1;
+            }
+        }
+        ledger.Open();
+        Engine::Clock& clock = run.Runtime().GetClock();
+        const double runStart = clock.TimeExact();
+        const double runLength = options.restartEvery > 0 ? options.restartEvery : total;
+        double nextShot = runStart;
+        float monkeyUntil = -1, rewardUntil = -1;
+        Engine::Vector3 monkeyWay{0};
+        // Frames whose game time stands still (an ad on screen) still end.
+        long frames = 0;
+        const long maxFrames = static_cast<long>((runLength + 60) * options.fps * 4);
+        while (clock.TimeExact() - runStart < runLength &&
+               findings.gameSeconds + (clock.TimeExact() - runStart) < total && frames++ < maxFrames) {
+            const float now = clock.Time();
+            Host::LocalServices* ads = run.Services();
+            if (ads && ads->CardShown()) {
+                // A video the playtest asked for plays to its end; any other card is closed.
+                stick.Release();
+                if (!options.noVideos && now <= rewardUntil) {
+                    rewardUntil = now + kRewardWindow;
+                } else if (Engine::Button* close = ads->CloseButton()) {
+                    const Engine::Vector3 at = close->GetTransform().Position();
+                    stick.Tap({at.x, at.y});
+                }
+            } else if (options.monkey && now < monkeyUntil) {
+                stick.Steer(monkeyWay, 1.2f);
+            } else {
+                if (options.monkey) {
+                    if (monkey.Value() < kMonkeyTaps * dt)
+                        stick.Tap({monkey.Range(0.0f, static_cast<float>(kWidth)),
+                                   monkey.Range(0.0f, static_cast<float>(kHeight))});
+                    if (monkey.Value() < kMonkeyDrags * dt) {
+                        const float a = monkey.Range(0.0f, 6.2831853f);
+                        monkeyWay = {std::cos(a), 0, std::sin(a)};
+                        monkeyUntil = now + monkey.Range(0.3f, 1.5f);
+                    }
+                }
+                const char* before = planner.CurrentGoal();
+                planner.Step(stick, now);
+                if (std::string_view(planner.CurrentGoal()) == "watch a video" && before != planner.CurrentGoal())
+                    rewardUntil = now + kRewardWindow;
+            }
+            stick.BeforeFrame();
+            if (shots.IsOpen() && clock.TimeExact() >= nextShot) {
+                if (std::string error; !shots.Take(dt, error))
+                    std::fprintf(stderr, "garage_playtest: a picture failed: %s\n", error.c_str());
+                nextShot += kShotEvery;
+            } else {
+                run.Runtime().Frame(dt);
+            }
+            // A video's reward is money from outside the roads: it joins what was earned.
+            if (now <= rewardUntil) ledger.AcceptWindfall();
+            ledger.Observe();
+            stalls.Observe(findings.gameSeconds + (clock.TimeExact() - runStart),
+                           stick.Held() && stick.Pushed() != Engine::Vector2(0));
+            served.Observe(findings.carsServed);
+            if (auto* game = Garage::GameManager::Existing())
+                findings.worldsFinished = std::max(findings.worldsFinished, game->LevelIndex());
+            if (options.worlds > 0 && findings.worldsFinished >= options.worlds) break;
+            if (!ledger.FirstFault().empty() || !stalls.Stalls().empty()) break;
+        }
+        findings.gameSeconds += clock.TimeExact() - runStart;
+        findings.hash = Playtest::StateHash();
+        shots.Stop();
+        if (!ledger.FirstFault().empty() || !stalls.Stalls().empty()) break;
+    }
+    // The books are read once more as the last run left them on disk.
+    if (!bootFailed && ledger.FirstFault().empty()) {
+        Run run(options, -1, stick, findings);
+        if (run.Boot()) {
+            ledger.Open();
+        }
+    }
+
+    for (const std::string& s : stalls.Stalls()) std::fprintf(stderr, "garage_playtest: stall: %s\n", s.c_str());
+    if (!ledger.FirstFault().empty()) std::fprintf(stderr, "garage_playtest: %s\n", ledger.FirstFault().c_str());
+    const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
+    const auto& books = ledger.Current();
+    std::printf(
+        "garage_playtest: %.0f s of game time in %.1f s; %d cars served; earned %.0f, lying %.0f, held %.0f, "
+        "spent %.0f, left in the piles at restarts %.0f; state %s\n",
+        findings.gameSeconds, wall, findings.carsServed, books.earned, books.lying, books.held, books.spent,
+        books.leftBehind, findings.hash.c_str());
+    if (!options.report.empty()) {
+        Engine::Json report = {{"worlds_finished", findings.worldsFinished},
+                               {"cars_served", findings.carsServed},
+                               {"game_seconds", findings.gameSeconds},
+                               {"wall_seconds", wall},
+                               {"errors", findings.errors},
+                               {"stalls", stalls.Stalls()},
+                               {"money_balanced", ledger.Balanced()},
+                               {"state_hash", findings.hash}};
+        std::ofstream(options.report) << report.dump(2) << "\n";
+    }
+    if (bootFailed || !findings.errors.empty()) return 1;
+    if (!stalls.Stalls().empty()) return 2;
+    if (!ledger.Balanced()) return 3;
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    CLI::App cli{"Plays the game headless through touches and checks that it holds together."};
+    Options o;
+    std::string dataDir = o.dataDir.string();
+    cli.add_option("--data-dir", dataDir, "Folder of the saves (default: playtest-data)");
+    cli.add_option("--seed", o.seed, "Seed of every random choice, the game's and the playtest's");
+    cli.add_option("--services", o.services, "Services file of the local ads and analytics (default: none)");
+    cli.add_option("--fps", o.fps, "Frames a second of game time (default: 60)")->check(CLI::PositiveNumber);
+    cli.add_option("--minutes", o.minutes, "Minutes of game time to play (default: 5)")->check(CLI::PositiveNumber);
+    cli.add_option("--worlds", o.worlds, "Stop once this many worlds are finished")->check(CLI::NonNegativeNumber);
+    cli.add_option("--restart-every", o.restartEvery, "Quit and start again every this many seconds of game time")
+        ->check(CLI::NonNegativeNumber);
+    cli.add_flag("--no-videos", o.noVideos, "Never accept a rewarded video");
+    cli.add_flag("--monkey", o.monkey, "Mix random touches into the play");
+    cli.add_option("--shots", o.shots, "Draw a frame every 30 s of game time into this folder, as PNGs");
+    cli.add_option("--report", o.report, "Write the findings to this JSON file");
+    CLI11_PARSE(cli, argc, argv);
+    o.dataDir = dataDir;
+    return Play(o);
+}
