@@ -98,8 +98,11 @@ Engine::Routine WaterJetTool::TurnRoutine(bool value, Engine::Callback<> callbac
                                                DrawStream(x);
                                            })
                           .SetEase(value ? _waterDisplayEaseStart : _waterDisplayEaseEnd);
+    const Engine::TweenHandle mine = _currentTweener;
     co_await Engine::Seconds(_waterDisplayDuration);
-    _currentTweener = {};
+    // A turn started as this one ended owns the handle now: clearing it
+    // would orphan that tween, which no later hiding could stop.
+    if (_currentTweener == mine) _currentTweener = {};
     callback.Invoke();
 }
 

@@ -398,6 +398,25 @@ TEST_F(WashingLane, TheJetTakesTheNewCarsRequirementAndHidingItMidStreamResetsTh
     gun.TurnOn(true, {});
     EXPECT_TRUE(gun.IsTurningOn());
     EXPECT_TRUE(FramesUntil([&] { return gun.DrawAmount() == 1; }, 1.5f));
+
+    // Turned on again the moment a turn-off has run its course, then hidden:
+    // the ending turn must not drop the new one, or its stream would grow on
+    // a hidden gun.
+    // Whether the turn's wait ends in its tween's last frame or the next one
+    // depends on the clock's rounding: try it from several starting times.
+    for (int phase = 0; phase < 12; ++phase) {
+        gun.SetActive(true);
+        gun.TurnOn(true, {});
+        ASSERT_TRUE(FramesUntil([&] { return !gun.IsChanging(); }, 1.5f));
+        for (int i = 0; i < phase; ++i) rt->Frame(1 / 97.0);
+        gun.TurnOn(false, {});
+        for (int i = 0; i < 45 && gun.IsChanging(); ++i) rt->Frame(1 / 30.0);
+        gun.TurnOn(true, {});
+        rt->Frame(1 / 30.0);
+        gun.SetActive(false);
+        Frames(10);
+        EXPECT_EQ(gun.DrawAmount(), 0) << "phase " << phase;
+    }
 }
 
 }  // namespace
