@@ -74,12 +74,11 @@ void MoneyLedger::Open() {
         opened_ = true;
         return;
     }
-    // The lanes' accounts come with the scene, not the vault: what lay in
-    // the piles is gone after a restart, and what the scene puts there is new.
-    const double lyingBefore = books_.lying;
+    // The lanes' accounts are saved, so their piles come back as they were;
+    // only notes in flight at the quit are gone.
+    books_.leftBehind += loose_;
+    books_.earned -= loose_;
     Read();
-    books_.leftBehind += lyingBefore;
-    books_.earned += books_.lying - lyingBefore;
     Check("after the restart");
 }
 
@@ -118,7 +117,8 @@ void MoneyLedger::Read() {
         }
     }
     for (auto& [id, balance] : lanes_) books_.lying += balance;
-    books_.lying += LooseMoney();
+    loose_ = LooseMoney();
+    books_.lying += loose_;
 
     auto* game = Garage::GameManager::Existing();
     if (Garage::WorldLevel* world = game ? game->CurrentWorld() : nullptr)

@@ -9,8 +9,8 @@
 //                 zone holds toward its next one)
 //
 // Earned is counted from the rises of the lane accounts, store by store.
-// Lane accounts are the scene's, not saved: a restart leaves their money
-// behind, and only held and spent must come back as they were.
+// Every account is saved, so after a restart all of it must come back but
+// the notes that were in flight at the quit.
 
 #include <map>
 #include <string>
@@ -21,7 +21,7 @@ class MoneyLedger {
 public:
     struct Books {
         double earned = 0, lying = 0, held = 0, spent = 0;
-        double leftBehind = 0;  // lying in the piles at a restart, and so gone
+        double leftBehind = 0;  // notes in flight at a restart, and so gone
         double Gap() const { return earned - (lying + held + spent); }
     };
 
@@ -48,6 +48,7 @@ private:
     std::map<std::string, double> lanes_;  // lane account id -> last balance seen
     bool opened_ = false;
     bool windfall_ = false;
+    double loose_ = 0;  // notes in flight at the last reading
     std::string fault_;
 };
 

@@ -343,7 +343,7 @@ int Play(const Options& options) {
     const auto& books = ledger.Current();
     std::printf(
         "garage_playtest: %.0f s of game time in %.1f s; %d cars served; earned %.0f, lying %.0f, held %.0f, "
-        "spent %.0f, left in the piles at restarts %.0f; state %s\n",
+        "spent %.0f, in flight at restarts %.0f; state %s\n",
         findings.gameSeconds, wall, findings.carsServed, books.earned, books.lying, books.held, books.spent,
         books.leftBehind, findings.hash.c_str());
     if (!options.report.empty()) {

@@ -8,6 +8,7 @@
 #include "engine/scene/scene_object.h"
 #include "engine/tween/tween.h"
 #include "game/characters/benches/tool_bench.h"
+#include "game/economy/vault/vault.h"
 #include "game/economy/zones/unlock_zone.h"
 #include "game/flow/stations/base_station.h"
 #include "game/flow/world/world_level.h"
@@ -270,7 +271,23 @@ void BaseLane::SetRoadUsed(ERoadUsed roadUsed) {
 
 namespace Garage {
 
+namespace {
+
+// A lane's money lies in its piles until the player picks it up; kept only
+// in the scene, it was lost at quit, and with it the fees that pay for the
+// first station, after which no car comes. So the lane's accounts are the
+// vault's, saved like every other.
+void OpenInVault(BriskTools::Vault::AccountPtr& account) {
+    // A scene with no vault, such as a sample, keeps the records it has.
+    if (!account || account->Id.empty() || !BriskTools::Vault::Vault::Accounts()) return;
+    if (BriskTools::Vault::AccountPtr live = BriskTools::Vault::Vault::Open(account->Id)) account = live;
+}
+
+}  // namespace
+
 void BaseLane::OnCreated() {
+    OpenInVault(_account);
+    OpenInVault(_vipAccount);
     if (auto* zone = _revenueZone.Get()) zone->EventSaveLoaded.Add(this, &BaseLane::UpdateRevenueDisplay);
     for (Tools::ToolBench* bench : ToolBenches()) bench->SetLane(this);
 }
