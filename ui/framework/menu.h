@@ -195,6 +195,11 @@ public:
         slot.instance = static_cast<T*>(Detail::CreateManagedMenu(Engine::TypeOf<T>()));
         return slot.instance.Get();
     }
+    /// The live screen if one is made; never makes one.
+    static T* Existing() {
+        T* live = Engine::Runtime::Current().GetStorage().template Get<Detail::InstanceSlot<T>>().instance.Get();
+        return live && !live->GetObject().IsDestroyPending() ? live : nullptr;
+    }
 
 protected:
     void OnCreated() override {

@@ -8,6 +8,7 @@
 #include "game/flow/cars/car.h"
 #include "game/flow/lanes/base_lane.h"
 #include "game/flow/stations/gate_station.h"
+#include "services/ads/screens/rv_bonus_menu.h"
 #include "toolkit/vibration/vibration_manager.h"
 
 namespace Garage::Tools {
@@ -130,7 +131,10 @@ bool GateToolBench::CarCanGetPastTheBarrier() {
     if (!next || !next->IsActive()) return true;
     Car* car = _currentCar.Get();
     BaseLane* nextLane = car ? next->GetNearestLane(*car) : nullptr;
-    return nextLane && nextLane->NbCarSlotAvailables() >= 1 && !gate->VIPCarIsBlocking;
+    // An offer on screen holds the car; a world that never made the offer shows none.
+    const Menus::RVBonusMenu* offer = Menus::RVBonusMenu::Existing();
+    return nextLane && nextLane->NbCarSlotAvailables() >= 1 && !(offer && offer->IsShownOrAlmost()) &&
+           !gate->VIPCarIsBlocking;
 }
 
 void GateToolBench::LetCarPass(Car* car) {

@@ -22,7 +22,8 @@ public:
     bool CheckIfIsInteractible(CharacterController&) override { return true; }
     void OnCarAssigned(Car& car) override;
 
-    /// The next zone is closed, or its lane for the car has a free slot and no VIP car waits.
+    /// The next zone is closed, or its lane for the car has a free slot, no bonus offer is
+    /// on screen and no VIP car waits.
     bool CarCanGetPastTheBarrier();
     void LetCarPass(Car* car);
     /// The worker zone reported its lock state: the worker is hired.

@@ -22,6 +22,7 @@
 #include "game/flow/lanes/base_lane.h"
 #include "game/flow/stations/gate_station.h"
 #include "game/flow/world/game_manager.h"
+#include "services/ads/screens/rv_bonus_menu.h"
 #include "tests/game/flow/flow_fixture.h"
 #include "toolkit/characters/character_animator.h"
 #include "toolkit/characters/character_state_manager.h"
@@ -150,6 +151,18 @@ TEST_F(GateBenchTest, NoCarPassesWhileTheFirstStationHasNoRoom) {
     Seconds(2);
     EXPECT_EQ(passed, 0) << "an accepted VIP car blocks the gate";
     gateStation.VIPCarIsBlocking = false;
+
+    // The bonus offer on screen holds the car too, and lets it go once hidden.
+    auto& offer = Engine::SceneObject::Create("RVBonusMenu").AddComponent<Menus::RVBonusMenu>();
+    offer.ShowImmediately();
+    ASSERT_TRUE(offer.IsShownOrAlmost());
+    EXPECT_FALSE(bench->CarCanGetPastTheBarrier());
+    Seconds(2);
+    EXPECT_EQ(passed, 0) << "the bonus offer is on screen";
+    offer.HideImmediately();
+    EXPECT_TRUE(bench->CarCanGetPastTheBarrier());
+    offer.GetObject().Destroy();
+    Frame();
 
     ASSERT_NE(bench->CurrentCar(), nullptr);
     Garage::BaseLane* next =
