@@ -38,6 +38,9 @@
 #include "game/characters/washing/water_jet_tool_bench.h"
 #include "game/characters/workers/gate_worker_controller.h"
 #include "game/characters/workers/worker_controller.h"
+#include "game/economy/ftue/car_spline_tutorial.h"
+#include "game/economy/ftue/tuto_arrow.h"
+#include "game/economy/ftue/tuto_sequence.h"
 #include "game/economy/levels/level.h"
 #include "game/economy/levels/level_manager.h"
 #include "game/economy/levels/level_sequence.h"
@@ -227,6 +230,10 @@ void RegisterGameTypes() {
     TypeRegistry::Register<Levels::LevelSequences::LevelSequenceByLoopAndHub>();
     TypeRegistry::Register<Levels::LevelSequences::LevelSequenceByLoopAndStep>();
     TypeRegistry::Register<BriskTools::LevelManager::LevelManager>();
+    // Economy: the guided first visit of a station.
+    TypeRegistry::Register<TutoArrow>();
+    TypeRegistry::Register<TutoSequence>();
+    TypeRegistry::Register<CarSplineTutorial>();
 
     // Publisher services: the SDK facade, analytics and remote configuration.
     TypeRegistry::Register<Brisk::PylonSDK::AdvertisementManager>();
