@@ -72,4 +72,6 @@ void TutoArrow::Show(Engine::TweenCallback callback) {
     Engine::Tween::Scale(self, 1, kPopDuration).SetEase(_moveEase).OnComplete(this, [callback] { Call(callback); });
 }
 
-void TutoArrow::SetActive(bool value) { GetObject().SetActive(value); }
+void TutoArrow::SetActive(bool value) {
+    GetObject().SetActive(value);
+}

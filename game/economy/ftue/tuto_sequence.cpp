@@ -47,10 +47,13 @@ Tools::ToolBench* TutoSequence::BenchAt(int index) const {
     return _toolBenches[static_cast<size_t>(index)].Get();
 }
 
-float TutoSequence::PlayerBalance() const {
+BriskTools::Vault::AccountPtr TutoSequence::PlayerAccount() const {
     PlayerController* player = _player.Get();
-    if (!player) return 0;
-    BriskTools::Vault::AccountPtr account = player->Account();
+    return player ? player->Account() : nullptr;
+}
+
+float TutoSequence::PlayerBalance() const {
+    BriskTools::Vault::AccountPtr account = PlayerAccount();
     return account ? account->Get(_currencyRef.Get()) : 0;
 }
 
@@ -94,7 +97,9 @@ bool TutoSequence::FindToolBench() {
     return false;
 }
 
-void TutoSequence::SetCurrentShape(Engine::Shape* shape) { _currentShape = Engine::Ref<Engine::Shape>(shape); }
+void TutoSequence::SetCurrentShape(Engine::Shape* shape) {
+    _currentShape = Engine::Ref<Engine::Shape>(shape);
+}
 
 void TutoSequence::ClearCurrentShape() {
     if (Engine::Shape* shape = _currentShape.Get()) shape->SetColor(Engine::Color::White());
@@ -121,8 +126,8 @@ void TutoSequence::UpdateCurrentTarget() {
         }
     } else {
         BriskTools::UnlockZone::UnlockZone* zone = _unlockZone.Get();
-        const bool moneyStep = _checkMoney && PlayerBalance() - _playerStartMoney >= _moneyNeededIfCheckMoney &&
-                               zone && zone->Level() <= 0;
+        const bool moneyStep = _checkMoney && PlayerBalance() - _playerStartMoney >= _moneyNeededIfCheckMoney && zone &&
+                               zone->Level() <= 0;
         if (!moneyStep) {
             Disable();
             TutoEnded.Invoke();
@@ -131,7 +136,7 @@ void TutoSequence::UpdateCurrentTarget() {
         if (!_playerMoneyGetRegistered) {
             _playerStartMoney = PlayerBalance();
             _playerMoneyGetRegistered = true;
-            if (BriskTools::Vault::AccountPtr account = _player->Account())
+            if (BriskTools::Vault::AccountPtr account = PlayerAccount())
                 account->Changed.Add(this, &TutoSequence::OnPlayerCollectMoney);
         }
         _currentTarget = _moneyDropZone;
@@ -227,7 +232,7 @@ void TutoSequence::OnPlayerCollectMoney(BriskTools::Vault::Currency&, float, Eng
     if (TutoArrow* arrow = _tutoArrow.Get()) arrow->Hide();
     RemoveLaneListeners();
     if (PlayerBalance() - _playerStartMoney < _moneyNeededIfCheckMoney) return;
-    if (BriskTools::Vault::AccountPtr account = _player->Account())
+    if (BriskTools::Vault::AccountPtr account = PlayerAccount())
         account->Changed.Remove(this, &TutoSequence::OnPlayerCollectMoney);
     UpdateCurrentTarget();
     TutoEnded.Invoke();

@@ -59,6 +59,7 @@ protected:
     void RemoveLaneListeners();
     void StopLine();
     Engine::Routine LineTargetRoutine();
+    BriskTools::Vault::AccountPtr PlayerAccount() const;
     float PlayerBalance() const;
     Tools::ToolBench* BenchAt(int index) const;
 

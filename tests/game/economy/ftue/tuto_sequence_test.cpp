@@ -1,11 +1,11 @@
 // The guided first visit: waiting for a car, guiding bench by bench, ending
 // once, and the gesture hint around a car.
+#include "game/economy/ftue/tuto_sequence.h"
 #include "engine/render/shapes.h"
 #include "engine/spline/spline_follower.h"
 #include "game/characters/player/player_controller.h"
 #include "game/economy/ftue/car_spline_tutorial.h"
 #include "game/economy/ftue/tuto_arrow.h"
-#include "game/economy/ftue/tuto_sequence.h"
 #include "game/flow/cars/car.h"
 #include "tests/game/characters/character_fixture.h"
 #include "toolkit/core/extensions/prefs_x.h"
