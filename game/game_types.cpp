@@ -110,6 +110,7 @@
 #include "ui/screens/currency/vault_currencies_menu.h"
 #include "ui/screens/settings/setting_toggle.h"
 #include "ui/screens/settings/settings_menu.h"
+#include "ui/screens/skins/skin_button.h"
 #include "ui/screens/utils/input_down_over_graphic.h"
 #include "ui/screens/utils/menu_button.h"
 #include "ui/screens/utils/price_render.h"
@@ -326,6 +327,7 @@ void RegisterGameTypes() {
     TypeRegistry::Register<BriskTools::Menus::Utils::MenuButton>();
     TypeRegistry::Register<BriskTools::Menus::Utils::SafeArea>();
     TypeRegistry::Register<BriskTools::Menus::Utils::RewardedVideoButton>();
+    TypeRegistry::Register<SkinButton>();
 
     // Money counters.
     TypeRegistry::Register<BriskTools::Vault::AccountCurrencyDrawer>();
