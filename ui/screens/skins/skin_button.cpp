@@ -58,9 +58,13 @@ void SkinButton::OnDestroyed() {
     }
 }
 
-void SkinButton::OnSelectionClicked() { SelectionEvent.Invoke(_id); }
+void SkinButton::OnSelectionClicked() {
+    SelectionEvent.Invoke(_id);
+}
 
-void SkinButton::OnValidated() { ValidationEvent.Invoke(_id); }
+void SkinButton::OnValidated() {
+    ValidationEvent.Invoke(_id);
+}
 
 void SkinButton::SetActiveSelection(bool value) {
     if (auto* s = _selection.Get()) s->GetObject().SetActive(value);

@@ -130,8 +130,11 @@ TEST_F(SkinButtonTest, ValuesAreRoundedHalfToEvenAndTextsShownAsTheyStand) {
     struct Case {
         float value;
         const char* shown;
-    } cases[] = {{12.5f, "+12<sprite=0>"}, {13.5f, "+14<sprite=0>"}, {12.4f, "+12<sprite=0>"},
-                 {12.6f, "+13<sprite=0>"}, {0.f, "+0<sprite=0>"}};
+    } cases[] = {{12.5f, "+12<sprite=0>"},
+                 {13.5f, "+14<sprite=0>"},
+                 {12.4f, "+12<sprite=0>"},
+                 {12.6f, "+13<sprite=0>"},
+                 {0.f, "+0<sprite=0>"}};
     for (const Case& c : cases) {
         card->SetValue(c.value, "<sprite=0>");
         EXPECT_EQ(card->_revenue->GetText(), c.shown) << c.value;
