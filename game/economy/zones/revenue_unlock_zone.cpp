@@ -71,6 +71,9 @@ void RevenueUnlockZone::OnLevelUp(BriskTools::UnlockZone::UnlockZone&) {
     OnSkinSelected(1);
     _playerController = GetLastCollecter<PlayerController>();
     if (PlayerController* player = _playerController.Get()) player->SetLock(true);
+    // No payment while the choice is open: the next level waits for it.
+    if (Engine::Collider* trigger = Collider()) trigger->SetEnabled(false);
+    RemoveAllCollecters();
     ShowCamera(_skinCam.Get(), true);
 }
 
@@ -89,6 +92,7 @@ void RevenueUnlockZone::OnSkinValidated(int id) {
     }
     ShowCamera(_skinCam.Get(), false);
     if (PlayerController* player = _playerController.Get()) player->SetLock(false);
+    UpdateCollider();
     _playerController = {};
     const std::string& placement = Account()->Id;
     if (_triggerInterstitialOnSuccess && id != kVideoSkin)

@@ -179,6 +179,9 @@ void WorkerUnlockZone::DisplayWorkerMenu() {
     }
     _playerController = GetLastCollecter<PlayerController>();
     if (PlayerController* player = _playerController.Get()) player->SetLock(true);
+    // No payment while the choice is open: the next level waits for it.
+    if (Engine::Collider* trigger = Collider()) trigger->SetEnabled(false);
+    RemoveAllCollecters();
     ShowCamera(_workerCam.Get(), true);
 }
 
@@ -205,6 +208,7 @@ void WorkerUnlockZone::OnSkinValidated(int id) {
     }
     ShowCamera(_workerCam.Get(), false);
     if (PlayerController* player = _playerController.Get()) player->SetLock(false);
+    UpdateCollider();
     _playerController = {};
     const std::string& placement = Account()->Id;
     if (_triggerInterstitialOnSuccess && id != kVideoSkin)
