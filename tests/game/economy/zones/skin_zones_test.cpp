@@ -16,7 +16,7 @@
 #include "game/characters/states/no_tool_worker_state.h"
 #include "game/characters/workers/worker_controller.h"
 #include "game/economy/zones/revenue_unlock_zone.h"
-#include "game/economy/zones/skin_screen_title.h"
+#include "game/economy/zones/skin_choice.h"
 #include "game/economy/zones/worker_unlock_zone.h"
 #include "game/flow/lanes/lane.h"
 #include "game/flow/lanes/skins/skin_lane.h"
@@ -280,10 +280,11 @@ struct RevenueZones : FlowFixture {
         WriteFile(content / "assets" / "Revenue.json",
                   R"({"type": "BriskTools.Tierkit.IncrementalStat",
                       "fields": {"valueProgressionType": "Formula", "valueFormula": "8.6 + 4 * level"}})");
-        Json skinsByLevel = {{"_standard01", Ref("LaneS1")}, {"_standard02", Ref("LaneS2")}, {"_deluxe", Ref("LaneS3")}};
+        Json skinsByLevel = {
+            {"_standard01", Ref("LaneS1")}, {"_standard02", Ref("LaneS2")}, {"_deluxe", Ref("LaneS3")}};
         Load({Object("Vault", {Component("BriskTools.Vault.Vault", {{"items", {{{"$asset", "Money"}}}}})}),
-              Object("WashingStation", {Component("Garage.PassThroughStation",
-                                                  {{"_lanes", {Ref("Lane")}}, {"_deluxeRevenueBonus", 5}})},
+              Object("WashingStation",
+                     {Component("Garage.PassThroughStation", {{"_lanes", {Ref("Lane")}}, {"_deluxeRevenueBonus", 5}})},
                      {Lane("Lane", "WashingStation",
                            {{"_revenueZone", Ref("Zone")},
                             {"_revenueStat", {{"$asset", "Revenue"}}},
@@ -291,12 +292,13 @@ struct RevenueZones : FlowFixture {
               Object("GateStation", {Component("Garage.GateStation", {{"_lanes", {Ref("GateLane")}}})},
                      {Lane("GateLane", "GateStation")}),
               Object("SkinCam", {Component("Engine.VirtualCamera", {{"priority", 10}})}),
-              Object("Zone", {Component("Engine.BoxCollider", {{"isTrigger", true}, {"size", {2, 2, 2}}}),
-                              Component("Garage.RevenueUnlockZone", {{"_account", {{"<Id>k__BackingField", "Rev"}}},
-                                                                     {"_lane", Ref("Lane")},
-                                                                     {"_skinCam", Ref("SkinCam")},
-                                                                     {"_withLevelUp", withLevelUp},
-                                                                     {"_triggerDelay", 0}})},
+              Object("Zone",
+                     {Component("Engine.BoxCollider", {{"isTrigger", true}, {"size", {2, 2, 2}}}),
+                      Component("Garage.RevenueUnlockZone", {{"_account", {{"<Id>k__BackingField", "Rev"}}},
+                                                             {"_lane", Ref("Lane")},
+                                                             {"_skinCam", Ref("SkinCam")},
+                                                             {"_withLevelUp", withLevelUp},
+                                                             {"_triggerDelay", 0}})},
                      Json::array(), {0, 0, 20})});
         services = std::make_unique<FakeServices>();
         BriskTools::Core::DesignPatterns::OnBeforeSceneLoad();
@@ -366,7 +368,7 @@ TEST_F(RevenueZones, WithoutLevelUpTheZoneKeepsItsOwnInterstitialAndOpensNothing
 
 TEST_F(RevenueZones, TitlesComeFromTheStationOfAnyLane) {
     Start();
-    EXPECT_EQ(Garage::SkinScreenTitle(&Find<Garage::Lane>("GateLane"), " LANE"), "GATE  LANE")
+    EXPECT_EQ(Garage::SkinChoice::Title(&Find<Garage::Lane>("GateLane"), " LANE"), "GATE  LANE")
         << "a gate lane has a station too";
     struct Case {
         const char* name;
@@ -376,7 +378,7 @@ TEST_F(RevenueZones, TitlesComeFromTheStationOfAnyLane) {
                  {"WashingStation", " LANE", "WASHING  LANE"},
                  {"WashingStation", " WORKER", "WASHING  WORKER"},
                  {"Paint", " LANE", "PAINT"}};
-    for (const Case& c : cases) EXPECT_EQ(Garage::SkinScreenTitle(c.name, c.kind), c.title) << c.name;
+    for (const Case& c : cases) EXPECT_EQ(Garage::SkinChoice::Title(c.name, c.kind), c.title) << c.name;
 }
 
 }  // namespace

@@ -51,8 +51,8 @@ T& MakeSkinMenu(const char* name, SkinMenuParts& parts) {
         Engine::SceneObject& v = UiObject("Validate", &c.GetTransform());
         v.AddComponent<Engine::Image>();
         v.AddComponent<Engine::Button>();
-        MenuButton* validation = i == 2 ? &v.AddComponent<BriskTools::Menus::Utils::RewardedVideoButton>()
-                                        : &v.AddComponent<MenuButton>();
+        MenuButton* validation =
+            i == 2 ? &v.AddComponent<BriskTools::Menus::Utils::RewardedVideoButton>() : &v.AddComponent<MenuButton>();
         Engine::SceneObject& loup = UiObject("Loup", &c.GetTransform());
         loup.AddComponent<Engine::CanvasGroup>();
         card._id = i + 1;

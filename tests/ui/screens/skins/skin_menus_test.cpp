@@ -86,13 +86,14 @@ TEST_F(SkinMenus, RevenueCardsShowTheRevenueAndTheCarWorkerCardsTheirText) {
     EXPECT_EQ(revenue._level->GetText(), "LEVEL 3");
     std::vector<std::string> texts;
     for (Garage::SkinButton* card : parts.cards) texts.push_back(card->_revenue->GetText());
-    EXPECT_EQ(texts, (std::vector<std::string>{"+13/<sprite name=Car>", "+12/<sprite name=Car>",
-                                               "+18/<sprite name=Car>"}));
+    EXPECT_EQ(texts,
+              (std::vector<std::string>{"+13/<sprite name=Car>", "+12/<sprite name=Car>", "+18/<sprite name=Car>"}));
 
     SkinMenuParts workerParts;
     WorkerMenu& worker = MakeSkinMenu<WorkerMenu>("WorkerMenu", workerParts);
     // More entries than cards: the extra one is dropped, not a crash.
-    worker.SetSkinsInfo(std::vector<WorkerMenu::SkinInfos>{{1, "SPEED +33%", {}}, {1, "B", {}}, {2, "C", {}}, {3, "D", {}}});
+    worker.SetSkinsInfo(
+        std::vector<WorkerMenu::SkinInfos>{{1, "SPEED +33%", {}}, {1, "B", {}}, {2, "C", {}}, {3, "D", {}}});
     EXPECT_EQ(workerParts.cards[0]->_revenue->GetText(), "SPEED +33%");
     EXPECT_EQ(workerParts.cards[2]->_revenue->GetText(), "C");
 }
