@@ -43,11 +43,11 @@ struct FtueFixture : FlowFixture {
         return {{"Conditions", std::move(conditions)}, {"NeedManualValidation", manual}};
     }
     static Json Zone(const std::string& id, float x) {
-        return Object(id,
-                      {Component("BriskTools.UnlockZone.UnlockZone",
-                                 {{"_account", {{"<Id>k__BackingField", id}}},
-                                  {"_unlockConditionsData", {{"$asset", "Prices"}}}})},
-                      Json::array(), {x, 0, 0});
+        return Object(
+            id,
+            {Component("BriskTools.UnlockZone.UnlockZone", {{"_account", {{"<Id>k__BackingField", id}}},
+                                                            {"_unlockConditionsData", {{"$asset", "Prices"}}}})},
+            Json::array(), {x, 0, 0});
     }
     static Json Flow(const std::string& name, Json steps, Json extra = Json::object()) {
         Json fields = {{"_name", name}, {"_steps", std::move(steps)}, {"Station", Ref("Station")}};

@@ -178,9 +178,9 @@ TEST_F(FtueTest, ArrivalsLeaveDoneConditionsAloneAndPassFinishedZones) {
 }
 
 TEST_F(FtueTest, ASkinValidationThatLeavesTheStepOpenShowsItsZonesAgain) {
-    Json revenue = Object("R", {Component("Garage.RevenueUnlockZone",
-                                          {{"_account", {{"<Id>k__BackingField", "R"}}},
-                                           {"_unlockConditionsData", {{"$asset", "Prices"}}}})});
+    Json revenue =
+        Object("R", {Component("Garage.RevenueUnlockZone", {{"_account", {{"<Id>k__BackingField", "R"}}},
+                                                            {"_unlockConditionsData", {{"$asset", "Prices"}}}})});
     for (bool withScreen : {true, false}) {
         SCOPED_TRACE(withScreen ? "the choice waits on its screen" : "no screen: the choice is made at once");
         std::filesystem::remove_all(data);
