@@ -30,16 +30,16 @@ struct HintTest : GameTests::FtueFixture {
     static Json Screen() {
         Json button = Rect("HintButton", {Component("Engine.Image"), Component("Engine.Button")},
                            {Rect("HintIcon", {Component("Engine.Image")})});
-        Json body = Rect("Body",
-                         {Component("Engine.CanvasGroup"),
-                          Component("BriskTools.Menus.Body", {{"rectTransform", Ref("Body")}, {"canvasGroup", Ref("Body")}})},
-                         {button});
+        Json body =
+            Rect("Body",
+                 {Component("Engine.CanvasGroup"),
+                  Component("BriskTools.Menus.Body", {{"rectTransform", Ref("Body")}, {"canvasGroup", Ref("Body")}})},
+                 {button});
         return Object("NextStepMenu",
-                      {Component("Engine.Canvas"),
-                       Component("Menus.NextStepMenu", {{"basics", {{"Body", Ref("Body")}}},
-                                                        {"_button", Ref("HintButton")},
-                                                        {"_clickCurve", Bump()},
-                                                        {"_icon", Ref("HintIcon")}})},
+                      {Component("Engine.Canvas"), Component("Menus.NextStepMenu", {{"basics", {{"Body", Ref("Body")}}},
+                                                                                    {"_button", Ref("HintButton")},
+                                                                                    {"_clickCurve", Bump()},
+                                                                                    {"_icon", Ref("HintIcon")}})},
                       {body});
     }
     /// A world at level 10, where the world shows the hint.
@@ -95,9 +95,9 @@ TEST_F(HintTest, WithNothingToShowATapGivesOneHapticMovesNoCameraAndRestsTenSeco
 }
 
 TEST_F(HintTest, TwoFlowsZonesAreVisitedInFlowOrderThenZoneOrderWithASecondHaptic) {
-    LoadWithHint({Zone("A", 10), Zone("B", 20), Zone("C", 30), Zone("D", 40)},
-                 {Flow("One_", {StepOf({Cond("A", 1), Cond("B", 1)})}),
-                  Flow("Two_", {StepOf({Cond("C", 1), Cond("D", 1)})})});
+    LoadWithHint(
+        {Zone("A", 10), Zone("B", 20), Zone("C", 30), Zone("D", 40)},
+        {Flow("One_", {StepOf({Cond("A", 1), Cond("B", 1)})}), Flow("Two_", {StepOf({Cond("C", 1), Cond("D", 1)})})});
     OpenStation();
     Hint().OnClick();
     EXPECT_EQ(haptics.played, 2);
