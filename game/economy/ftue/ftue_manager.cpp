@@ -193,7 +193,7 @@ void FTUEManager::Play() {
     } else {
         SetCurrentData(CurrentStep(), -1);
     }
-    IsPlaying = true;
+    IsPlaying = !IsDone;  // a step passed at once may have ended the flow
 }
 
 // ---- Conditions ---------------------------------------------------------------------
