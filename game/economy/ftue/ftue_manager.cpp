@@ -3,9 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-// First: the revenue zone's header reads its lane inline.
-#include "game/flow/lanes/lane.h"
-
 #include "engine/core/log.h"
 #include "engine/reflection/type_builder.h"
 #include "engine/scene/scene_object.h"

@@ -6,8 +6,6 @@
 #include <gtest/gtest.h>
 
 #include "engine/storage/preferences.h"
-#include "game/flow/lanes/lane.h"  // before the revenue zone, which reads its lane inline
-
 #include "game/economy/zones/revenue_unlock_zone.h"
 #include "services/ads/ads_controller.h"
 #include "tests/game/economy/ftue/ftue_fixture.h"
