@@ -39,8 +39,10 @@
 #include "game/characters/workers/gate_worker_controller.h"
 #include "game/characters/workers/worker_controller.h"
 #include "game/economy/ftue/car_spline_tutorial.h"
+#include "game/economy/ftue/gate_tuto_sequence.h"
 #include "game/economy/ftue/tuto_arrow.h"
 #include "game/economy/ftue/tuto_sequence.h"
+#include "game/economy/ftue/washing_tuto_sequence.h"
 #include "game/economy/levels/level.h"
 #include "game/economy/levels/level_manager.h"
 #include "game/economy/levels/level_sequence.h"
@@ -235,6 +237,8 @@ void RegisterGameTypes() {
     TypeRegistry::Register<TutoArrow>();
     TypeRegistry::Register<TutoSequence>();
     TypeRegistry::Register<CarSplineTutorial>();
+    TypeRegistry::Register<GateTutoSequence>();
+    TypeRegistry::Register<WashingTutoSequence>();
 
     // Publisher services: the SDK facade, analytics and remote configuration.
     TypeRegistry::Register<Brisk::PylonSDK::AdvertisementManager>();
