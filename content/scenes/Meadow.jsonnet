@@ -6,13 +6,36 @@ local ch = import 'characters.libsonnet';
 local j = import 'joystick.libsonnet';
 local l = import 'lanes.libsonnet';
 local m = import 'money.libsonnet';
+local p = import 'props.libsonnet';
 local s = import 'scene.libsonnet';
 local sc = import 'scenery.libsonnet';
 local ui = import 'screens.libsonnet';
 local wa = import 'washing.libsonnet';
 local w = import 'world.libsonnet';
 
+local ref(id) = { '$ref': id };
+
 local gateX = 7;
+local gateBench = [0, 0, 2];  // in the gate lane's frame
+// A washing worker rests at the exit end of its lane on the far side, clear
+// of its benches, of the walk round the car and of the exit's trigger.
+local washerSeat = [-4.5, 0, -3.05];
+local workerSkins(id) = ch.workerSkins(id, ch.meadowWorkerLooks());
+local washer(laneId) =
+  s.object('Workers', children=[
+    s.object('WasherSeat', id=laneId + 'Seat', position=washerSeat, children=[
+      p.mesh('Mat', 'Cylinder', { radius: 0.5, height: 0.03, segments: 20, color: '#e5645b' }, [0, 0.03, 0], castShadows=false),
+    ]),
+    wa.worker('Washer',
+              laneId + 'Washer',
+              washerSeat,
+              laneId + 'Seat',
+              laneId,
+              sponge=laneId + 'Sponge',
+              jet=laneId + 'Jet',
+              skins=workerSkins(laneId + 'Washer'),
+              motion='WorkerSkinsMotion') + { active: false, rotation: { euler: [0, 90, 0] } },
+  ]);
 local stationX = -7;
 local gateExit = gateX - w.laneLength / 2;
 
@@ -60,7 +83,19 @@ s.scene([
          'MeadowGateFee',
          l.meadow,
          props=[l.lot(2)],
-         bench=[0, 0, 2]),
+         bench=gateBench,
+         workers=[
+           s.object('Workers', children=[
+             // He stands on the bench's disc, facing the parked car.
+             ch.gateWorker('GateWorker',
+                           'gateWorker',
+                           gateBench,
+                           'gateBenchTarget',
+                           'gateBench',
+                           skins=workerSkins('gateWorker'),
+                           motion='WorkerSkinsMotion') + { active: false, rotation: { euler: [0, 180, 0] } },
+           ]),
+         ]),
   w.station('FirstStation',
             'Station',
             stationX,
@@ -71,11 +106,15 @@ s.scene([
             'Meadow_FirstStation',
             'MeadowFirstStationRevenue',
             'MeadowFirstStationPrice',
-            'MeadowFirstStationSideLanePrice',
+            ['MeadowFirstStationTopLanePrice', 'MeadowFirstStationBottomLanePrice'],
             l.meadow,
             teaser=l.teaser,
             props=[l.lot(3), l.forecourt('DriveIn', 4.6, 10), l.forecourt('DriveOut', -4.6, -12)] + l.washProps,
-            service=wa.service()),
+            service=wa.service(),
+            upgrades=function(key, laneId) {
+              skinsByLevel: l.skinsByLevel(laneId, key, l.meadowSkins),
+              children: [washer(laneId)],
+            }),
   w.road('EndRoad', [[-22, 0], [-46, 0]], visible=false),
   w.zone('End', 'EndRoad', previous='FirstStation'),
   w.spawner('Cars',
@@ -87,8 +126,12 @@ s.scene([
             firstStationZone='FirstStationZone'),
 
   // The ground the player walks on, as far as the grass goes.
+  // Workers walk on the navigation mesh of the ground round the gate and
+  // the stations.
   s.object('Ground', components=[
     { type: 'Engine.BoxCollider', fields: { size: [400, 1, 400], center: [0, -0.5, 0] } },
+    { type: 'Engine.NavMeshSource', fields: { center: [-4, -0.5, 0], size: [60, 1, 40], walkable: true } },
+    { type: 'Engine.NavMeshSurface', fields: { buildOnStart: true } },
   ]),
   // The player: he starts on the verge by the gate, in no lane, and walks
   // with the stick; he carries the washing kit.
