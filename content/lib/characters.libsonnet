@@ -349,37 +349,38 @@ local s = import 'scene.libsonnet';
     $.character(name, id, position, look, controllerType, {
       [if lane != null then '_defaultLane']: { '$ref': lane },
       _idleTarget: { '$ref': seat },
-      // The hiring zone's camera looks at the worker's chest; the sparkles
-      // play at each hire, level and new look.
-      _camTargetToLookAt: { '$ref': id + 'CamTarget' },
-      _levelUpFx: { '$ref': id + 'LevelUpFx' },
-    } + controllerFields, function(steps) [
+    } + (if skins == null then {} else {
+           // The hiring zone's camera looks at the worker's chest; the
+           // sparkles play at each hire, level and new look.
+           _camTargetToLookAt: { '$ref': id + 'CamTarget' },
+           _levelUpFx: { '$ref': id + 'LevelUpFx' },
+         }) + controllerFields, function(steps) [
       // A trigger: benches and cars feel it, and it cuts no hole in the
       // navigation mesh at the worker's seat.
       { type: 'Engine.CapsuleCollider', fields: { isTrigger: true, radius: 0.35, height: 1.7, center: [0, 0.85, 0] } },
       { type: 'Engine.NavMeshAgent', fields: { speed: speed, angularSpeed: 720, acceleration: 20 } },
       { type: 'Garage.AIMover', fields: { _audioObject: { '$ref': steps } } },
-    ], [{ type: 'Garage.CharacterStates.NoToolWorkerState' }] + extraStates, children + [
-      s.object('CamTarget', id=id + 'CamTarget', position=[0, 1.2, 0]),
-      s.object('LevelUpFx', id=id + 'LevelUpFx', position=[0, 1, 0], components=[
-        { type: 'Engine.ParticleSystem', fields: {
-          materials: [{ '$asset': 'ZoneSparkle' }],
-          playOnAwake: false,
-          loop: false,
-          duration: 0.6,
-          rate: 0,
-          bursts: [{ time: 0, count: 30 }],
-          startLifetime: [0.5, 1],
-          startSpeed: [2, 4],
-          startSize: [0.15, 0.3],
-          startColor: '#ffe26a',
-          endColor: [1, 0.9, 0.4, 0],
-          gravity: 3,
-          shape: 'Box',
-          boxSize: [0.8, 1.6, 0.8],
-        } },
-      ]),
-    ], speed=speed, modelChildren=modelChildren, skins=skins, motion=motion),
+    ], [{ type: 'Garage.CharacterStates.NoToolWorkerState' }] + extraStates, children + (if skins == null then [] else [
+                                                                                           s.object('CamTarget', id=id + 'CamTarget', position=[0, 1.2, 0]),
+                                                                                           s.object('LevelUpFx', id=id + 'LevelUpFx', position=[0, 1, 0], components=[
+                                                                                             { type: 'Engine.ParticleSystem', fields: {
+                                                                                               materials: [{ '$asset': 'ZoneSparkle' }],
+                                                                                               playOnAwake: false,
+                                                                                               loop: false,
+                                                                                               duration: 0.6,
+                                                                                               rate: 0,
+                                                                                               bursts: [{ time: 0, count: 30 }],
+                                                                                               startLifetime: [0.5, 1],
+                                                                                               startSpeed: [2, 4],
+                                                                                               startSize: [0.15, 0.3],
+                                                                                               startColor: '#ffe26a',
+                                                                                               endColor: [1, 0.9, 0.4, 0],
+                                                                                               gravity: 3,
+                                                                                               shape: 'Box',
+                                                                                               boxSize: [0.8, 1.6, 0.8],
+                                                                                             } },
+                                                                                           ]),
+                                                                                         ]), speed=speed, modelChildren=modelChildren, skins=skins, motion=motion),
 
   // The gate worker: he stands at `position`, inside the gate bench's
   // volume, and works the bench `bench` (an id) in the gate state for good.

@@ -201,7 +201,7 @@ local ref(id) = { '$ref': id };
   // `bench` places the gate bench in the normal lane's frame; `workerZone`
   // (an id) hires the worker who then operates it, and `workers` are more
   // children of the normal lane, in its frame.
-  gate(id, x, previous, next, from, account, revenue, looks, props=[], bench=null, workerZone=null, workers=[])::
+  gate(id, x, previous, next, from, account, revenue, looks, props=[], bench=null, workerZone=null, workers=[], zones=[])::
     local normal = id + 'Lane';
     local half = $.laneLength / 2;
     local dz = $.laneSpacing;
@@ -240,7 +240,10 @@ local ref(id) = { '$ref': id };
                ],
                children+: [$.barrier(id)],
              },
-             extra=if bench != null then { _characterToolBenches: [ref('gateBench')] } else {},
+             // A plain lane with its light off, so that a tutorial can follow its cars.
+             type='Garage.Lane',
+             extra={ _displayTrafficLight: false } + (if bench != null then { _characterToolBenches: [ref('gateBench')] } else {}),
+             zones=zones,
              children=[$.booth([1.2, 0, -3.75])] + (if bench != null then [$.gateBench(bench, workerZone=workerZone)] else []) + workers),
       s.object('Props', position=[x, 0, 0], children=props),
     ]),
@@ -387,14 +390,14 @@ local ref(id) = { '$ref': id };
                           _bottomLaneZone: ref(id + 'BottomZone'),
                         } + benches(mainId) + main.fields,
                         skinsByLevel=main.skinsByLevel,
-                        zones=main.zones,
-                        children=served(mainId).children + main.children + [
-                          // Shown with the lane, so the side lanes go on sale once the station is open.
-                          s.object('LaneZones', children=[
-                            z.zone(id + 'TopZone', account + '_TopLaneZone', sidePrice(0), [0, 0, -dz], size=[3, 3], locked=true, id=id + 'TopZone'),
-                            z.zone(id + 'BottomZone', account + '_BottomLaneZone', sidePrice(1), [0, 0, dz], size=[3, 3], locked=true, id=id + 'BottomZone'),
-                          ]),
-                        ]),
+                        // The side lanes' zones stand with the lane's own, which showing
+                        // the lane leaves alone: they are locked until the station opens, and
+                        // a first-time flow that hides them finds them awake.
+                        zones=main.zones + [
+                          z.zone(id + 'TopZone', account + '_TopLaneZone', sidePrice(0), [0, 0, -dz], size=[3, 3], locked=true, id=id + 'TopZone'),
+                          z.zone(id + 'BottomZone', account + '_BottomLaneZone', sidePrice(1), [0, 0, dz], size=[3, 3], locked=true, id=id + 'BottomZone'),
+                        ],
+                        children=served(mainId).children + main.children),
                  sideLane(id + 'BottomLane', 'bottom', dz, looks.bottom, '_Bottom'),
                  z.zone(zoneId, account + '_Zone', prices, [x, 0, 0], size=[3.4, 3.4], locked=locked, id=zoneId),
                ] + (if teaser != [] then [s.object('Teaser', id=id + 'Teaser', position=[x, 0, 0], children=teaser)] else [])
