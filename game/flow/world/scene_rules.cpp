@@ -101,6 +101,14 @@ float FirstPrice(const BriskTools::UnlockZone::UnlockZone& zone) {
     return prices->PriceConditions()[0].Prices[0].amount;
 }
 
+/// What a car pays at the gate: the best of its lanes' fees.
+float GateFee(GateStation& gate) {
+    float fee = 0;
+    for (const auto& lane : gate.Lanes())
+        if (lane) fee = std::max(fee, static_cast<float>(lane->Revenue()));
+    return fee;
+}
+
 /// A lane's looks: a default one with an exit door, the looks of every
 /// revenue level on sale, each hidden until the lane shows it, and both
 /// side walls on every look of a main lane.
@@ -235,13 +243,9 @@ private:
                 fail(o, "_nextStationTutoSequence", "hands over to a tutorial with _hasAStepAfterBaseTuto");
             if (!gate->_gateFTUE) fail(o, "_gateFTUE", "the gate tutorial plays the gate's flow");
             // Only two cars come before the first station is bought: their fees reach the money step.
-            for (GateStation* g : gates) {
-                float fee = 0;
-                for (const auto& lane : g->Lanes())
-                    if (lane) fee = std::max(fee, static_cast<float>(lane->Revenue()));
-                if (t->_checkMoney && 2 * fee < static_cast<float>(t->_moneyNeededIfCheckMoney))
+            for (GateStation* g : gates)
+                if (t->_checkMoney && 2 * GateFee(*g) < static_cast<float>(t->_moneyNeededIfCheckMoney))
                     fail(o, "_moneyNeededIfCheckMoney", "two gate fees must cover it");
-            }
         }
         // Only the gate's flow waits to be played, and a gate tutorial plays it.
         for (const FTUEManager* flow : flows) {
@@ -313,10 +317,7 @@ void CheckSceneRules(const std::string& name, Engine::Scene& scene, std::vector<
                 // Only two cars come before the first station is bought, and their fees must buy it.
                 auto* next = dynamic_cast<Station*>(gate->NextCarZone());
                 const BriskTools::UnlockZone::UnlockZone* zone = next ? next->StationZone() : nullptr;
-                float fee = 0;
-                for (const auto& lane : gate->Lanes())
-                    if (lane) fee = std::max(fee, static_cast<float>(lane->Revenue()));
-                if (zone && 2 * fee < FirstPrice(*zone))
+                if (zone && 2 * GateFee(*gate) < FirstPrice(*zone))
                     fail(o, "_lanes", "two gate fees must pay for the first station");
             }
 
