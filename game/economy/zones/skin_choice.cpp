@@ -51,8 +51,7 @@ PlayerController* Open(BriskTools::UnlockZone::UnlockZone& zone, Engine::Virtual
     return player;
 }
 
-void Close(BriskTools::UnlockZone::UnlockZone& zone, PlayerController* player, Engine::VirtualCamera* view,
-           int skin) {
+void Close(BriskTools::UnlockZone::UnlockZone& zone, PlayerController* player, Engine::VirtualCamera* view, int skin) {
     ShowView(view, false);
     if (player) player->SetLock(false);
     zone.UpdateCollider();

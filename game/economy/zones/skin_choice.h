@@ -27,8 +27,7 @@ std::string Title(const BaseLane* lane, const std::string& kind);
 PlayerController* Open(BriskTools::UnlockZone::UnlockZone& zone, Engine::VirtualCamera* view);
 /// Hides the view, frees the player and the trigger, asks for the held-back
 /// interstitial unless the skin cost a video, and reports the skin.
-void Close(BriskTools::UnlockZone::UnlockZone& zone, PlayerController* player, Engine::VirtualCamera* view,
-           int skin);
+void Close(BriskTools::UnlockZone::UnlockZone& zone, PlayerController* player, Engine::VirtualCamera* view, int skin);
 void ShowView(Engine::VirtualCamera* view, bool value);
 
 }  // namespace SkinChoice
