@@ -55,6 +55,10 @@ void Context::Steer(Engine::Vector3 direction, float magnitude) {
 
 Planner::Planner(bool watchVideos) {
     if (watchVideos) goals_.push_back(MakeVideoGoal());
+    // A skin screen holds the player until a skin is chosen.
+    goals_.push_back(MakeSkinChoiceGoal(watchVideos));
+    // A new player goes where the arrow points before anything else.
+    goals_.push_back(MakeArrowGoal());
     goals_.push_back(MakeWashingGoal());
     goals_.push_back(MakeBuyGoal());
     goals_.push_back(MakePilesGoal());
