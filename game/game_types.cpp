@@ -39,6 +39,7 @@
 #include "game/characters/workers/gate_worker_controller.h"
 #include "game/characters/workers/worker_controller.h"
 #include "game/economy/ftue/car_spline_tutorial.h"
+#include "game/economy/ftue/ftue_manager.h"
 #include "game/economy/ftue/tuto_arrow.h"
 #include "game/economy/ftue/tuto_sequence.h"
 #include "game/economy/levels/level.h"
@@ -81,6 +82,7 @@
 #include "game/flow/world/world_level.h"
 #include "game/flow/zones/car_zone.h"
 #include "game/flow/zones/stations_manager.h"
+#include "services/ads/ads_controller.h"
 #include "services/ads/advertisement.h"
 #include "services/ads/advertisement_remote_values.h"
 #include "services/ads/brisk_sdk.h"
@@ -108,6 +110,7 @@
 #include "ui/framework/transitions/transitioner.h"
 #include "ui/screens/currency/currency_sample.h"
 #include "ui/screens/currency/vault_currencies_menu.h"
+#include "ui/screens/hints/next_step_menu.h"
 #include "ui/screens/settings/setting_toggle.h"
 #include "ui/screens/settings/settings_menu.h"
 #include "ui/screens/skins/skin_button.h"
@@ -231,6 +234,8 @@ void RegisterGameTypes() {
     TypeRegistry::Register<Levels::LevelSequences::LevelSequenceByLoopAndHub>();
     TypeRegistry::Register<Levels::LevelSequences::LevelSequenceByLoopAndStep>();
     TypeRegistry::Register<BriskTools::LevelManager::LevelManager>();
+    // Economy: the first-time flow of a station.
+    TypeRegistry::Register<FTUEManager>();
     // Economy: the guided first visit of a station.
     TypeRegistry::Register<TutoArrow>();
     TypeRegistry::Register<TutoSequence>();
@@ -250,6 +255,7 @@ void RegisterGameTypes() {
     AdsControllerRemoteValues::Register();
     // The ad manager and its screens.
     TypeRegistry::Register<BriskTools::PylonManager::Advertisement>();
+    TypeRegistry::Register<AdsController>();
     BriskTools::RemoteConfigs::RegisterOnRemoteConfigsUpdated(
         &BriskTools::PylonManager::Advertisement::OnRemoteConfigsUpdated);
     TypeRegistry::Register<Menus::AutoAdsMenu>();
@@ -295,6 +301,7 @@ void RegisterGameTypes() {
     TypeRegistry::Register<Game>();
     TypeRegistry::Register<WorldButton>();
     TypeRegistry::Register<Menus::InGameMenu>();
+    TypeRegistry::Register<Menus::NextStepMenu>();
     TypeRegistry::Register<Menus::WorldsMenu>();
     TypeRegistry::Register<Menus::LoadingMenu>();
     TypeRegistry::Register<Menus::WorldScreensSample>();

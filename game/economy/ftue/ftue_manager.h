@@ -118,6 +118,7 @@ private:
     void OnUnlockZoneLevelUp(Zone& zone);
     void OnOptionalUnlockZoneLevelUp(Zone& zone);
     void HideUnlockZone(Zone& zone);
+    void ShowAfterSkinChoice(int step);
     void NextStep();
     void Stop();
     /// The unaffordable zone may be switched to its rewarded offer now.
@@ -126,6 +127,7 @@ private:
     std::string Key(const char* suffix) const { return _name + suffix; }
 
     bool _isInitialized = false;
+    bool _hiddenForSkinChoice = false;  // a skin choice of the current step hid its zones
     float _unlockRVTimer = kDefaultUnlockRVTimer;
 };
 

@@ -15,7 +15,7 @@ void CameraFlowManager::Describe(Engine::TypeBuilder<CameraFlowManager>& type) {
     type.Field("_cams", &CameraFlowManager::_cams).Field("_player", &CameraFlowManager::_player);
 }
 
-void CameraFlowManager::AddTarget(Engine::Transform* target, float delayBeforeMove, float delayAfterCallback,
+bool CameraFlowManager::AddTarget(Engine::Transform* target, float delayBeforeMove, float delayAfterCallback,
                                   VisitCallback callback) {
     if (!_targetsQueue) {
         _targetsQueue.emplace();
@@ -23,9 +23,10 @@ void CameraFlowManager::AddTarget(Engine::Transform* target, float delayBeforeMo
     }
     Engine::Ref<Engine::Transform> ref(target);
     for (const TargetInfo& queued : *_targetsQueue)
-        if (queued.Transform == ref) return;
+        if (queued.Transform == ref) return false;
     _targetsQueue->emplace_back(target, delayBeforeMove, delayAfterCallback, std::move(callback));
     if (_targetsQueue->size() == 1) StartRoutine(MoveToTarget());
+    return true;
 }
 
 float CameraFlowManager::DefaultBlendDuration() {

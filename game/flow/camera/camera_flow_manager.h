@@ -42,8 +42,8 @@ public:
 
     /// Queues a visit to target, unless a queued visit already has it (that
     /// request is dropped and never calls back). Starts the visits when the
-    /// queue was empty.
-    void AddTarget(Engine::Transform* target, float delayBeforeMove, float delayAfterCallback,
+    /// queue was empty. Whether the visit was queued.
+    bool AddTarget(Engine::Transform* target, float delayBeforeMove, float delayAfterCallback,
                    VisitCallback callback = {});
 
     /// The blend time of each visit: read once from the main camera's brain.

@@ -6,15 +6,19 @@
 #include "engine/core/log.h"
 #include "engine/tween/tween.h"
 #include "game/characters/player/player_controller.h"
+#include "game/economy/ftue/ftue_manager.h"
 #include "game/economy/levels/level_manager.h"
 #include "game/economy/vault/vault.h"
+#include "game/flow/camera/camera_flow_manager.h"
 #include "game/flow/lanes/base_lane.h"
 #include "game/flow/lanes/skins/skin_lane.h"
 #include "game/flow/stations/base_station.h"
 #include "game/flow/triggers/trigger_event.h"
 #include "game/flow/world/game_manager.h"
+#include "services/ads/ads_controller.h"
 #include "services/ads/advertisement.h"
 #include "toolkit/audio/audio_manager.h"
+#include "ui/screens/hints/next_step_menu.h"
 #include "ui/screens/worlds/in_game_menu.h"
 #include "ui/screens/worlds/worlds_menu.h"
 
@@ -202,7 +206,42 @@ WorldLevel* WorldLevel::Instance() {
 void WorldLevel::OnCreated() {
     SceneLevel::OnCreated();
     Engine::Runtime::Current().GetStorage().Get<WorldSlot>().instance = this;
+    CountFTUEs();
+}
+
+size_t WorldLevel::FTUECount() const {
+    const AdsController* ads = AdsController::Existing();
+    return ads ? ads->WorldFTUES().size() : 0;
+}
+
+void WorldLevel::CountFTUEs() {
     _nbFTUEsDone = 0;
+    const AdsController* ads = AdsController::Existing();
+    if (!ads) {
+        // No list of flows: the world cannot be seen through, so its zone stays shut.
+        Engine::Log::Warning("{0}: no AdsController lists the world's first-time flows", GetObject().Name());
+        if (WorldZone* zone = _worldButton.Get()) zone->Lock();
+        return;
+    }
+    for (const Engine::Ref<FTUEManager>& ref : ads->WorldFTUES()) {
+        FTUEManager* flow = ref.Get();
+        if (!flow) continue;
+        if (flow->IsDone)
+            ++_nbFTUEsDone;
+        else
+            flow->DoneEvent.AddOnce(this, &WorldLevel::OnFTUEDone);
+    }
+    if (static_cast<size_t>(_nbFTUEsDone) < FTUECount()) {
+        if (WorldZone* zone = _worldButton.Get()) zone->Lock();
+    } else {
+        UnlockNextWorld();
+    }
+}
+
+void WorldLevel::OnFTUEDone(FTUEManager& flow) {
+    flow.DoneEvent.Remove(this, &WorldLevel::OnFTUEDone);
+    ++_nbFTUEsDone;
+    if (static_cast<size_t>(_nbFTUEsDone) == FTUECount()) UnlockNextWorld();
 }
 
 void WorldLevel::Start() {
@@ -246,6 +285,12 @@ void WorldLevel::ShowScreens() {
     if (auto* intro = _intro.Get())
         if (auto* audio = BriskTools::AudioManager::AudioManager::Instance()) audio->Play(*intro, 999, 999);
     if (Menus::InGameMenu* menu = Menus::InGameMenu::Instance()) menu->Show();
+    // Below its level the hint is hidden; a hint not made yet is, and needs no making.
+    if (CurrentLevel() < kNextStepLevel) {
+        if (Menus::NextStepMenu* hint = Menus::NextStepMenu::Existing()) hint->Hide();
+    } else if (Menus::NextStepMenu* hint = Menus::NextStepMenu::Instance()) {
+        hint->Show();
+    }
 }
 
 void WorldLevel::LevelUp() {
@@ -254,6 +299,8 @@ void WorldLevel::LevelUp() {
         if (save->CurrentLevel < INT32_MAX) ++save->CurrentLevel;
         save->Save();
     }
+    if (CurrentLevel() >= kNextStepLevel)
+        if (Menus::NextStepMenu* hint = Menus::NextStepMenu::Instance(); hint && hint->IsHiddenOrAlmost()) hint->Show();
     if (auto* ads = BriskTools::PylonManager::Advertisement::Existing()) ads->OnLevelUpdate();
 }
 
@@ -308,6 +355,19 @@ void WorldLevel::UnlockNextWorld() {
     if (Menus::WorldsMenu* worlds = Menus::WorldsMenu::Instance())
         worlds->SetJustUnlockIndex(game->GetNextWorldIndex());
     if (Menus::InGameMenu* menu = Menus::InGameMenu::Instance()) menu->DisplayMapMarker();
+    // Show the player the zone that opens the worlds screen; he stays put until the camera is there.
+    PlayerController* player = _player.Get();
+    WorldZone* zone = _worldButton.Get();
+    CameraFlowManager* cams = CameraFlowManager::Existing();
+    if (!player || !zone || !cams) return;
+    player->SetLock(true);
+    if (!cams->AddTarget(&zone->GetTransform(), kWorldZoneVisitDelay, kWorldZoneVisitDelay,
+                         {this, &WorldLevel::OnWorldZoneShown}))
+        player->SetLock(false);  // no visit will call back
+}
+
+void WorldLevel::OnWorldZoneShown(Engine::Transform&) {
+    if (PlayerController* player = _player.Get()) player->SetLock(false);
 }
 
 }  // namespace Garage

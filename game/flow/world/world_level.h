@@ -17,6 +17,7 @@
 
 namespace Garage {
 class BaseLane;
+class FTUEManager;
 class TriggerEvent;
 }  // namespace Garage
 
@@ -109,7 +110,8 @@ class PlayerController;
 class WorldLevel final : public BriskTools::LevelManager::Levels::Scenes::SceneLevel {
 public:
     static constexpr int kNextStepLevel = 10;
-    static constexpr float kScreensDelay = 0.5f;  // unscaled seconds from Init to the world's screens
+    static constexpr float kScreensDelay = 0.5f;      // unscaled seconds from Init to the world's screens
+    static constexpr float kWorldZoneVisitDelay = 1;  // s before and after the camera shows the world zone
 
     static void Describe(Engine::TypeBuilder<WorldLevel>& type);
     /// The world created last, or null once it is gone.
@@ -131,8 +133,11 @@ public:
     void Gain(BriskTools::Vault::Currency* currency, float amount);
     void Spend(BriskTools::Vault::Currency* currency, float amount);
     /// Opens the world zone and, unless this is the last world or the next
-    /// one is open already, unlocks the next world and marks it on the screens.
+    /// one is open already, unlocks the next world, marks it on the screens
+    /// and shows the player the world zone.
     void UnlockNextWorld();
+    /// First-time flows of this world counted as done.
+    int32_t FTUEsDone() const { return _nbFTUEsDone; }
 
 protected:
     void OnCreated() override;
@@ -140,6 +145,12 @@ protected:
 
 private:
     void ShowScreens();
+    /// Counts the world's done first-time flows and listens to the others.
+    void CountFTUEs();
+    void OnFTUEDone(FTUEManager& flow);
+    void OnWorldZoneShown(Engine::Transform& zone);
+    /// The world's first-time flows, as the ad controller lists them.
+    size_t FTUECount() const;
 
     Engine::Ref<BriskTools::RenderSettings::RenderSettingData> _renderSettingsData;
     Engine::Ref<BriskTools::Core::Save::WorldSaveData> _saveData;
