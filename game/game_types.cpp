@@ -55,8 +55,11 @@
 #include "game/economy/vault/vault.h"
 #include "game/economy/vault/vault_displays.h"
 #include "game/economy/vault/vault_stack.h"
+#include "game/economy/zones/revenue_unlock_zone.h"
+#include "game/economy/zones/samples/skins_sample.h"
 #include "game/economy/zones/unlock_zone.h"
 #include "game/economy/zones/visual_zone.h"
+#include "game/economy/zones/worker_unlock_zone.h"
 #include "game/economy/zones/zone_utils.h"
 #include "game/flow/camera/camera_flow_manager.h"
 #include "game/flow/cars/car.h"
@@ -113,7 +116,9 @@
 #include "ui/screens/hints/next_step_menu.h"
 #include "ui/screens/settings/setting_toggle.h"
 #include "ui/screens/settings/settings_menu.h"
+#include "ui/screens/skins/revenue_menu.h"
 #include "ui/screens/skins/skin_button.h"
+#include "ui/screens/skins/worker_menu.h"
 #include "ui/screens/utils/input_down_over_graphic.h"
 #include "ui/screens/utils/menu_button.h"
 #include "ui/screens/utils/price_render.h"
@@ -213,6 +218,9 @@ void RegisterGameTypes() {
     // Economy: unlock zones.
     TypeRegistry::Register<BriskTools::UnlockZone::CollecterZone>();
     TypeRegistry::Register<BriskTools::UnlockZone::UnlockZone>();
+    TypeRegistry::Register<RevenueUnlockZone>();
+    TypeRegistry::Register<WorkerUnlockZone>();
+    TypeRegistry::Register<Samples::SkinsSample>();
     TypeRegistry::Register<BriskTools::UnlockZone::UnlockConditionsData>();
     TypeRegistry::Register<BriskTools::UnlockZone::UnlockConditionsByPriceData>();
     TypeRegistry::Register<AllZoneSaveData>();
@@ -335,6 +343,8 @@ void RegisterGameTypes() {
     TypeRegistry::Register<BriskTools::Menus::Utils::SafeArea>();
     TypeRegistry::Register<BriskTools::Menus::Utils::RewardedVideoButton>();
     TypeRegistry::Register<SkinButton>();
+    TypeRegistry::Register<Menus::RevenueMenu>();
+    TypeRegistry::Register<Menus::WorkerMenu>();
 
     // Money counters.
     TypeRegistry::Register<BriskTools::Vault::AccountCurrencyDrawer>();

@@ -94,6 +94,19 @@ local s = import 'scene.libsonnet';
       ]),
     ]),
 
+  // The close view of a skin screen: hidden until the screen opens, then
+  // above every managed camera (those live at priority 1). Without lookAt
+  // or follow, the zone that shows it aims it.
+  skinView(name, position=[0, 0, 0], lookAt=null, follow=null, offset=[0, 3.5, 5], fieldOfView=46, priority=10)::
+    s.object(name, id=name, position=position, active=false, components=[
+      {
+        type: 'Engine.VirtualCamera',
+        fields: { priority: priority, followOffset: offset, lens: { fieldOfView: fieldOfView, farClip: 200 } } + (
+          if lookAt == null then {} else { lookAt: { '$ref': lookAt } }
+        ) + (if follow == null then {} else { follow: { '$ref': follow } }),
+      },
+    ]),
+
   // The world's camera visits over the cameras `cams` (names given to
   // visit), freezing the player of id `player` while one runs.
   flow(cams, player='player')::

@@ -164,4 +164,30 @@ local s = import 'scene.libsonnet';
         ]),
       ]),
     ]),
+
+  // A zone of another type: the same pad, with the type's own fields.
+  typedZone(type, fields, name, account, prices, position, size, locked, triggerDelay, stackPercent, id)::
+    $.zone(name, account, prices, position, size, locked, triggerDelay, stackPercent, id) + { components: [
+      if comp.type == 'BriskTools.UnlockZone.UnlockZone' then comp { type: type, fields+: fields } else comp
+      for comp in super.components
+    ] },
+
+  // A lane's revenue zone: each level-up opens the lane skin screen (unless
+  // withLevelUp is false) and shows skinCam, the id of a skin view.
+  revenueZone(name, account, prices, position, lane, skinCam, withLevelUp=true, size=[3, 3], locked=false, triggerDelay=0.6, stackPercent=5, id=null)::
+    $.typedZone('Garage.RevenueUnlockZone', {
+      _lane: { '$ref': lane },
+      _skinCam: { '$ref': skinCam },
+      _withLevelUp: withLevelUp,
+    }, name, account, prices, position, size, locked, triggerDelay, stackPercent, id),
+
+  // A station's worker zone: workers (ids, in hiring order) are hired and
+  // raised by flow, a list of 'ActiveWorker' and 'LevelUpWorker' steps;
+  // workerCam, a skin view, follows the first worker while its screen is open.
+  workerZone(name, account, prices, position, workers, workerCam, flow, size=[3, 3], locked=false, triggerDelay=0.6, stackPercent=5, id=null)::
+    $.typedZone('Garage.WorkerUnlockZone', {
+      _workers: [{ '$ref': w } for w in workers],
+      _workerCam: { '$ref': workerCam },
+      _flow: flow,
+    }, name, account, prices, position, size, locked, triggerDelay, stackPercent, id),
 }

@@ -23,7 +23,7 @@ public:
     void SetWithLevelUp(bool value) { _withLevelUp = value; }
     int CurrentSkinSelected() const { return _currentSkinSelected; }
     void SetCurrentSkinSelected(int id) { _currentSkinSelected = id; }
-    Lane* GetLane() const { return _lane.Get(); }
+    Lane* GetLane() const;
 
     /// Opens the skin screen for the level just reached.
     void OnLevelUp(BriskTools::UnlockZone::UnlockZone& zone);

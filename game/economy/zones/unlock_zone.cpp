@@ -6,6 +6,8 @@
 #include "engine/core/time.h"
 #include "engine/scene/scene_object.h"
 #include "game/economy/vault/vault.h"
+#include "game/economy/zones/revenue_unlock_zone.h"
+#include "game/economy/zones/worker_unlock_zone.h"
 #include "game/economy/zones/zone_utils.h"
 #include "game/flow/world/game_manager.h"
 #include "services/ads/advertisement.h"
@@ -178,7 +180,18 @@ void UnlockZone::SetSave(const ZoneSaveData& record) {
     EventSaveLoaded.Invoke();
 }
 
+namespace {
+// A level-up that opens a skin screen asks for its interstitial after the choice.
+bool OpensSkinScreen(const UnlockZone& zone) {
+    if (const auto* worker = dynamic_cast<const Garage::WorkerUnlockZone*>(&zone)) return worker->WithLevelUp();
+    if (const auto* revenue = dynamic_cast<const Garage::RevenueUnlockZone*>(&zone)) return revenue->WithLevelUp();
+    return false;
+}
+}  // namespace
+
 void UnlockZone::LevelUp(bool isRvWatched) {
+    // Read first: a worker zone's answer depends on the level about to change.
+    const bool holdInterstitial = OpensSkinScreen(*this);
     if (_account) _account->Empty();
     ++_level;
     ZoneUtils::SaveZoneData(this);
@@ -192,7 +205,7 @@ void UnlockZone::LevelUp(bool isRvWatched) {
         game->SendActionCompleted(PylonManager::Analytics::ActionType::LevelUpUnlockZone, id, isRvWatched ? 1 : 0,
                                   _level);
     _events.EventCurrentConditionSuccess.Invoke(*this);
-    if (_triggerInterstitialOnSuccess && !isRvWatched)
+    if (!holdInterstitial && _triggerInterstitialOnSuccess && !isRvWatched)
         if (PylonManager::Advertisement* ads = PylonManager::Advertisement::Existing()) ads->ShowInterstitial(id, {});
 }
 

@@ -60,6 +60,7 @@ private:
     /// The flow step of a 0-based index, clamped to the flow; false when the flow is empty.
     bool StepAt(int index, UnlockInfo& step) const;
     WorkerController* Worker(int index) const;
+    int WorkerMaxLevel() const;
 
     Engine::Ref<PlayerController> _playerController;
     int _currentWorkerIndex = 0;

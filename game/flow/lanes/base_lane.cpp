@@ -1,5 +1,6 @@
 #include "game/flow/lanes/base_lane.h"
 
+#include <algorithm>
 #include <limits>
 
 #include "engine/core/log.h"
@@ -9,6 +10,7 @@
 #include "engine/tween/tween.h"
 #include "game/characters/benches/tool_bench.h"
 #include "game/economy/vault/vault.h"
+#include "game/economy/zones/revenue_unlock_zone.h"
 #include "game/economy/zones/unlock_zone.h"
 #include "game/flow/stations/base_station.h"
 #include "game/flow/world/world_level.h"
@@ -162,8 +164,42 @@ int BaseLane::SavedWorkerSkin() const {
     return world ? world->GetWorkerSkin(*this) : 0;
 }
 
+namespace {
+// The two revenue-display handlers share their name: the events pick theirs through these.
+constexpr void (BaseLane::*kShowSavedSkin)() = &BaseLane::UpdateRevenueDisplay;
+constexpr void (BaseLane::*kShowSelectedSkin)(BriskTools::UnlockZone::UnlockZone&) = &BaseLane::UpdateRevenueDisplay;
+}  // namespace
+
 void BaseLane::UpdateRevenueDisplay() {
     UpdateCurrentLaneSkin(SavedLaneSkin());
+}
+
+void BaseLane::UpdateRevenueDisplay(BriskTools::UnlockZone::UnlockZone& zone) {
+    if (auto* revenue = dynamic_cast<RevenueUnlockZone*>(&zone)) UpdateCurrentLaneSkin(revenue->CurrentSkinSelected());
+}
+
+void BaseLane::SaveCurrentSkin(BriskTools::UnlockZone::UnlockZone& zone) {
+    auto* revenue = dynamic_cast<RevenueUnlockZone*>(&zone);
+    if (!revenue) return;
+    UpdateCurrentLaneSkin(revenue->CurrentSkinSelected());
+    if (WorldLevel* world = WorldLevel::Instance()) world->UpdateLaneSkin(*this);
+}
+
+std::array<Menus::RevenueMenu::SkinInfos, 3> BaseLane::GetSkinsInfoByLevel(int level) {
+    std::array<Menus::RevenueMenu::SkinInfos, 3> cards;
+    const SkinsByLevel* skins = nullptr;
+    if (!_skinsByLevels.empty()) {
+        const int last = static_cast<int>(_skinsByLevels.size()) - 1;
+        skins = &_skinsByLevels[static_cast<size_t>(std::clamp(level - 1, 0, last))];
+    }
+    const int revenue = Revenue();
+    for (int i = 0; i < 3; ++i) {
+        Menus::RevenueMenu::SkinInfos& card = cards[static_cast<size_t>(i)];
+        card.revenue = static_cast<float>(revenue);
+        if (const SkinLane* skin = skins ? skins->GetSkinByIndex(i) : nullptr) card.overview = skin->Overview();
+    }
+    cards[2].revenue += static_cast<float>(RevenueDeluxeBonus());
+    return cards;
 }
 
 void BaseLane::SetActive(bool value) {
@@ -288,12 +324,20 @@ void OpenInVault(BriskTools::Vault::AccountPtr& account) {
 void BaseLane::OnCreated() {
     OpenInVault(_account);
     OpenInVault(_vipAccount);
-    if (auto* zone = _revenueZone.Get()) zone->EventSaveLoaded.Add(this, &BaseLane::UpdateRevenueDisplay);
+    if (auto* zone = _revenueZone.Get()) zone->EventSaveLoaded.Add(this, kShowSavedSkin);
+    if (auto* zone = dynamic_cast<RevenueUnlockZone*>(_revenueZone.Get())) {
+        zone->SkinSelected.Add(this, kShowSelectedSkin);
+        zone->SkinValidated.Add(this, &BaseLane::SaveCurrentSkin);
+    }
     for (Tools::ToolBench* bench : ToolBenches()) bench->SetLane(this);
 }
 
 void BaseLane::OnDestroyed() {
-    if (auto* zone = _revenueZone.Get()) zone->EventSaveLoaded.Remove(this, &BaseLane::UpdateRevenueDisplay);
+    if (auto* zone = _revenueZone.Get()) zone->EventSaveLoaded.Remove(this, kShowSavedSkin);
+    if (auto* zone = dynamic_cast<RevenueUnlockZone*>(_revenueZone.Get())) {
+        zone->SkinSelected.Remove(this, kShowSelectedSkin);
+        zone->SkinValidated.Remove(this, &BaseLane::SaveCurrentSkin);
+    }
 }
 
 int BaseLane::Level() const {

@@ -3,6 +3,7 @@
 // and the cars queued for it, the three roads into, across and out of the
 // stand, and raises the car events in this order for each car: assigned,
 // parked, updated after each unfinished step, finished, then exiting.
+#include <array>
 #include <optional>
 #include <vector>
 
@@ -19,6 +20,7 @@
 #include "game/flow/roads/road.h"
 #include "game/flow/triggers/trigger_event.h"
 #include "toolkit/audio/audio_object.h"
+#include "ui/screens/skins/revenue_menu.h"
 
 namespace BriskTools::UnlockZone {
 class UnlockZone;
@@ -84,6 +86,16 @@ public:
     // 0 keeps the current one.
     virtual void UpdateCurrentLaneSkin(int value);
     virtual void UpdateCurrentWorkerSkin(int) {}
+    /// The saved skin of the lane's station, once the world is known.
+    void UpdateRevenueDisplay();
+    /// Shows the skin its revenue zone has selected.
+    void UpdateRevenueDisplay(BriskTools::UnlockZone::UnlockZone& zone);
+    /// Shows the skin its revenue zone has validated and keeps it in the world save.
+    void SaveCurrentSkin(BriskTools::UnlockZone::UnlockZone& zone);
+    /// The three cards of the skin screen for a revenue level: the level's
+    /// looks (the last level's past the table), the revenue, and on the
+    /// third the deluxe bonus added.
+    std::array<Menus::RevenueMenu::SkinInfos, 3> GetSkinsInfoByLevel(int level);
     /// Shows the deluxe bonus on the panels while the deluxe skin is shown.
     bool RevenueBonusIsActivated() const { return _revenueBonusIsActivated; }
 
@@ -174,8 +186,6 @@ protected:
     void OnCreated() override;
     void OnDestroyed() override;
     void Start() override;
-    /// The saved skin of the lane's station, once the world is known.
-    void UpdateRevenueDisplay();
 
 private:
     std::string Names() const;
