@@ -40,8 +40,10 @@
 #include "game/characters/workers/worker_controller.h"
 #include "game/economy/ftue/car_spline_tutorial.h"
 #include "game/economy/ftue/ftue_manager.h"
+#include "game/economy/ftue/gate_tuto_sequence.h"
 #include "game/economy/ftue/tuto_arrow.h"
 #include "game/economy/ftue/tuto_sequence.h"
+#include "game/economy/ftue/washing_tuto_sequence.h"
 #include "game/economy/levels/level.h"
 #include "game/economy/levels/level_manager.h"
 #include "game/economy/levels/level_sequence.h"
@@ -248,6 +250,8 @@ void RegisterGameTypes() {
     TypeRegistry::Register<TutoArrow>();
     TypeRegistry::Register<TutoSequence>();
     TypeRegistry::Register<CarSplineTutorial>();
+    TypeRegistry::Register<GateTutoSequence>();
+    TypeRegistry::Register<WashingTutoSequence>();
 
     // Publisher services: the SDK facade, analytics and remote configuration.
     TypeRegistry::Register<Brisk::PylonSDK::AdvertisementManager>();

@@ -64,9 +64,7 @@ void TutoSequence::Start() {
         Disable();
         return;
     }
-    if (BriskTools::UnlockZone::UnlockZone* zone = _unlockZone.Get())
-        if (auto* visual = zone->GetComponentInChildren<BriskTools::UnlockZone::VisualZone>(true))
-            _unlockZoneShape = Engine::Ref<Engine::Rectangle>(visual->Shape());
+    if (_unlockZone.Get()) _unlockZoneShape = Engine::Ref<Engine::Rectangle>(BorderShapeOf(_unlockZone.Get()));
     if (TutoArrow* arrow = _tutoArrow.Get()) {
         if (_startWithCar)
             arrow->Hide();
@@ -84,6 +82,23 @@ void TutoSequence::Start() {
     _currentTarget = Engine::Ref<Engine::Transform>(first ? first->InteractionTarget() : nullptr);
     _lastTarget = nullptr;
     Engine::Tween::DelayedCall(this, kRetargetDelay, &TutoSequence::UpdateCurrentTarget).SetUnscaled();
+}
+
+Engine::Rectangle* TutoSequence::BorderShapeOf(BriskTools::UnlockZone::UnlockZone* zone) {
+    if (!zone) return nullptr;
+    auto* visual = zone->GetComponentInChildren<BriskTools::UnlockZone::VisualZone>(true);
+    return visual ? visual->Shape() : nullptr;
+}
+
+void TutoSequence::RaiseTutoEnded() {
+    if (_tutoEndedRaised) return;
+    _tutoEndedRaised = true;
+    TutoEnded.Invoke();
+}
+
+void TutoSequence::ForgetWaitedBench() {
+    if (Tools::ToolBench* bench = _waitedBench.Get()) bench->InteractEvent.Remove(this, &TutoSequence::OnToolTaken);
+    _waitedBench = nullptr;
 }
 
 bool TutoSequence::FindToolBench() {
@@ -106,41 +121,34 @@ void TutoSequence::ClearCurrentShape() {
     _currentShape = nullptr;
 }
 
-void TutoSequence::UpdateCurrentTarget() {
-    ClearCurrentShape();
-    if (_startWithCar) return;
-    if (!IsCarFinished && FindToolBench()) {
-        Tools::ToolBench& bench = *BenchAt(_currentTargetIndex);
-        if (!bench.Character()) {
-            _currentTarget = Engine::Ref<Engine::Transform>(bench.InteractionTarget());
-            SetCurrentShape(bench.InteractionShape());
-            // One wait per bench: a second retarget to it must not take two calls.
-            bench.InteractEvent.Remove(this, &TutoSequence::OnToolTaken);
-            bench.InteractEvent.Add(this, &TutoSequence::OnToolTaken);
-            _waitedBench = Engine::Ref<Tools::ToolBench>(&bench);
-        } else if (BaseLane* lane = bench.Lane(); lane && lane->CurrentCar()) {
-            _currentTarget = Engine::Ref<Engine::Transform>(bench.CarTarget());
-            SetCurrentShape(bench.CarTargetShape());
-        } else {
-            IsTargetCar = true;
-        }
+bool TutoSequence::TargetBenchOrCar() {
+    if (!FindToolBench() || IsCarFinished) return false;
+    Tools::ToolBench& bench = *BenchAt(_currentTargetIndex);
+    if (!bench.Character()) {
+        _currentTarget = Engine::Ref<Engine::Transform>(bench.InteractionTarget());
+        SetCurrentShape(bench.InteractionShape());
+        // One wait per bench: a second retarget to it must not take two calls.
+        bench.InteractEvent.Remove(this, &TutoSequence::OnToolTaken);
+        bench.InteractEvent.Add(this, &TutoSequence::OnToolTaken);
+        _waitedBench = Engine::Ref<Tools::ToolBench>(&bench);
+    } else if (BaseLane* lane = bench.Lane(); lane && lane->CurrentCar()) {
+        _currentTarget = Engine::Ref<Engine::Transform>(bench.CarTarget());
+        SetCurrentShape(bench.CarTargetShape());
     } else {
-        BriskTools::UnlockZone::UnlockZone* zone = _unlockZone.Get();
-        const bool moneyStep = _checkMoney && PlayerBalance() - _playerStartMoney >= _moneyNeededIfCheckMoney && zone &&
-                               zone->Level() <= 0;
-        if (!moneyStep) {
-            Disable();
-            TutoEnded.Invoke();
-            return;
-        }
-        if (!_playerMoneyGetRegistered) {
-            _playerStartMoney = PlayerBalance();
-            _playerMoneyGetRegistered = true;
-            if (BriskTools::Vault::AccountPtr account = PlayerAccount())
-                account->Changed.Add(this, &TutoSequence::OnPlayerCollectMoney);
-        }
-        _currentTarget = _moneyDropZone;
+        IsTargetCar = true;
     }
+    return true;
+}
+
+void TutoSequence::RegisterMoneyStep() {
+    if (_playerMoneyGetRegistered) return;
+    _playerStartMoney = PlayerBalance();
+    _playerMoneyGetRegistered = true;
+    if (BriskTools::Vault::AccountPtr account = PlayerAccount())
+        account->Changed.Add(this, &TutoSequence::OnPlayerCollectMoney);
+}
+
+void TutoSequence::MoveToNewTarget() {
     if (!CanMove() || IsTargetCar) return;
     Tools::ToolBench* bench = BenchAt(_currentTargetIndex);
     if (bench && bench->Character()) {
@@ -150,6 +158,24 @@ void TutoSequence::UpdateCurrentTarget() {
     } else if (TutoArrow* arrow = _tutoArrow.Get()) {
         arrow->Show(Engine::TweenCallback::Bind(this, [this] { Move(); }));
     }
+}
+
+void TutoSequence::UpdateCurrentTarget() {
+    ClearCurrentShape();
+    if (_startWithCar) return;
+    if (!TargetBenchOrCar()) {
+        BriskTools::UnlockZone::UnlockZone* zone = _unlockZone.Get();
+        const bool moneyStep = _checkMoney && PlayerBalance() - _playerStartMoney >= _moneyNeededIfCheckMoney && zone &&
+                               zone->Level() <= 0;
+        if (!moneyStep) {
+            Disable();
+            RaiseTutoEnded();
+            return;
+        }
+        RegisterMoneyStep();
+        _currentTarget = _moneyDropZone;
+    }
+    MoveToNewTarget();
 }
 
 void TutoSequence::Move(Engine::TweenCallback callback) {
@@ -187,8 +213,7 @@ void TutoSequence::StopLine() {
 }
 
 void TutoSequence::OnToolTaken(CharacterController&) {
-    if (Tools::ToolBench* bench = _waitedBench.Get()) bench->InteractEvent.Remove(this, &TutoSequence::OnToolTaken);
-    _waitedBench = nullptr;
+    ForgetWaitedBench();
     UpdateCurrentTarget();
 }
 
@@ -235,7 +260,7 @@ void TutoSequence::OnPlayerCollectMoney(BriskTools::Vault::Currency&, float, Eng
     if (BriskTools::Vault::AccountPtr account = PlayerAccount())
         account->Changed.Remove(this, &TutoSequence::OnPlayerCollectMoney);
     UpdateCurrentTarget();
-    TutoEnded.Invoke();
+    RaiseTutoEnded();
 }
 
 void TutoSequence::RemoveLaneListeners() {

@@ -32,6 +32,9 @@ public:
     bool IsTargetCar = false;
     bool IsCarFinished = false;
     Engine::Event<> TutoEnded;
+    /// TutoEnded was raised in this run, or the tutorial is done: a listener
+    /// that comes later must not wait for it.
+    bool HasEnded() const { return IsDone || _tutoEndedRaised; }
 
     /// Ends the tutorial: the flag is stored, the hide event raised.
     void Disable();
@@ -52,17 +55,7 @@ public:
     virtual void OnCarParked(Car& car);
     virtual void OnCarFinished(Car& car);
 
-protected:
-    void OnCarUpdated(Car& car);
-    void SetCurrentShape(Engine::Shape* shape);
-    void ClearCurrentShape();
-    void RemoveLaneListeners();
-    void StopLine();
-    Engine::Routine LineTargetRoutine();
-    BriskTools::Vault::AccountPtr PlayerAccount() const;
-    float PlayerBalance() const;
-    Tools::ToolBench* BenchAt(int index) const;
-
+    // Settings.
     Engine::Ref<TutoArrow> _tutoArrow;
     Engine::Ref<PlayerController> _player;
     Engine::Ref<Lane> _lane;
@@ -78,6 +71,30 @@ protected:
     bool _hasAStepAfterBaseTuto = false;
     Engine::Ref<Engine::LineRenderer> _tutoLine;
 
+protected:
+    void OnCarUpdated(Car& car);
+    /// Points at the first usable bench, or its spot on the parked car;
+    /// false when there is none or the car is finished.
+    bool TargetBenchOrCar();
+    /// The first call notes the balance the money step counts from.
+    void RegisterMoneyStep();
+    /// Moves the arrow when the target changed; to a held bench's car spot
+    /// it hides on arrival.
+    void MoveToNewTarget();
+    /// Raises TutoEnded once a run: a tutorial's guided part ends once.
+    void RaiseTutoEnded();
+    /// Stops waiting for the tool of the bench last pointed at.
+    void ForgetWaitedBench();
+    static Engine::Rectangle* BorderShapeOf(BriskTools::UnlockZone::UnlockZone* zone);
+    void SetCurrentShape(Engine::Shape* shape);
+    void ClearCurrentShape();
+    void RemoveLaneListeners();
+    void StopLine();
+    Engine::Routine LineTargetRoutine();
+    BriskTools::Vault::AccountPtr PlayerAccount() const;
+    float PlayerBalance() const;
+    Tools::ToolBench* BenchAt(int index) const;
+
     int _currentTargetIndex = 0;
     Engine::Ref<Engine::Transform> _currentTarget;
     Engine::Ref<Engine::Transform> _lastTarget;
@@ -88,6 +105,7 @@ protected:
     float _playerStartMoney = 0;
     // The bench whose interaction the tutorial waits for.
     Engine::Ref<Tools::ToolBench> _waitedBench;
+    bool _tutoEndedRaised = false;
 };
 
 }  // namespace Garage

@@ -1,55 +1,18 @@
 // The guided first visit: waiting for a car, guiding bench by bench, ending
 // once, and the gesture hint around a car.
-#include "game/economy/ftue/tuto_sequence.h"
-#include "engine/render/shapes.h"
 #include "engine/spline/spline_follower.h"
-#include "game/characters/player/player_controller.h"
 #include "game/economy/ftue/car_spline_tutorial.h"
-#include "game/economy/ftue/tuto_arrow.h"
-#include "game/flow/cars/car.h"
-#include "tests/game/characters/character_fixture.h"
-#include "toolkit/core/extensions/prefs_x.h"
+#include "tests/game/economy/ftue/tuto_fixture.h"
 
 namespace Tests {
 
-/// A bench always of use, with a spot on the car and a holder set by hand.
-class GuidedBench final : public Garage::Tools::ToolBench {
-public:
-    static void Describe(Engine::TypeBuilder<GuidedBench>& type) {
-        type.Name("Tests.GuidedBench").Base<Garage::Tools::ToolBench>();
-    }
-    bool IsUsable() override { return true; }
-    using ToolBench::IsUsable;
-    Engine::Transform* CarTarget() override { return carSpot.Get(); }
-    void Hold(Garage::CharacterController* c) { _character = c; }
-    Engine::Ref<Engine::Transform> carSpot;
-};
-
-/// A lane whose car is set by hand.
-class GuidedLane final : public Garage::Lane {
-public:
-    static void Describe(Engine::TypeBuilder<GuidedLane>& type) { type.Name("Tests.GuidedLane").Base<Garage::Lane>(); }
-    void Park(Garage::Car& car) {
-        _currentCar = &car;
-        car.CurrentLane = this;
-        _carIsParkedEvent.Invoke(car);
-    }
-    void Finish(Garage::Car& car) { _carFinishedEvent.Invoke(car); }
-};
-
+/// A plain guided visit that counts its hide events and its ends.
 class GuidedTuto final : public Garage::TutoSequence {
 public:
     static void Describe(Engine::TypeBuilder<GuidedTuto>& type) {
         type.Name("Tests.GuidedTuto").Base<Garage::TutoSequence>();
     }
-    void Wire(TutoArrow& arrow, Garage::PlayerController& player, Garage::Lane& lane,
-              std::vector<Garage::Tools::ToolBench*> benches, Engine::LineRenderer& line) {
-        _tutoArrow = &arrow;
-        _player = &player;
-        _lane = &lane;
-        for (auto* b : benches) _toolBenches.emplace_back(b);
-        _tutoLine = &line;
-        _interactColor = Engine::Color(1, 0, 0, 1);
+    void Count() {
         _hideEvent.Add(this, [this] { ++hides; });
         TutoEnded.Add(this, [this] { ++ends; });
     }
@@ -62,43 +25,14 @@ namespace {
 
 using Engine::Vector3;
 
-struct TutoTest : GameTests::CharacterFixture {
-    Garage::PlayerController* player = &Make<Garage::PlayerController>("Player", {0, 0, 0});
-    TutoArrow* arrow = &Engine::SceneObject::Create("Arrow").AddComponent<TutoArrow>();
-    Tests::GuidedLane* lane = &Engine::SceneObject::Create("Lane").AddComponent<Tests::GuidedLane>();
-    Engine::LineRenderer* line = &Engine::SceneObject::Create("Line").AddComponent<Engine::LineRenderer>();
-    Garage::Car* car = nullptr;
+struct TutoTest : GameTests::TutoFixture {
     Tests::GuidedTuto* tuto = nullptr;
 
-    Tests::GuidedBench& Bench(const std::string& name, Vector3 at, Vector3 carSpot) {
-        auto& o = Engine::SceneObject::Create(name);
-        auto& bench = o.AddComponent<Tests::GuidedBench>();
-        auto& target = Engine::SceneObject::Create(name + "Target");
-        target.GetTransform().SetPosition(at);
-        bench._interactionTarget = &target.GetTransform();
-        bench._interactionShape = &target.AddComponent<Engine::Rectangle>();
-        auto& spot = Engine::SceneObject::Create(name + "Spot");
-        spot.GetTransform().SetPosition(carSpot);
-        bench.carSpot = &spot.GetTransform();
-        bench.SetLane(lane);
-        return bench;
+    void MakeTuto(std::vector<Garage::Tools::ToolBench*> benches, bool start = true) {
+        tuto = &TutoFixture::MakeTuto<Tests::GuidedTuto>("Tuto", std::move(benches));
+        tuto->Count();
+        if (start) tuto->GetObject().SetActive(true);
     }
-    void MakeTuto(std::vector<Garage::Tools::ToolBench*> benches) {
-        auto& o = Engine::SceneObject::Create("Tuto");
-        o.SetActive(false);
-        tuto = &o.AddComponent<Tests::GuidedTuto>();
-        tuto->Wire(*arrow, *player, *lane, std::move(benches), *line);
-        o.SetActive(true);
-        auto& c = Engine::SceneObject::Create("Car");
-        c.AddComponent<Engine::BoxCollider>();
-        car = &c.AddComponent<Garage::Car>();
-    }
-    static void ExpectNear(Vector3 a, Vector3 b) {
-        EXPECT_NEAR(a.x, b.x, 1e-3f);
-        EXPECT_NEAR(a.y, b.y, 1e-3f);
-        EXPECT_NEAR(a.z, b.z, 1e-3f);
-    }
-    float ArrowScale() const { return arrow->GetTransform().LocalScale().x; }
 };
 
 TEST_F(TutoTest, GuidesFromTheFirstCarToTheHeldBenchsCarSpotThenEndsOnce) {
@@ -196,6 +130,65 @@ TEST_F(TutoTest, TheGestureHintRunsAndDropsOutOfSight) {
     EXPECT_NEAR(hint.GetTransform().LocalPosition().y, 1, 1e-3f);
     hint.SetActive(false);
     EXPECT_FALSE(tutorial.IsPlaying);
+}
+
+// The car done, with the amount in hand and the station zone not bought,
+// the guide points at the money drop; the gain since then must reach the
+// amount.
+TEST_F(TutoTest, TheMoneyStepCountsTheGainSinceItBegan) {
+    auto& a = Bench("Sponge", {4, 0, 0}, {4, 0, 3});
+    MakeTuto({&a}, false);
+    auto& drop = Point("Drop", {-3, 0, 0});
+    tuto->_checkMoney = true;
+    tuto->_moneyNeededIfCheckMoney = 20;
+    tuto->_moneyDropZone = &drop;
+    tuto->_unlockZone = &Zone("StationZone", {0, 0, 8});
+    Gain(30);
+    tuto->GetObject().SetActive(true);
+    Frame(10);  // past the first look at start
+    lane->Park(*car);
+    a.Hold(player);
+    a.InteractEvent.Invoke(*player);
+    lane->Finish(*car);
+    Frame(20);
+    EXPECT_EQ(tuto->CurrentTarget(), &drop);
+    EXPECT_EQ(tuto->ends, 0);
+
+    Gain(10);
+    EXPECT_EQ(tuto->ends, 0) << "40 in hand, but only 10 gained";
+    Gain(10);
+    EXPECT_EQ(tuto->ends, 1);
+    Gain(30);
+    EXPECT_EQ(tuto->ends, 1) << "the guided part ends once";
+}
+
+TEST_F(TutoTest, WithoutMoneyInHandOrWithTheStationBoughtTheCarsEndEndsTheVisit) {
+    struct Case {
+        float balance;
+        int zoneLevel;
+    };
+    for (Case c : {Case{10, 0}, Case{30, 1}}) {
+        SCOPED_TRACE(c.balance);
+        NewRun();
+        auto& a = Bench("Sponge", {4, 0, 0}, {4, 0, 3});
+        MakeTuto({&a}, false);
+        tuto->_checkMoney = true;
+        tuto->_moneyNeededIfCheckMoney = 20;
+        tuto->_moneyDropZone = &Point("Drop", {-3, 0, 0});
+        auto& zone = Zone("StationZone" + std::to_string(c.zoneLevel), {0, 0, 8});
+        zone.SetLevel(c.zoneLevel);
+        tuto->_unlockZone = &zone;
+        Gain(c.balance);
+        tuto->GetObject().SetActive(true);
+        Frame(5);
+        lane->Park(*car);
+        lane->Finish(*car);
+        Frame(20);
+        EXPECT_TRUE(tuto->IsDone);
+        EXPECT_EQ(tuto->ends, 1);
+        EXPECT_FALSE(FirstTime("Tuto"));
+        BriskTools::Core::Extensions::PrefsX::SetBool("TutoFirstTime_Tuto", true);
+    }
 }
 
 }  // namespace
