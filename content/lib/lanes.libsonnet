@@ -136,6 +136,101 @@ local c = p.palette;
                    props=$.chevrons('#ffffff') + $.planters('#8a5a3b', ['#ff6f91', '#ffd166', '#b07cff'])),
   },
 
+  // A row of bulbs on short posts along both sides, for the grander looks.
+  lights(color, bulb=c.lampLight)::
+    [
+      s.object('Light' + i, position=[-3 + (i % 4) * 2, 0, (if i < 4 then 2.62 else -2.62)], children=[
+        p.cylinder('Post', 0.06, 0.9, color, position=[0, 0.45, 0], segments=8),
+        p.sphere('Bulb', 0.14, bulb, position=[0, 0.98, 0], segments=10),
+      ])
+      for i in std.range(0, 7)
+    ],
+
+  // A striped awning along a canopy's far beam, with lamps hung from the
+  // side beams: it leaves the stand open to the camera, which looks down
+  // from the near side.
+  roof(colors)::
+    [
+      p.box('Awning' + i, [1.16, 0.12, 1.5], colors[i % std.length(colors)], position=[-2.9 + i * 1.16, 3.35, -3.1], rotation=[-16, 0, 0], radius=0.05)
+      for i in std.range(0, 5)
+    ] + [
+      p.sphere('Lamp' + i, 0.16, c.lampLight, position=[-2.4 + (i % 3) * 2.4, 2.95, (if i < 3 then 2.75 else -2.75)], segments=10)
+      for i in std.range(0, 5)
+    ],
+
+  // A potted palm past each side wall, clear of the walk round the car;
+  // the two stand apart along the lane, so that those of neighbouring lanes
+  // never meet in the gap between them.
+  palms(pot, leaf=c.leaf)::
+    [
+      s.object('Palm' + i, position=(if i == 0 then [-3.2, 0, 3.6] else [-1, 0, -3.6]), children=[
+        p.cylinder('Pot', 0.3, 0.45, pot, position=[0, 0.23, 0], segments=14),
+        p.cylinder('Trunk', 0.07, 1.3, c.trunk, position=[0, 1.05, 0], segments=8),
+      ] + [
+        p.box('Frond' + k, [0.9, 0.05, 0.22], leaf, position=[0.35 * std.cos(k * 1.2566), 1.68, 0.35 * std.sin(k * 1.2566)], radius=0.02, rotation=[0, -k * 72, -18])
+        for k in std.range(0, 4)
+      ])
+      for i in [0, 1]
+    ],
+
+  // A floor pattern: squares of `color` laid as a checkerboard over the floor.
+  tiles(color)::
+    [
+      p.box('Tile' + i + '_' + j, [0.9, 0.065, 0.9], color, position=[-3.15 + i * 1.8 + (j % 2) * 0.9, 0.035, -2.25 + j * 0.9], radius=0.01, castShadows=false)
+      for i in std.range(0, 3)
+      for j in std.range(0, 5)
+    ],
+
+  // A lane's skins on sale, one list of three a revenue level (ids 1, 2 and
+  // 3), for the lane `key` ('top', 'main' or 'bottom') of the palette
+  // `theme`. Each level adds to the one before it: a first level repaints
+  // the floor and hangs its trim, a second raises a canopy, a third roofs
+  // it and lights the sides. The deluxe look is dark with gold at every
+  // level, with a carpet, bulbs and palms.
+  skinsByLevel(laneId, key, theme, levels=3)::
+    local t = theme[key];
+    local gold = '#f2c14e';
+    local look(level, v) =
+      local pal = if v == 2 then theme.deluxe else t[v];
+      local dressing =
+        (if v == 2 then $.vipDressing[0:3] else $.chevrons(pal.stripe))
+        + (if level >= 1 && v == 0 then $.tiles(pal.tile) else [])
+        + (if level >= 1 && v == 1 then $.flagLine(-2.6, pal.flags) + $.flagLine(2.6, pal.flags) else [])
+        + (if level >= 2 then [$.canopy(pal.frame, pal.sign, if v == 2 then $.bubbles else [])] else [])
+        + (if level >= 3 then $.roof(pal.roof) else [])
+        + (if level >= 3 && v == 0 then $.planters(pal.frame, ['#ff6f91', '#ffd166', '#ffffff']) else [])
+        + (if level >= 3 && v == 1 then $.bunting(pal.flags) else [])
+        + (if v == 2 then $.lights(gold) + (if level >= 2 then $.palms('#ffffff') else []) else []);
+      w.look(pal.floor, trim=pal.trim, stripe=pal.stripe, wall=pal.wall, props=dressing);
+    [
+      [
+        w.skin(laneId + 'Skin' + level + ['A', 'B', 'Deluxe'][v],
+               look(level, v),
+               skinId=v + 1,
+               level=level) + { name: 'Skin' + level + ['A', 'B', 'Deluxe'][v] }
+        for v in [0, 1, 2]
+      ]
+      for level in std.range(1, levels)
+    ],
+
+  // Meadow's palette for the looks on sale: two standard looks a lane and
+  // one deluxe look that all lanes share.
+  meadowSkins:: {
+    main: [
+      { floor: '#6bbcef', tile: '#58ace6', trim: '#ffffff', stripe: '#ffffff', wall: '#3d7fd0', frame: '#3d7fd0', sign: '#f2c14e', roof: ['#ffffff', '#3d7fd0'] },
+      { floor: '#7fd6c4', trim: '#ffd84d', stripe: '#ffffff', wall: '#2f9c8a', frame: '#2f9c8a', sign: '#ff8a3d', roof: ['#ffd84d', '#ffffff'], flags: ['#ff8a3d', '#ffd84d', '#ffffff'] },
+    ],
+    top: [
+      { floor: '#f6ac70', tile: '#f39a5a', trim: '#ffffff', stripe: '#ffffff', wall: '#e98a2c', frame: '#e98a2c', sign: '#3d8be0', roof: ['#ffffff', '#e98a2c'] },
+      { floor: '#f28b8b', trim: '#ffffff', stripe: '#fff3c4', wall: '#c9474f', frame: '#c9474f', sign: '#ffd84d', roof: ['#ffffff', '#c9474f'], flags: ['#ffd84d', '#ffffff', '#3d8be0'] },
+    ],
+    bottom: [
+      { floor: '#79d3b6', tile: '#62c7a8', trim: '#ffffff', stripe: '#ffffff', wall: '#2f8f78', frame: '#2f8f78', sign: '#ff6f91', roof: ['#ffffff', '#2f8f78'] },
+      { floor: '#b9a3ec', trim: '#ffffff', stripe: '#ffffff', wall: '#7a5cc9', frame: '#7a5cc9', sign: '#6cc760', roof: ['#ffffff', '#7a5cc9'], flags: ['#6cc760', '#ffffff', '#ff6f91'] },
+    ],
+    deluxe: { floor: '#3b2f4f', trim: '#f2c14e', stripe: '#ffd84d', wall: '#2b2340', frame: '#f2c14e', sign: '#d63a5a', roof: ['#f2c14e', '#2b2340'] },
+  },
+
   // What marks a wash station while it waits for its service: a tank on
   // legs with a pipe, soap barrels, a tall totem sign with a drop on top,
   // in the station's frame (its main stand at the origin).

@@ -14,8 +14,16 @@ local card(i) =
   local deluxe = i == 3;
   local validate =
     if deluxe then
-      t.rvButton('Validate', 'CHOOSE', [0.5, 0], [0, 66], c.green, 'SkinDeluxe', size=[270, 104], fontSize=40,
-                 id=id + 'Validate', icon='PlayIcon')
+      t.rvButton('Validate',
+                 'CHOOSE',
+                 [0.5, 0],
+                 [0, 66],
+                 c.green,
+                 'SkinDeluxe',
+                 size=[270, 104],
+                 fontSize=40,
+                 id=id + 'Validate',
+                 icon='PlayIcon')
     else
       t.menuButton('Validate', 'CHOOSE', [0.5, 0], [0, 66], c.green, size=[250, 104], fontSize=46, id=id + 'Validate');
   sc.rect('Card' + i, pos=[(i - 2) * cardGap, -60], size=cardSize, id=id, components=[

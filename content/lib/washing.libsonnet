@@ -177,7 +177,7 @@ local sound(name, id, data) = s.object(name, id=id, components=[
   // the sponge bench `sponge` and the jet bench `jet` (ids), the sponge
   // listed first so that it soaps before it rinses. `defaultIndex` 0 lets
   // the player have the sponge while it takes the jet.
-  worker(name, id, position, seat, lane, sponge='spongeBench', jet='jetBench', defaultIndex=0, speed=3.5)::
+  worker(name, id, position, seat, lane, sponge='spongeBench', jet='jetBench', defaultIndex=0, speed=3.5, skins=null, motion='CharacterMotion')::
     ch.worker(name,
               id,
               position,
@@ -194,5 +194,7 @@ local sound(name, id, data) = s.object(name, id=id, components=[
                 _painter: ref(id + 'Brush'),
               },
               modelChildren=$.washingKit(id),
-              children=$.followers(id + 'Follower')),
+              children=$.followers(id + 'Follower'),
+              skins=skins,
+              motion=motion),
 }

@@ -95,9 +95,14 @@ local ref(id) = { '$ref': id };
   // One skin of a lane: floor, entry stripe, the two side walls and the exit
   // arch, in the colours of `look`. `nearWall` false leaves out the wall on
   // the camera's side, which would hide what stands behind it.
-  skin(id, look, width=$.laneWidth, length=$.laneLength, exitDoor=true, walls=true, nearWall=true)::
+  // `skinId` (1, 2, 3) and `level` name a skin sold at a revenue level;
+  // `overview` is the picture its card shows.
+  skin(id, look, width=$.laneWidth, length=$.laneLength, exitDoor=true, walls=true, nearWall=true, skinId=0, level=0, overview=null)::
     s.object(id, id=id, components=[
       { type: 'Garage.SkinLane', fields: {
+        [if skinId != 0 then '_id']: skinId,
+        [if level != 0 then '_level']: level,
+        [if overview != null then '_overview']: { '$asset': overview },
         [if walls then '_topWall']: ref(id + 'Top'),
         [if walls && nearWall then '_bottomWall']: ref(id + 'Bottom'),
         [if exitDoor then '_exitWall']: ref(id + 'Exit'),
@@ -120,6 +125,9 @@ local ref(id) = { '$ref': id };
   // [x, z] in the lane's frame; the inside road runs across the stand), its
   // default skin, the exit trigger, its money piles and its own trigger
   // round the stand. `account` names its money; `revenue` is a stat asset.
+  // `skinsByLevel` lists, for each revenue level on sale, its three skins
+  // (ids 1, 2, 3), made by `skin`; `zones` stand under "UnlockZones", which
+  // showing the lane leaves alone.
   lane(id,
        station,
        x,
@@ -133,7 +141,9 @@ local ref(id) = { '$ref': id };
        extra={},
        skin=null,
        children=[],
-       visibleRoads=true)::
+       visibleRoads=true,
+       skinsByLevel=[],
+       zones=[])::
     local half = $.laneLength / 2;
     s.object(id, id=id, position=[x, 0, z], components=[
       // Encloses the walk round any parked car with 1.5 to spare, and the
@@ -152,6 +162,10 @@ local ref(id) = { '$ref': id };
         _moneyDroppedStack: ref(id + 'Pile'),
         _vipMoneyDroppedStack: ref(id + 'VipPile'),
         [if revenue != null then '_revenueStat']: { '$asset': revenue },
+        [if skinsByLevel != [] then '_skinsByLevels']: [
+          { _standard01: ref(level[0].id), _standard02: ref(level[1].id), _deluxe: ref(level[2].id) }
+          for level in skinsByLevel
+        ],
       } + extra },
     ], children=[
       s.object('Roads', children=[
@@ -163,14 +177,14 @@ local ref(id) = { '$ref': id };
       // lane shows the skin it chooses.
       s.object('Skins', children=[
         (if skin != null then skin else $.skin(id + 'Skin', look)) + { name: 'DefaultSkin', active: false },
-      ]),
+      ] + [sk { active: false } for level in skinsByLevel for sk in level]),
       s.object('ExitTrigger', id=id + 'ExitTrigger', position=[-half - 0.3, 0, 0], components=[
         { type: 'Engine.BoxCollider', fields: { isTrigger: true, size: [1.4, 2, $.laneWidth - 0.8], center: [0, 1, 0] } },
         { type: 'Garage.TriggerEvent', fields: { m_triggerWithLayers: 1 } },
       ]),
       $.pile(id + 'Pile', [-1.9, 0.06, 2.35]),
       $.pile(id + 'VipPile', [1.9, 0.06, 2.35]),
-    ] + children),
+    ] + (if zones != [] then [s.object('UnlockZones', children=zones)] else []) + children),
 
   // A lane's money pile: banknotes scattered on a small patch by the stand.
   pile(id, position)::
@@ -184,8 +198,10 @@ local ref(id) = { '$ref': id };
   // The entry gate: the VIP lane (index 0) and the normal lane (index 1),
   // whose barrier rises for each car the gate bench lets through. Cars come
   // in at x = from and leave the gate at the end of its inside road.
-  // `bench` places the gate bench in the normal lane's frame.
-  gate(id, x, previous, next, from, account, revenue, looks, props=[], bench=null)::
+  // `bench` places the gate bench in the normal lane's frame; `workerZone`
+  // (an id) hires the worker who then operates it, and `workers` are more
+  // children of the normal lane, in its frame.
+  gate(id, x, previous, next, from, account, revenue, looks, props=[], bench=null, workerZone=null, workers=[], zones=[])::
     local normal = id + 'Lane';
     local half = $.laneLength / 2;
     local dz = $.laneSpacing;
@@ -224,8 +240,11 @@ local ref(id) = { '$ref': id };
                ],
                children+: [$.barrier(id)],
              },
-             extra=if bench != null then { _characterToolBenches: [ref('gateBench')] } else {},
-             children=[$.booth([1.2, 0, -3.75])] + (if bench != null then [$.gateBench(bench)] else [])),
+             // A plain lane with its light off, so that a tutorial can follow its cars.
+             type='Garage.Lane',
+             extra={ _displayTrafficLight: false } + (if bench != null then { _characterToolBenches: [ref('gateBench')] } else {}),
+             zones=zones,
+             children=[$.booth([1.2, 0, -3.75])] + (if bench != null then [$.gateBench(bench, workerZone=workerZone)] else []) + workers),
       s.object('Props', position=[x, 0, 0], children=props),
     ]),
 
@@ -289,7 +308,10 @@ local ref(id) = { '$ref': id };
   // mark the station and stay. Cars come in at x = from on the road's line
   // and leave at x = to on it. `service` is what the station does (see
   // washing.libsonnet): its type, its own fields, and each lane's benches
-  // and objects; without one, cars only pass through.
+  // and objects; without one, cars only pass through. `upgrades(key,
+  // laneId)`, for the lanes 'top', 'main' and 'bottom', gives what a lane
+  // sells and holds beyond that: `skinsByLevel`, `zones`, `fields` of the
+  // lane and `children`, each optional.
   station(id,
           name,
           x,
@@ -306,7 +328,9 @@ local ref(id) = { '$ref': id };
           stationId=0,
           teaser=[],
           props=[],
-          service=null)::
+          service=null,
+          upgrades=null,
+          children=[])::
     local half = $.laneLength / 2;
     local dz = $.laneSpacing;
     local zoneId = id + 'Zone';
@@ -314,9 +338,14 @@ local ref(id) = { '$ref': id };
     local laneIds = [id + 'TopLane', mainId, id + 'BottomLane'];
     local served(laneId) = if service == null then { benches: [], children: [] } else service.lane(laneId);
     local benches(laneId) = { _characterToolBenches: [ref(b) for b in served(laneId).benches] };
+    // One price asset for both side lanes, or a list of the top's and the bottom's.
+    local sidePrice(i) = if std.isArray(sidePrices) then sidePrices[i] else sidePrices;
+    local upgrade(key, laneId) = { skinsByLevel: [], zones: [], fields: {}, children: [] }
+                                 + (if upgrades == null then {} else upgrades(key, laneId));
     local frontTo(side) = [[from - x, -side], [from - x - 1.5, -side], [half + 1.5, 0], [half, 0]];
     local backTo(side) = [[-half, 0], [-half - 1.5, 0], [to - x + 1.5, -side], [to - x, -side]];
-    local sideLane(laneId, side, look, suffix) =
+    local sideLane(laneId, key, side, look, suffix) =
+      local u = upgrade(key, laneId);
       $.lane(laneId,
              id,
              x,
@@ -327,8 +356,11 @@ local ref(id) = { '$ref': id };
              account + suffix,
              revenue,
              type='Garage.Lane',
-             extra={ _displayTrafficLight: false } + benches(laneId),
-             children=served(laneId).children);
+             extra={ _displayTrafficLight: false } + benches(laneId) + u.fields,
+             skinsByLevel=u.skinsByLevel,
+             zones=u.zones,
+             children=served(laneId).children + u.children);
+    local main = upgrade('main', mainId);
     s.object(id, id=id, components=[
       { type: if service == null then 'Garage.PassThroughStation' else service.type, fields: {
         _lanes: [ref(l) for l in laneIds],
@@ -341,7 +373,7 @@ local ref(id) = { '$ref': id };
         Id: stationId,
       } + (if service == null then {} else service.fields(laneIds)) },
     ], children=[
-                 sideLane(id + 'TopLane', -dz, looks.top, '_Top'),
+                 sideLane(id + 'TopLane', 'top', -dz, looks.top, '_Top'),
                  $.lane(mainId,
                         id,
                         x,
@@ -356,18 +388,20 @@ local ref(id) = { '$ref': id };
                           _displayTrafficLight: false,
                           _topLaneZone: ref(id + 'TopZone'),
                           _bottomLaneZone: ref(id + 'BottomZone'),
-                        } + benches(mainId),
-                        children=served(mainId).children + [
-                          // Shown with the lane, so the side lanes go on sale once the station is open.
-                          s.object('LaneZones', children=[
-                            z.zone(id + 'TopZone', account + '_TopLaneZone', sidePrices, [0, 0, -dz], size=[3, 3], locked=true, id=id + 'TopZone'),
-                            z.zone(id + 'BottomZone', account + '_BottomLaneZone', sidePrices, [0, 0, dz], size=[3, 3], locked=true, id=id + 'BottomZone'),
-                          ]),
-                        ]),
-                 sideLane(id + 'BottomLane', dz, looks.bottom, '_Bottom'),
+                        } + benches(mainId) + main.fields,
+                        skinsByLevel=main.skinsByLevel,
+                        // The side lanes' zones stand with the lane's own, which showing
+                        // the lane leaves alone: they are locked until the station opens, and
+                        // a first-time flow that hides them finds them awake.
+                        zones=main.zones + [
+                          z.zone(id + 'TopZone', account + '_TopLaneZone', sidePrice(0), [0, 0, -dz], size=[3, 3], locked=true, id=id + 'TopZone'),
+                          z.zone(id + 'BottomZone', account + '_BottomLaneZone', sidePrice(1), [0, 0, dz], size=[3, 3], locked=true, id=id + 'BottomZone'),
+                        ],
+                        children=served(mainId).children + main.children),
+                 sideLane(id + 'BottomLane', 'bottom', dz, looks.bottom, '_Bottom'),
                  z.zone(zoneId, account + '_Zone', prices, [x, 0, 0], size=[3.4, 3.4], locked=locked, id=zoneId),
                ] + (if teaser != [] then [s.object('Teaser', id=id + 'Teaser', position=[x, 0, 0], children=teaser)] else [])
-               + [s.object('Props', position=[x, 0, 0], children=props)]),
+               + [s.object('Props', position=[x, 0, 0], children=props)] + children),
 
   // A lane revenue stat: `formula` of the lane's level, from level 0 on.
   revenue(formula):: {

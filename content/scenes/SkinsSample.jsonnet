@@ -8,8 +8,8 @@ local ch = import 'characters.libsonnet';
 local j = import 'joystick.libsonnet';
 local p = import 'props.libsonnet';
 local s = import 'scene.libsonnet';
-local sc = import 'screens.libsonnet';
 local scn = import 'scenery.libsonnet';
+local sc = import 'screens.libsonnet';
 local t = import 'toolkit_sample.libsonnet';
 local wa = import 'washing.libsonnet';
 local w = import 'world.libsonnet';
@@ -168,10 +168,23 @@ s.scene([
   w.road('EndRoad', [[-12, 0], [-40, 0]]),
   w.zone('End', 'EndRoad', previous='WashingStation'),
 
-  z.revenueZone('RevenueZone', 'SkinsSample_Revenue', 'SkinsSamplePrices', [-2.2, 0, 5.4], 'washLane', 'laneSkinView',
-                stackPercent=25, id='revenueZone'),
-  z.workerZone('WorkerZone', 'SkinsSample_Workers', 'SkinsSampleWorkerPrices', [3.2, 0, 5.4], ['washer', 'washer2'],
-               'workerSkinView', ['ActiveWorker', 'ActiveWorker', 'LevelUpWorker'], stackPercent=25, id='workerZone'),
+  z.revenueZone('RevenueZone',
+                'SkinsSample_Revenue',
+                'SkinsSamplePrices',
+                [-2.2, 0, 5.4],
+                'washLane',
+                'laneSkinView',
+                stackPercent=25,
+                id='revenueZone'),
+  z.workerZone('WorkerZone',
+               'SkinsSample_Workers',
+               'SkinsSampleWorkerPrices',
+               [3.2, 0, 5.4],
+               ['washer', 'washer2'],
+               'workerSkinView',
+               ['ActiveWorker', 'ActiveWorker', 'LevelUpWorker'],
+               stackPercent=25,
+               id='workerZone'),
 
   s.object('WasherSeat', id='washerSeat', position=[6.3, 0, -2.6], children=[
     p.mesh('Mat', 'Cylinder', { radius: 0.55, height: 0.03, segments: 20, color: c.roof }, [0, 0.03, 0], castShadows=false),

@@ -358,6 +358,10 @@ void BaseLane::SetMoneyDropFirstTime(bool value) {
     BriskTools::Core::Extensions::PrefsX::SetBool(FIRST_TIME, value);
 }
 
+BriskTools::UnlockZone::UnlockZone* BaseLane::RevenueZone() const {
+    return _revenueZone.Get();
+}
+
 int BaseLane::Revenue() {
     BriskTools::Tierkit::IncrementalStat* stat = _revenueStat.Get();
     return stat ? Engine::Maths::RoundToInt(stat->GetValueAtLevel(Level())) : 0;

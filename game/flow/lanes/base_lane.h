@@ -123,6 +123,10 @@ public:
     Garage::Station* GetStation() const;
     Engine::Collider* GetCollider();
     SkinLane* CurrentSkinLane() const { return _currentSkinLane.Get(); }
+    SkinLane* DefaultSkin() const { return _defaultSkin.Get(); }
+    /// Entry i holds the looks of revenue level i + 1.
+    const std::vector<SkinsByLevel>& SkinsByLevels() const { return _skinsByLevels; }
+    BriskTools::UnlockZone::UnlockZone* RevenueZone() const;
     /// The benches that serve the stand, in editor order.
     std::vector<Tools::ToolBench*> ToolBenches() const;
     ERoadUsed RoadUsed() const { return _roadUsed; }

@@ -12,7 +12,12 @@
 #include "game/characters/character_controller.h"
 #include "game/characters/washing/sponge_tool_bench.h"
 #include "game/characters/washing/water_jet_tool_bench.h"
+#include "game/economy/zones/unlock_conditions.h"
+#include "game/economy/zones/unlock_zone.h"
 #include "game/flow/lanes/base_lane.h"
+#include "game/flow/lanes/main_lane.h"
+#include "game/flow/stations/gate_station.h"
+#include "game/flow/stations/station.h"
 #include "game/flow/triggers/trigger_event.h"
 #include "toolkit/characters/character_state_base.h"
 #include "toolkit/characters/character_state_manager.h"
@@ -71,6 +76,53 @@ bool VolumeOf(const Tools::ToolBench& bench, Volume& out) {
     return true;
 }
 
+/// The number of levels a zone sells: the entries of its price table.
+int LevelsOnSale(const BriskTools::UnlockZone::UnlockZone& zone) {
+    const auto* prices =
+        dynamic_cast<const BriskTools::UnlockZone::UnlockConditionsByPriceData*>(zone.GetConditionsData());
+    return prices ? static_cast<int>(prices->PriceConditions().size()) : 0;
+}
+
+/// The first price of a zone's first level; 0 when it has none.
+float FirstPrice(const BriskTools::UnlockZone::UnlockZone& zone) {
+    const auto* prices =
+        dynamic_cast<const BriskTools::UnlockZone::UnlockConditionsByPriceData*>(zone.GetConditionsData());
+    if (!prices || prices->PriceConditions().empty() || prices->PriceConditions()[0].Prices.empty()) return 0;
+    return prices->PriceConditions()[0].Prices[0].amount;
+}
+
+/// A lane's looks: a default one with an exit door, the looks of every
+/// revenue level on sale, each hidden until the lane shows it, and both
+/// side walls on every look of a main lane.
+void CheckLaneSkins(
+    const BaseLane& lane,
+    const std::function<void(const Engine::SceneObject&, const std::string&, const std::string&)>& fail) {
+    const Engine::SceneObject& o = lane.GetObject();
+    std::vector<const SkinLane*> skins;
+    if (const SkinLane* skin = lane.DefaultSkin()) {
+        if (!skin->ExitWall()) fail(skin->GetObject(), "_exitWall", "the default skin needs an exit door");
+        skins.push_back(skin);
+    } else {
+        fail(o, "_defaultSkin", "every lane needs a default skin");
+    }
+    const std::vector<BaseLane::SkinsByLevel>& levels = lane.SkinsByLevels();
+    if (const auto* zone = lane.RevenueZone(); zone && static_cast<int>(levels.size()) < LevelsOnSale(*zone))
+        fail(o, "_skinsByLevels", "needs an entry for each revenue level on sale");
+    for (size_t i = 0; i < levels.size(); ++i)
+        for (int id = 0; id < 3; ++id) {
+            if (const SkinLane* skin = levels[i].GetSkinByIndex(id))
+                skins.push_back(skin);
+            else
+                fail(o, "_skinsByLevels[" + std::to_string(i) + "]", "each level needs its three skins");
+        }
+    for (const SkinLane* skin : skins) {
+        if (skin->GetObject().ActiveSelf())
+            fail(skin->GetObject(), "active", "a skin starts hidden; the lane shows the one it chooses");
+        if (lane.IsMainLane() && (!skin->TopWall() || !skin->BottomWall()))
+            fail(skin->GetObject(), "_topWall", "every main-lane skin has both side walls");
+    }
+}
+
 }  // namespace
 
 void CheckSceneRules(const std::string& name, Engine::Scene& scene, std::vector<std::string>& errors) {
@@ -110,7 +162,19 @@ void CheckSceneRules(const std::string& name, Engine::Scene& scene, std::vector<
                     fail(o, "Engine.Animator", "needs a direct child of its own");
             }
 
+            if (auto* gate = o.GetComponent<GateStation>()) {
+                // Only two cars come before the first station is bought, and their fees must buy it.
+                auto* next = dynamic_cast<Station*>(gate->NextCarZone());
+                const BriskTools::UnlockZone::UnlockZone* zone = next ? next->StationZone() : nullptr;
+                float fee = 0;
+                for (const auto& lane : gate->Lanes())
+                    if (lane) fee = std::max(fee, static_cast<float>(lane->Revenue()));
+                if (zone && 2 * fee < FirstPrice(*zone))
+                    fail(o, "_lanes", "two gate fees must pay for the first station");
+            }
+
             if (auto* lane = o.GetComponent<BaseLane>()) {
+                CheckLaneSkins(*lane, fail);
                 const std::vector<Tools::ToolBench*> benches = lane->ToolBenches();
                 std::vector<Volume> volumes;
                 int sponge = -1, jet = -1;

@@ -36,6 +36,8 @@ public:
     /// Fades the entrance and the name panel out (true) or back in (false).
     void SetActiveEnterAlpha(bool activeAlpha);
     LaneExit* ExitWall() const { return _exitWall.Get(); }
+    MovableWall* TopWall() const { return _topWall.Get(); }
+    MovableWall* BottomWall() const { return _bottomWall.Get(); }
 
     std::string Info;
 

@@ -31,10 +31,51 @@ struct SceneRulesTest : FlowFixture {
         if (!name.empty()) bench["name"] = name;
         return bench;
     }
-    static Json Lane(Json benches) {
+    /// A hidden look of a lane, with an exit door and the side walls asked for.
+    static Json Skin(const std::string& id, bool exitDoor = true, bool walls = true, bool active = false) {
+        Json fields = Json::object();
+        Json children = Json::array();
+        if (exitDoor) {
+            fields["_exitWall"] = Ref(id + "Exit");
+            children.push_back(Object(id + "Exit", {Component("Garage.LaneExit")}));
+        }
+        if (walls)
+            for (const char* side : {"Top", "Bottom"}) {
+                fields[std::string("_") + (side[0] == 'T' ? "topWall" : "bottomWall")] = Ref(id + side);
+                children.push_back(Object(id + side, {Component("Garage.MovableWall")}));
+            }
+        Json skin = Object(id, {Component("Garage.SkinLane", fields)}, children);
+        skin["active"] = active;
+        return skin;
+    }
+    static Json Lane(Json benches, Json fields = Json::object(), Json skins = {Skin("Default")},
+                     const std::string& type = "Garage.BaseLane") {
         Json refs = Json::array();
         for (auto& b : benches) refs.push_back(Ref(b["id"]));
-        return Object("Lane", {Component("Garage.BaseLane", {{"_characterToolBenches", refs}})}, benches);
+        fields["_characterToolBenches"] = refs;
+        if (!fields.contains("_defaultSkin")) fields["_defaultSkin"] = Ref("Default");
+        for (auto& skin : skins) benches.push_back(skin);
+        return Object("Lane", {Component(type, fields)}, benches);
+    }
+    /// A price table of one level a price, and the currency it is paid in.
+    void Prices(const std::string& name, std::vector<int> levels) {
+        WriteFile(content / "assets" / "Money.json", R"({"type": "BriskTools.Vault.Currency"})");
+        Json table = Json::array();
+        for (int price : levels)
+            table.push_back({{"Prices", {{{"currency", {{"$asset", "Money"}}}, {"amount", price}}}}});
+        WriteFile(content / "assets" / (name + ".json"),
+                  Json{{"type", "BriskTools.UnlockZone.UnlockConditionsByPriceData"},
+                       {"fields", {{"_conditionsBySimplePrices", table}}}}
+                      .dump());
+    }
+    /// The vault the zones open their accounts in.
+    static Json VaultObject() {
+        return Object("Vault", {Component("BriskTools.Vault.Vault", {{"items", {{{"$asset", "Money"}}}}})});
+    }
+    static Json Zone(const std::string& id, const std::string& prices) {
+        return Object(id, {Component("Engine.BoxCollider", {{"isTrigger", true}}),
+                           Component("BriskTools.UnlockZone.UnlockZone",
+                                     {{"_unlockConditionsData", {{"$asset", prices}}}, {"_autoInteraction", false}})});
     }
 };
 
@@ -65,6 +106,40 @@ TEST_F(SceneRulesTest, AWellMadeLaneHasNothingToSay) {
     a["name"] = "GateToolBench";
     b["name"] = "OtherToolBench";
     EXPECT_EQ(Check({zone, Lane({a, b})}), std::vector<std::string>{});
+}
+
+TEST_F(SceneRulesTest, ALaneHasAHiddenLookWithAnExitDoorAndThreeForEachLevelOnSale) {
+    Prices("ThreeLevels", {10, 20, 30});
+    Json levels = {{{"_standard01", Ref("A")}, {"_standard02", Ref("B")}}};  // no deluxe, and one level of three
+    const std::vector<std::string> errors =
+        Check({VaultObject(), Zone("Revenue", "ThreeLevels"),
+               Lane(Json::array(), {{"_revenueZone", Ref("Revenue")}, {"_skinsByLevels", levels}},
+                    {Skin("Default", false, true, true), Skin("A"), Skin("B", true, false)}, "Garage.MainLane")});
+    for (const char* expected : {
+             "scenes/Flow: Lane/Default: _exitWall",
+             "scenes/Flow: Lane/Default: active",
+             "scenes/Flow: Lane: _skinsByLevels: needs an entry for each revenue level on sale",
+             "scenes/Flow: Lane: _skinsByLevels[0]: each level needs its three skins",
+             "scenes/Flow: Lane/B: _topWall: every main-lane skin has both side walls",
+         })
+        EXPECT_TRUE(Has(errors, expected)) << expected;
+    EXPECT_FALSE(Has(errors, "Lane/A:")) << "a hidden look with its door and walls is well made";
+}
+
+TEST_F(SceneRulesTest, TwoGateFeesMustPayForTheFirstStation) {
+    Prices("Station", {25});
+    WriteFile(content / "assets" / "Fee.json",
+              R"({"type": "BriskTools.Tierkit.IncrementalStat",
+                  "fields": {"valueProgressionType": "Formula", "valueFormula": "12"}})");
+    Json gateLane = Lane(Json::array(), {{"_revenueStat", {{"$asset", "Fee"}}}});
+    const std::vector<std::string> errors = Check({
+        VaultObject(),
+        Object("Gate", {Component("Garage.GateStation", {{"_lanes", {Ref("Lane")}}, {"_nextCarZone", Ref("Station")}})},
+               {gateLane}),
+        Object("Station", {Component("Garage.PassThroughStation", {{"_stationZone", Ref("StationZone")}})},
+               {Zone("StationZone", "Station")}),
+    });
+    EXPECT_TRUE(Has(errors, "scenes/Flow: Gate: _lanes: two gate fees must pay for the first station"));
 }
 
 }  // namespace

@@ -1,0 +1,77 @@
+// The guidance of a first visit: the arrow that floats over the next thing
+// to touch, the line painted on the ground from the player to it, and the
+// tutorial object that decides what comes next. Each tutorial has its own
+// arrow and line, and its object's name is the key under which the game
+// remembers that it was shown, so it is never a station's name.
+local p = import 'props.libsonnet';
+local s = import 'scene.libsonnet';
+
+local ref(id) = { '$ref': id };
+
+{
+  colors:: { arrow: '#ffd84d', outline: '#e98a2c', line: '#ffd84d', marker: '#ffd84d' },
+
+  // A fat arrow pointing down over its object's origin, which the tutorial
+  // moves onto each target on the ground.
+  arrow(name, id)::
+    s.object(name, id=id, components=[
+      { type: 'TutoArrow', fields: { _moveSpeed: 9 } },
+    ], children=[
+      s.object('Point', position=[0, 2.6, 0], children=[
+        p.box('Shaft', [0.34, 0.9, 0.34], $.colors.arrow, position=[0, 0.55, 0], radius=0.12),
+        p.mesh('Head', 'Cone', { radius: 0.55, height: 0.75, segments: 16, color: $.colors.arrow }, [0, -0.3, 0], rotation=[180, 0, 0]),
+        p.mesh('Rim', 'Cylinder', { radius: 0.57, height: 0.08, segments: 16, color: $.colors.outline }, [0, 0.07, 0]),
+      ]),
+    ]),
+
+  // The line on the ground, from the player to the target.
+  line(name, id)::
+    s.object(name, id=id, components=[
+      { type: 'Engine.LineRenderer', fields: {
+        useWorldSpace: true,
+        startWidth: 0.3,
+        endWidth: 0.3,
+        startColor: $.colors.line + 'cc',
+        endColor: '#ffffffcc',
+      } },
+    ]),
+
+  // A tutorial of `type` named `name` with its own arrow and line (objects
+  // named `name` + 'Arrow' and + 'Line'), guiding `player` through `fields`.
+  tutorial(name, type, player, fields)::
+    [
+      s.object(name, id=name, components=[
+        { type: type, fields: {
+          _tutoArrow: ref(name + 'Arrow'),
+          _tutoLine: ref(name + 'Line'),
+          _player: ref(player),
+          _currencyRef: { '$asset': 'Money' },
+          _interactColor: $.colors.marker,
+        } + fields },
+      ]),
+      $.arrow(name + 'Arrow', name + 'Arrow'),
+      $.line(name + 'Line', name + 'Line'),
+    ],
+
+  // A first-time flow on an object of its own: `steps` are lists of
+  // conditions made by `condition`.
+  flow(name, id, station, steps, autoStart=true)::
+    s.object(name, id=id, components=[
+      { type: 'Garage.FTUEManager', fields: {
+        _name: id + '_',
+        _autoStart: autoStart,
+        [if station != null then 'Station']: ref(station),
+        _steps: [{ Conditions: st } for st in steps],
+      } },
+    ]),
+
+  // A step's condition: the zone (an id) must reach `level`.
+  condition(zone, level=1, unlock=false, optional=false, dontHide=false, noCam=false):: {
+    UnlockZone: ref(zone),
+    LevelNeeded: level,
+    Unlock: unlock,
+    IsOptional: optional,
+    DontHide: dontHide,
+    NoCam: noCam,
+  },
+}
