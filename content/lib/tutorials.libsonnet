@@ -31,8 +31,12 @@ local s = import 'scene.libsonnet';
           endY: 2.6,
         } },
       ], children=[
-        p.mesh('Head', 'Cone', { radius: 0.65, height: 0.95, segments: 20, color: $.colors.arrowTip },
-               position=[0, 0.48, 0], rotation=[180, 0, 0], castShadows=false),
+        p.mesh('Head',
+               'Cone',
+               { radius: 0.65, height: 0.95, segments: 20, color: $.colors.arrowTip },
+               position=[0, 0.48, 0],
+               rotation=[180, 0, 0],
+               castShadows=false),
         p.cylinder('Shaft', 0.26, 1, $.colors.arrow, position=[0, 1.4, 0]),
       ]),
     ]) + { scale: [0, 0, 0] },  // out of sight until the visit shows it

@@ -26,7 +26,7 @@ s.scene([
     tu.arrow('Arrow', 'sampleArrow') + { position: bench, scale: [1, 1, 1] },
     tu.line('Line', 'sampleLine') + {
       components: [
-        super.components[0] + { fields+: { positions: [
+        super.components[0] { fields+: { positions: [
           [player[0], 0.2, player[2]],
           [bench[0], 0.2, bench[2]],
         ] } },

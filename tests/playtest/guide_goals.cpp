@@ -66,6 +66,7 @@ class SkinChoiceGoal final : public Goal {
 public:
     explicit SkinChoiceGoal(bool watchVideos) : watchVideos_(watchVideos) {}
     const char* Name() const override { return "choose a skin"; }
+    bool OnScreen() const override { return true; }
     bool Wanted(Context&) override {
         cards_.clear();
         std::vector<Garage::SkinButton*> cards;
@@ -83,7 +84,8 @@ public:
         for (auto& ref : cards_) {
             Garage::SkinButton* card = ref.Get();
             if (!card) continue;
-            const bool video = dynamic_cast<BriskTools::Menus::Utils::RewardedVideoButton*>(card->_validationButton.Get());
+            const bool video =
+                dynamic_cast<BriskTools::Menus::Utils::RewardedVideoButton*>(card->_validationButton.Get());
             if (video && !watchVideos_) continue;
             if (!wanted || card->Id() == 1 + choice_ % 3) wanted = card;
         }

@@ -81,10 +81,16 @@ void Planner::Step(StickDriver& stick, float now) {
         stick.Release();
         return;
     }
+    // While the game holds the player (a camera visit, a skin screen) a
+    // person lifts the finger, touches the stick anew afterwards, and only
+    // taps what is on screen meanwhile.
+    const bool held = player->IsLocked();
+    if (held) stick.Release();
     Context c{*player, stick, now, detour_};
     Goal* next = nullptr;
     for (auto& goal : goals_) {
         if (goal.get() == resting_ && now < restUntil_) continue;
+        if (held && !goal->OnScreen()) continue;
         if (goal->Wanted(c)) {
             next = goal.get();
             break;

@@ -20,8 +20,10 @@
 #include "engine/render/render_system.h"
 #include "engine/runtime.h"
 #include "engine/scene/transform.h"
+#include "game/characters/states/base_state.h"
 #include "game/economy/ftue/ftue_manager.h"
 #include "game/economy/ftue/tuto_sequence.h"
+#include "game/flow/camera/camera_flow_manager.h"
 #include "game/flow/cars/car.h"
 #include "game/flow/lanes/base_lane.h"
 #include "game/flow/stations/gate_station.h"
@@ -49,6 +51,7 @@ constexpr float kMonkeyTaps = 0.7f;    // random taps a second
 constexpr float kMonkeyDrags = 0.15f;  // random drags of the stick a second
 constexpr float kHandsOff = 120;       // s of game time a finished world runs with nobody touching it
 constexpr int kHandsOffCars = 4;       // cars its workers must serve alone in that time
+constexpr float kTraceEvery = 5;       // s of game time between two trace lines
 
 struct Options {
     std::filesystem::path dataDir = "playtest-data";
@@ -58,7 +61,7 @@ struct Options {
     double minutes = 5;
     int worlds = 0;
     double restartEvery = 0;
-    bool noVideos = false, monkey = false, untilDone = false;
+    bool noVideos = false, monkey = false, untilDone = false, trace = false;
     std::string shots, report;
 };
 
@@ -82,6 +85,23 @@ struct Findings {
     bool handsOffOver = false;
     std::string progress;  // what was still open when time ran out
 };
+
+bool GuidanceDone(std::string& open);
+
+/// One line of what the player is doing, for following a run by eye.
+void Trace(double played, const Playtest::Planner& planner) {
+    auto* player = Engine::Runtime::Current().Scenes().FindObjectOfType<Garage::PlayerController>();
+    if (!player) return;
+    const Engine::Vector3 at = player->GetTransform().Position();
+    auto account = player->Account();
+    std::string open;
+    GuidanceDone(open);
+    auto* visits = Garage::CameraFlowManager::Existing();
+    auto* state = player->CurrentState();
+    std::printf("%7.1f s  %-18s at (%5.1f, %5.1f) %s%s%s  holds %5.0f  %s\n", played, planner.CurrentGoal(), at.x, at.z,
+                state ? std::string(state->Type().name).c_str() : "-", player->IsLocked() ? " locked" : "",
+                visits && visits->QueuedCount() ? " visiting" : "", account ? account->Get(0) : 0.0, open.c_str());
+}
 
 /// Whether every first-time flow and tutorial of the loaded world is done;
 /// otherwise says what is still open. Both keep their progress in the
@@ -300,6 +320,7 @@ int Play(const Options& options) {
         double nextShot = runStart;
         float monkeyUntil = -1, rewardUntil = -1;
         double nextGuidanceCheck = 0;  // once a second of game time is often enough
+        double nextTrace = 0;
         Engine::Vector3 monkeyWay{0};
         // Frames whose game time stands still (an ad on screen) still end.
         long frames = 0;
@@ -356,6 +377,10 @@ int Play(const Options& options) {
             served.Observe(findings.carsServed);
             if (auto* game = Garage::GameManager::Existing())
                 findings.worldsFinished = std::max(findings.worldsFinished, game->LevelIndex());
+            if (options.trace && played >= nextTrace) {
+                nextTrace = played + kTraceEvery;
+                Trace(played, planner);
+            }
             if (options.untilDone && played >= nextGuidanceCheck) {
                 nextGuidanceCheck = played + 1;
                 if (!handsOff && GuidanceDone(findings.progress)) {
@@ -415,8 +440,8 @@ int Play(const Options& options) {
         std::printf("garage_playtest: guidance done at %.0f s; %d cars served hands off in %.0f s\n", findings.doneAt,
                     alone, kHandsOff);
         if (!findings.handsOffOver || alone < kHandsOffCars) {
-            std::fprintf(stderr, "garage_playtest: the finished world does not run itself: %d cars in %.0f s\n",
-                         alone, kHandsOff);
+            std::fprintf(stderr, "garage_playtest: the finished world does not run itself: %d cars in %.0f s\n", alone,
+                         kHandsOff);
             return 4;
         }
     }
@@ -439,6 +464,7 @@ int main(int argc, char** argv) {
         ->check(CLI::NonNegativeNumber);
     cli.add_flag("--no-videos", o.noVideos, "Never accept a rewarded video");
     cli.add_flag("--monkey", o.monkey, "Mix random touches into the play");
+    cli.add_flag("--trace", o.trace, "Print what the player does every 5 s of game time");
     cli.add_flag("--until-done", o.untilDone,
                  "Play until every first-time flow and tutorial is done, then hands off for two minutes; exit 4 "
                  "when time runs out first or the world does not serve cars alone");
