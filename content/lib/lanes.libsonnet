@@ -187,7 +187,8 @@ local c = p.palette;
   // the floor and hangs its trim, a second raises a canopy, a third roofs
   // it and lights the sides. The deluxe look is dark with gold at every
   // level, with a carpet, bulbs and palms.
-  skinsByLevel(laneId, key, theme, levels=3)::
+  // `icons(key, v)` names the sprite of a look's card (v 0, 1 or 2).
+  skinsByLevel(laneId, key, theme, levels=3, icons=null)::
     local t = theme[key];
     local gold = '#f2c14e';
     local look(level, v) =
@@ -207,11 +208,17 @@ local c = p.palette;
         w.skin(laneId + 'Skin' + level + ['A', 'B', 'Deluxe'][v],
                look(level, v),
                skinId=v + 1,
-               level=level) + { name: 'Skin' + level + ['A', 'B', 'Deluxe'][v] }
+               level=level,
+               overview=if icons == null then null else icons(key, v)) + { name: 'Skin' + level + ['A', 'B', 'Deluxe'][v] }
         for v in [0, 1, 2]
       ]
       for level in std.range(1, levels)
     ],
+
+  // The card pictures of Meadow's lane looks.
+  meadowIcons(key, v)::
+    if v == 2 then 'MeadowLaneDeluxeIcon'
+    else 'MeadowLane' + { top: 'Top', main: 'Main', bottom: 'Bottom' }[key] + ['A', 'B'][v] + 'Icon',
 
   // Meadow's palette for the looks on sale: two standard looks a lane and
   // one deluxe look that all lanes share.

@@ -6,7 +6,7 @@ local sc = import 'screens.libsonnet';
 local t = import 'tweens.libsonnet';
 local c = sc.palette;
 
-local cardSize = [300, 520];
+local cardSize = [300, 460];
 local cardGap = 330;
 
 local card(i) =
@@ -14,19 +14,26 @@ local card(i) =
   local deluxe = i == 3;
   local validate =
     if deluxe then
+      // A narrower play icon than the offer screen's, so the word fits the card.
       t.rvButton('Validate',
                  'CHOOSE',
                  [0.5, 0],
-                 [0, 66],
+                 [0, 62],
                  c.green,
                  'SkinDeluxe',
-                 size=[270, 104],
-                 fontSize=40,
+                 size=[270, 100],
+                 fontSize=42,
                  id=id + 'Validate',
-                 icon='PlayIcon')
+                 icon='PlayIcon') + { children: [
+        if face.name == 'Ready' then face { children: [
+          sc.rect('Icon', [0, 0.5], [0, 0.5], [44, 2], [60, 60], components=[sc.image('PlayIcon', raycast=false)]),
+          sc.rect('Text', [0, 0], [1, 1], [30, 4], [-76, -16], children=[sc.label('Label', 'CHOOSE', 42)]),
+        ] } else face
+        for face in super.children
+      ] }
     else
-      t.menuButton('Validate', 'CHOOSE', [0.5, 0], [0, 66], c.green, size=[250, 104], fontSize=46, id=id + 'Validate');
-  sc.rect('Card' + i, pos=[(i - 2) * cardGap, -60], size=cardSize, id=id, components=[
+      t.menuButton('Validate', 'CHOOSE', [0.5, 0], [0, 62], c.green, size=[250, 100], fontSize=46, id=id + 'Validate');
+  sc.rect('Card' + i, pos=[(i - 2) * cardGap, -112], size=cardSize, id=id, components=[
     // Clear, but it takes the tap that selects the card.
     { type: 'Engine.Image', fields: { color: '#ffffff00' } },
     { type: 'Engine.Button', fields: { targetGraphic: { '$ref': id } } },
@@ -44,15 +51,15 @@ local card(i) =
     sc.fill('Face', components=[
       sc.image('PanelIcon', if deluxe then '#fff1c4' else c.cream, sliced=true, raycast=false),
     ]),
-    sc.rect('Tile', [0.5, 1], [0.5, 1], [0, -22], [256, 236], pivot=[0.5, 1], components=[
+    sc.rect('Tile', [0.5, 1], [0.5, 1], [0, -20], [256, 200], pivot=[0.5, 1], components=[
       sc.image('PanelIcon', if deluxe then '#e9dcff' else '#dcecf8', sliced=true, raycast=false),
     ], children=[
-      sc.rect('Picture', size=[214, 214], id=id + 'Picture', components=[sc.image('LaneLookSkyIcon', raycast=false)]),
+      sc.rect('Picture', size=[184, 184], id=id + 'Picture', components=[sc.image('LaneLookSkyIcon', raycast=false)]),
     ]),
-    sc.rect('Value', [0, 1], [1, 1], [0, -276], [-24, 84], pivot=[0.5, 1], children=[
-      sc.label('Text', '+0', 60, c.gold) + { id: id + 'Value' },
+    sc.rect('Value', [0, 1], [1, 1], [0, -226], [-24, 84], pivot=[0.5, 1], children=[
+      sc.label('Text', '+0', 54, c.gold) + { id: id + 'Value' },
     ]),
-    sc.rect('Loup', [0.5, 0], [0.5, 0], [0, 66], [96, 96], id=id + 'Loup', components=[
+    sc.rect('Loup', [0.5, 0], [0.5, 0], [0, 62], [90, 90], id=id + 'Loup', components=[
       { type: 'Engine.CanvasGroup' },
       sc.image('MagnifierIcon', raycast=false),
       { type: 'TweenAnimations.TweenFade', fields: {
@@ -71,28 +78,32 @@ local card(i) =
   // type is 'Menus.RevenueMenu' or 'Menus.WorkerMenu'.
   skinScreen(type)::
     sc.screen(type,
-              bodySize=[1020, 900],
+              // Along the bottom, so that the skin view above it shows the look.
+              bodyAnchorMin=[0.5, 0],
+              bodyAnchorMax=[0.5, 0],
+              bodyPivot=[0.5, 0],
+              bodySize=[1040, 780],
               tin='ScreenPopIn',
               tout='ScreenScaleOut',
               mode='Managed',
               sortingOrder=14,
               body=[
-                sc.fill('Shadow', -16, components=[sc.image('PanelIcon', c.ink, sliced=true, raycast=false)]),
-                sc.fill('Panel', components=[sc.image('PanelIcon', c.navy, sliced=true, raycast=false)]),
-                sc.rect('Header', [0, 1], [1, 1], [0, -22], [-44, 140], pivot=[0.5, 1], components=[
+                sc.fill('Shadow', 10, components=[sc.image('PanelIcon', c.ink, sliced=true, raycast=false)]),
+                sc.fill('Panel', 24, components=[sc.image('PanelIcon', c.navy, sliced=true, raycast=false)]),
+                sc.rect('Header', [0, 1], [1, 1], [0, -44], [-88, 124], pivot=[0.5, 1], components=[
                   sc.pillImage(c.orange),
                 ], children=[
-                  sc.label('Title', 'WASHING  LANE', 64, margin=14) + { id: 'title' } + { position: [0, 5, 0] },
+                  sc.label('Title', 'WASHING  LANE', 60, margin=14) + { id: 'title' } + { position: [0, 5, 0] },
                 ]),
-                sc.rect('Level', [0.5, 1], [0.5, 1], [0, -180], [340, 80], pivot=[0.5, 1], components=[
+                sc.rect('Level', [0.5, 1], [0.5, 1], [0, -178], [320, 72], pivot=[0.5, 1], components=[
                   sc.pillImage('#1f2638'),
                 ], children=[
-                  sc.label('Text', 'LEVEL 2', 50, c.gold, margin=8) + { id: 'level' } + { position: [0, 3, 0] },
+                  sc.label('Text', 'LEVEL 2', 46, c.gold, margin=8) + { id: 'level' } + { position: [0, 3, 0] },
                 ]),
               ] + [card(i) for i in [1, 2, 3]]) + {
-      // Dims the game behind the screen; the screen is modal, so it takes the touches.
+      // Takes every touch while the screen is open, barely shading the skin view.
       children: [sc.fill('Dim', components=[
-        { type: 'Engine.Image', fields: { color: '#1f263899' } },
+        { type: 'Engine.Image', fields: { color: '#1f263826' } },
       ])] + super.children,
     } + { components: [
       if std.objectHas(comp, 'type') && comp.type == type then comp { fields+: {

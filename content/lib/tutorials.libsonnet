@@ -53,7 +53,8 @@ local s = import 'scene.libsonnet';
       } },
     ]),
 
-  // A visit of the given component type: fields are its own settings.
+  // A visit of the given component type: fields are its own settings
+  // (_player, _lane, _toolBenches, _currencyRef, _unlockZone, ...).
   tutorial(name, type, fields)::
     s.object(name, id=name, components=[
       { type: type, fields: {
@@ -66,11 +67,14 @@ local s = import 'scene.libsonnet';
       $.line('Line', name + 'Line'),
     ]),
 
-  // The gate's visit: it hands over to next (a visit's id) and plays flow.
+  // The gate's visit: the gate bench first in _toolBenches, _moneyDropZone,
+  // _moneyNeededIfCheckMoney, _workerZone, _nextStationTutoSequence (the
+  // washing visit) and _gateFTUE (the gate's flow, which waits to be played).
   gate(name, fields)::
     $.tutorial(name, 'Garage.GateTutoSequence', { _checkMoney: true } + fields),
 
-  // The washing station's visit: its jet step follows the worker's hire.
+  // The washing station's visit: its jet step follows the hire through
+  // _workerUnlockZone and points at _waterJetBench.
   washing(name, fields)::
     $.tutorial(name, 'Garage.WashingTutoSequence', { _hasAStepAfterBaseTuto: true } + fields),
 }

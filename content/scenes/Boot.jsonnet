@@ -58,7 +58,15 @@ s.scene([
   ]),
   // The screens of every world, and the cover of world loads. The game hides
   // and shows its screens itself, so the cover leaves them as they are.
-  sc.registry(['LoadingMenu', 'InGameMenu', 'WorldsMenu', 'VaultCurrenciesMenu', 'RevenueMenu', 'WorkerMenu', 'NextStepMenu'], 'ScreenFadeIn', 'ScreenFadeOut')
+  sc.registry([
+    'LoadingMenu',
+    'InGameMenu',
+    'WorldsMenu',
+    'VaultCurrenciesMenu',
+    'RevenueMenu',
+    'WorkerMenu',
+    'NextStepMenu',
+  ], 'ScreenFadeIn', 'ScreenFadeOut')
   + { components: [c { fields+: { _uiCollectTemplate: { '$template': 'UiCollect' } } } for c in super.components] },
   sc.cover(hideScreens=false),
   // The gear is made with the boot scene, since it reads the sound switches.

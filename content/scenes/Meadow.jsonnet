@@ -22,7 +22,7 @@ local gateBench = [0, 0, 2];  // in the gate lane's frame
 // A washing worker rests at the exit end of its lane on the far side, clear
 // of its benches, of the walk round the car and of the exit's trigger.
 local washerSeat = [-4.5, 0, -3.05];
-local workerSkins(id) = ch.workerSkins(id, ch.meadowWorkerLooks());
+local workerSkins(id) = ch.workerSkins(id, ch.meadowWorkerLooks(), overview=ch.meadowWorkerIcons);
 // Where a lane sells its revenue levels and the station its workers, in
 // the lane's frame: on the paving past the exit, clear of the money piles,
 // the revenue zone on the lane's line and the worker zone in the gap on the
@@ -140,7 +140,7 @@ s.scene([
             props=[l.lot(3), l.forecourt('DriveIn', 4.6, 10), l.forecourt('DriveOut', -4.6, -12)] + l.washProps,
             service=wa.service(),
             upgrades=function(key, laneId) {
-              skinsByLevel: l.skinsByLevel(laneId, key, l.meadowSkins),
+              skinsByLevel: l.skinsByLevel(laneId, key, l.meadowSkins, icons=l.meadowIcons),
               fields: { _revenueZone: ref(revenueZone(key)) },
               zones: [
                 z.revenueZone(revenueZone(key),

@@ -71,7 +71,8 @@ local washer(name, id, position, seat) =
     ],
     children+: [
       s.object('Looks', children=[workerSkin(id, i) for i in [1, 2, 3]]),
-      s.object('CamTarget', id=id + 'CamTarget', position=[0, 1.1, 0]),
+      // Low, so the view shows him above the screen's panel.
+      s.object('CamTarget', id=id + 'CamTarget', position=[0, 0.2, 0]),
       s.object('Fx', id=id + 'Fx', position=[0, 1, 0], components=[
         { type: 'Engine.ParticleSystem', fields: {
           materials: [{ '$asset': 'ZoneSparkle' }],
@@ -106,8 +107,9 @@ s.scene([
   s.object('PlayView', position=[1.8, 21, 11], components=[
     { type: 'Engine.VirtualCamera', fields: { priority: 0, lookAt: ref('playFocus'), lens: { fieldOfView: 50, farClip: 200 } } },
   ]),
-  cam.focus('laneFocus', [0, 0.5, -0.5]),
-  cam.skinView('laneSkinView', [0, 9.5, 9], lookAt='laneFocus'),
+  // Short of the lane, so the view shows it above the screen's panel.
+  cam.focus('laneFocus', [0, 0, 3.2]),
+  cam.skinView('laneSkinView', [0, 12.5, 10.5], lookAt='laneFocus'),
   cam.skinView('workerSkinView', offset=[0, 2.6, 4.2], fieldOfView=40),
   s.object('Sun', components=[
     { type: 'Engine.Light', fields: { color: '#fff4e0', intensity: 1.1, shadowStrength: 0.55 } },
@@ -130,6 +132,7 @@ s.scene([
       _nextCarZone: ref('End'),
       _isUnlocked: true,
       StationName: 'Washing',
+      _deluxeRevenueBonus: 5,
       CarExitDelay: 1,
       _waterMesh: [ref('washPuddle')],
     } },

@@ -3,9 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-// First: the revenue zone's header reads its lane inline.
-#include "game/flow/lanes/lane.h"
-
 #include "engine/core/log.h"
 #include "engine/reflection/type_builder.h"
 #include "engine/scene/scene_object.h"
@@ -193,7 +190,7 @@ void FTUEManager::Play() {
     } else {
         SetCurrentData(CurrentStep(), -1);
     }
-    IsPlaying = true;
+    IsPlaying = !IsDone;  // a step passed at once may have ended the flow
 }
 
 // ---- Conditions ---------------------------------------------------------------------
@@ -332,7 +329,12 @@ void FTUEManager::OnCamUpdateEnded(Engine::Transform&) {
 
 // ---- Level-ups ----------------------------------------------------------------------
 
+void FTUEManager::NoteSkinValidated(Zone& zone) {
+    if (AnySkinEvent(zone)) _skinValidated = {Engine::Ref<Zone>(&zone), zone.Level()};
+}
+
 void FTUEManager::OnUnlockZoneLevelUp(Zone& zone) {
+    NoteSkinValidated(zone);
     const int s = std::min(CurrentStep(), StepCount() - 1);
     if (WorldLevel* world = WorldLevel::Instance()) world->LevelUp();
     if (s < 0) return;
@@ -360,6 +362,7 @@ void FTUEManager::OnUnlockZoneLevelUp(Zone& zone) {
 
 void FTUEManager::OnOptionalUnlockZoneLevelUp(Zone& zone) {
     Engine::Log::Info(_name + ".OnOptionalUnlockZoneLevelUp(" + zone.GetObject().Name() + ")");
+    NoteSkinValidated(zone);
     for (int s = StepCount() - 1; s >= 0; --s)
         for (UnlockZoneCondition& c : _steps[static_cast<size_t>(s)].Conditions) {
             if (c.UnlockZone.Get() != &zone || zone.Level() < c.LevelNeeded) continue;
@@ -387,6 +390,8 @@ void FTUEManager::HideUnlockZone(Zone& zone) {
                      [&](const UnlockZoneCondition& c) { return c.UnlockZone.Get() == &zone; }))
         return;
     zone.Events().EventCurrentConditionSuccess.Remove(this, &FTUEManager::HideUnlockZone);
+    // Without a skin screen the choice is made within the level-up, before this listener.
+    if (_skinValidated.first.Get() == &zone && _skinValidated.second == zone.Level()) return;
     Engine::Log::Info(_name + ".HideUnlockZone(" + zone.GetObject().Name() + ")");
     SetActiveCurrentUnlockZones(step, false, true);
     _hiddenForSkinChoice = true;

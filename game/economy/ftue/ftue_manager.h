@@ -13,6 +13,7 @@
 // own name. It starts at the default priority, after the zones have applied
 // their saved levels.
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/scene/component.h"
@@ -119,6 +120,7 @@ private:
     void OnOptionalUnlockZoneLevelUp(Zone& zone);
     void HideUnlockZone(Zone& zone);
     void ShowAfterSkinChoice(int step);
+    void NoteSkinValidated(Zone& zone);
     void NextStep();
     void Stop();
     /// The unaffordable zone may be switched to its rewarded offer now.
@@ -127,7 +129,8 @@ private:
     std::string Key(const char* suffix) const { return _name + suffix; }
 
     bool _isInitialized = false;
-    bool _hiddenForSkinChoice = false;  // a skin choice of the current step hid its zones
+    bool _hiddenForSkinChoice = false;                         // a skin choice of the current step hid its zones
+    std::pair<Engine::Ref<Zone>, int> _skinValidated{{}, -1};  // the last skin choice: its zone and level
     float _unlockRVTimer = kDefaultUnlockRVTimer;
 };
 

@@ -71,8 +71,8 @@ void WashingTutoSequence::OnToolTaken(CharacterController& character) {
     Car* car = lane ? lane->CurrentCar() : nullptr;
     if (!car || !dynamic_cast<Tools::SpongeToolBench*>(BenchAt(_currentTargetIndex))) return;
     PlayerController* player = _player.Get();
-    if (WashingCarSpec* spec = car->TryGetCarSpec<WashingCarSpec>())
-        spec->PlaySplineTutorial(player ? player->GetTransform().Position() : Engine::Vector3(0));
+    if (WashingCarSpec* washing = car->TryGetCarSpec<WashingCarSpec>())
+        washing->PlaySplineTutorial(player ? player->GetTransform().Position() : Engine::Vector3(0));
 }
 
 void WashingTutoSequence::ShowSpecificBenchAfterBaseTuto(UnlockZone& zone) {

@@ -4,21 +4,11 @@
 #include "engine/reflection/type_builder.h"
 #include "engine/scene/scene_object.h"
 #include "game/characters/player/player_controller.h"
-#include "game/economy/zones/skin_screen_title.h"
+#include "game/economy/zones/skin_choice.h"
 #include "game/flow/lanes/lane.h"
-#include "services/ads/advertisement.h"
-#include "services/analytics/analytics.h"
 #include "ui/screens/skins/revenue_menu.h"
 
 namespace Garage {
-
-namespace {
-constexpr int kVideoSkin = 3;  // paid with a video already: no interstitial after it
-
-void ShowCamera(Engine::VirtualCamera* cam, bool value) {
-    if (cam) cam->GetObject().SetActive(value);
-}
-}  // namespace
 
 void RevenueUnlockZone::Describe(Engine::TypeBuilder<RevenueUnlockZone>& type) {
     type.Name("Garage.RevenueUnlockZone").Base<BriskTools::UnlockZone::UnlockZone>();
@@ -34,7 +24,7 @@ Lane* RevenueUnlockZone::GetLane() const {
 
 void RevenueUnlockZone::OnCreated() {
     UnlockZone::OnCreated();
-    ShowCamera(_skinCam.Get(), false);
+    SkinChoice::ShowView(_skinCam.Get(), false);
     if (_withLevelUp) Events().EventCurrentConditionSuccess.Add(this, &RevenueUnlockZone::OnLevelUp);
 }
 
@@ -53,7 +43,7 @@ void RevenueUnlockZone::OnLevelUpBound() {
 }
 
 void RevenueUnlockZone::OnLevelUp(BriskTools::UnlockZone::UnlockZone&) {
-    const std::string title = SkinScreenTitle(_lane.Get(), " LANE");
+    const std::string title = SkinChoice::Title(_lane.Get(), " LANE");
     Menus::RevenueMenu* menu = Menus::RevenueMenu::Instance();
     if (!menu) {
         // Without the screen the level still gets a skin, and nothing waits on a choice.
@@ -69,9 +59,7 @@ void RevenueUnlockZone::OnLevelUp(BriskTools::UnlockZone::UnlockZone&) {
     if (Lane* lane = _lane.Get()) menu->SetSkinsInfo(lane->GetSkinsInfoByLevel(Level()));
     menu->Show();
     OnSkinSelected(1);
-    _playerController = GetLastCollecter<PlayerController>();
-    if (PlayerController* player = _playerController.Get()) player->SetLock(true);
-    ShowCamera(_skinCam.Get(), true);
+    _playerController = SkinChoice::Open(*this, _skinCam.Get());
 }
 
 void RevenueUnlockZone::OnSkinSelected(int id) {
@@ -87,13 +75,9 @@ void RevenueUnlockZone::OnSkinValidated(int id) {
         menu->ValidationSkinEvent.Remove(this, &RevenueUnlockZone::OnSkinValidated);
         menu->Hide();
     }
-    ShowCamera(_skinCam.Get(), false);
-    if (PlayerController* player = _playerController.Get()) player->SetLock(false);
+    PlayerController* player = _playerController.Get();
     _playerController = {};
-    const std::string& placement = Account()->Id;
-    if (_triggerInterstitialOnSuccess && id != kVideoSkin)
-        if (auto* ads = BriskTools::PylonManager::Advertisement::Existing()) ads->ShowInterstitial(placement, {});
-    BriskTools::PylonManager::Analytics::CustomEvent(placement + "_SkinValidated", static_cast<float>(id));
+    SkinChoice::Close(*this, player, _skinCam.Get(), id);
 }
 
 }  // namespace Garage

@@ -7,22 +7,15 @@
 #include "engine/scene/scene_object.h"
 #include "game/characters/player/player_controller.h"
 #include "game/characters/workers/worker_controller.h"
-#include "game/economy/zones/skin_screen_title.h"
+#include "game/economy/zones/skin_choice.h"
 #include "game/flow/lanes/lane.h"
 #include "game/flow/world/world_level.h"
-#include "services/ads/advertisement.h"
-#include "services/analytics/analytics.h"
 #include "ui/screens/skins/worker_menu.h"
 
 namespace Garage {
 
 namespace {
-constexpr int kVideoSkin = 3;  // paid with a video already: no interstitial after it
-constexpr int kNoSkin = -1;    // a worker whose look comes from the world save, not from a choice
-
-void ShowCamera(Engine::VirtualCamera* cam, bool value) {
-    if (cam) cam->GetObject().SetActive(value);
-}
+constexpr int kNoSkin = -1;  // a worker whose look comes from the world save, not from a choice
 }  // namespace
 
 void WorkerUnlockZone::Describe(Engine::TypeBuilder<WorkerUnlockZone>& type) {
@@ -63,7 +56,7 @@ bool WorkerUnlockZone::WithLevelUp() const {
 void WorkerUnlockZone::OnCreated() {
     UnlockZone::OnCreated();
     if (Engine::VirtualCamera* cam = _workerCam.Get()) {
-        ShowCamera(cam, false);
+        SkinChoice::ShowView(cam, false);
         if (WorkerController* first = Worker(0)) {
             cam->SetFollow(&first->GetTransform());
             cam->SetLookAt(first->CamTargetToLookAt());
@@ -157,7 +150,7 @@ void WorkerUnlockZone::UpdateWorkers(bool withAnim) {
 }
 
 void WorkerUnlockZone::DisplayWorkerMenu() {
-    const std::string title = SkinScreenTitle(Lane(), " WORKER");
+    const std::string title = SkinChoice::Title(Lane(), " WORKER");
     Menus::WorkerMenu* menu = Menus::WorkerMenu::Instance();
     WorkerController* first = Worker(0);
     if (menu && first) {
@@ -177,9 +170,7 @@ void WorkerUnlockZone::DisplayWorkerMenu() {
         OnSkinValidated(1);
         return;
     }
-    _playerController = GetLastCollecter<PlayerController>();
-    if (PlayerController* player = _playerController.Get()) player->SetLock(true);
-    ShowCamera(_workerCam.Get(), true);
+    _playerController = SkinChoice::Open(*this, _workerCam.Get());
 }
 
 void WorkerUnlockZone::OnSkinSelected(int id) {
@@ -203,13 +194,9 @@ void WorkerUnlockZone::OnSkinValidated(int id) {
         menu->ValidationSkinEvent.Remove(this, &WorkerUnlockZone::OnSkinValidated);
         menu->Hide();
     }
-    ShowCamera(_workerCam.Get(), false);
-    if (PlayerController* player = _playerController.Get()) player->SetLock(false);
+    PlayerController* player = _playerController.Get();
     _playerController = {};
-    const std::string& placement = Account()->Id;
-    if (_triggerInterstitialOnSuccess && id != kVideoSkin)
-        if (auto* ads = BriskTools::PylonManager::Advertisement::Existing()) ads->ShowInterstitial(placement, {});
-    BriskTools::PylonManager::Analytics::CustomEvent(placement + "_SkinValidated", static_cast<float>(id));
+    SkinChoice::Close(*this, player, _workerCam.Get(), id);
 }
 
 }  // namespace Garage

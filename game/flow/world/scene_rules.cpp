@@ -4,6 +4,8 @@
 #include <cmath>
 #include <functional>
 
+#include <map>
+#include <set>
 #include "engine/animation/animator.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/scene.h"
@@ -12,13 +14,21 @@
 #include "game/characters/character_controller.h"
 #include "game/characters/washing/sponge_tool_bench.h"
 #include "game/characters/washing/water_jet_tool_bench.h"
+
+#include "game/characters/benches/gate_tool_bench.h"
+#include "game/economy/ftue/ftue_manager.h"
+#include "game/economy/ftue/gate_tuto_sequence.h"
+#include "game/economy/ftue/tuto_sequence.h"
 #include "game/economy/zones/unlock_conditions.h"
 #include "game/economy/zones/unlock_zone.h"
+#include "game/economy/zones/worker_unlock_zone.h"
 #include "game/flow/lanes/base_lane.h"
 #include "game/flow/lanes/main_lane.h"
 #include "game/flow/stations/gate_station.h"
 #include "game/flow/stations/station.h"
 #include "game/flow/triggers/trigger_event.h"
+#include "game/flow/world/world_level.h"
+#include "services/ads/ads_controller.h"
 #include "toolkit/characters/character_state_base.h"
 #include "toolkit/characters/character_state_manager.h"
 #include "toolkit/characters/mover_base.h"
@@ -91,6 +101,14 @@ float FirstPrice(const BriskTools::UnlockZone::UnlockZone& zone) {
     return prices->PriceConditions()[0].Prices[0].amount;
 }
 
+/// What a car pays at the gate: the best of its lanes' fees.
+float GateFee(GateStation& gate) {
+    float fee = 0;
+    for (const auto& lane : gate.Lanes())
+        if (lane) fee = std::max(fee, static_cast<float>(lane->Revenue()));
+    return fee;
+}
+
 /// A lane's looks: a default one with an exit door, the looks of every
 /// revenue level on sale, each hidden until the lane shows it, and both
 /// side walls on every look of a main lane.
@@ -123,14 +141,147 @@ void CheckLaneSkins(
     }
 }
 
+/// What a world's flows, zones and tutorials must agree on, over the whole scene.
+struct Progression {
+    using Fail = std::function<void(const Engine::SceneObject&, const std::string&, const std::string&)>;
+
+    std::vector<FTUEManager*> flows;
+    std::vector<AdsController*> ads;
+    std::vector<TutoSequence*> tutorials;
+    std::vector<Tools::GateToolBench*> gateBenches;
+    std::set<std::string> stationNames;
+    std::vector<GateStation*> gates;
+
+    void Collect(Engine::SceneObject& o) {
+        if (auto* flow = o.GetComponent<FTUEManager>()) flows.push_back(flow);
+        if (auto* a = o.GetComponent<AdsController>()) ads.push_back(a);
+        if (auto* t = o.GetComponent<TutoSequence>()) tutorials.push_back(t);
+        if (auto* b = o.GetComponent<Tools::GateToolBench>()) gateBenches.push_back(b);
+        if (auto* st = o.GetComponent<BaseStation>()) {
+            stationNames.insert(o.Name());
+            if (auto* gate = dynamic_cast<GateStation*>(st)) gates.push_back(gate);
+        }
+    }
+
+    void Check(const Fail& fail) const {
+        CheckFlows(fail);
+        CheckTutorials(fail);
+    }
+
+private:
+    void CheckFlows(const Fail& fail) const {
+        // A zone belongs to one flow, its levels needed rising by one from step to step.
+        std::map<const BriskTools::UnlockZone::UnlockZone*, const FTUEManager*> owner;
+        int required = 0;
+        for (const FTUEManager* flow : flows) {
+            const Engine::SceneObject& o = flow->GetObject();
+            if (CountOn<Engine::Component>(o) != 2)  // the transform and the flow
+                fail(o, "Garage.FTUEManager", "a flow sits alone on its object");
+            std::map<const BriskTools::UnlockZone::UnlockZone*, int> last;
+            for (size_t i = 0; i < flow->Steps().size(); ++i) {
+                const std::string step = "_steps[" + std::to_string(i) + "]";
+                bool hasRequired = false;
+                for (const FTUEManager::UnlockZoneCondition& c : flow->Steps()[i].Conditions) {
+                    const BriskTools::UnlockZone::UnlockZone* zone = c.UnlockZone.Get();
+                    if (!zone) {
+                        fail(o, step, "a condition names no zone");
+                        continue;
+                    }
+                    if (!c.IsOptional) {
+                        hasRequired = true;
+                        ++required;
+                    }
+                    auto [it, fresh] = owner.emplace(zone, flow);
+                    if (!fresh && it->second != flow)
+                        fail(zone->GetObject(), "UnlockZone", "a zone is in one flow only");
+                    const auto seen = last.find(zone);
+                    if (seen != last.end() && c.LevelNeeded != seen->second + 1)
+                        fail(o, step, zone->GetObject().Name() + ": LevelNeeded rises by one from step to step");
+                    last[zone] = c.LevelNeeded;
+                }
+                if (!hasRequired) fail(o, step, "every step has a required condition");
+            }
+        }
+        if (!flows.empty() && required < WorldLevel::kNextStepLevel)
+            fail(flows.front()->GetObject(), "_steps",
+                 "the world's flows need " + std::to_string(WorldLevel::kNextStepLevel) +
+                     " required level-ups for the hint button");
+        for (const AdsController* a : ads)
+            for (const FTUEManager* flow : flows) {
+                bool listed = false;
+                for (const auto& f : a->WorldFTUES()) listed = listed || f.Get() == flow;
+                if (!listed) fail(a->GetObject(), "_worldFTUEManagers", "lists every flow of the world");
+            }
+        if (!flows.empty() && ads.empty())
+            fail(flows.front()->GetObject(), "AdsController", "the world needs one listing its flows");
+        // The gate worker's zone is authored unlocked, and no flow writes its lock.
+        for (const Tools::GateToolBench* bench : gateBenches) {
+            const BriskTools::UnlockZone::UnlockZone* zone = bench->_workerZone.Get();
+            if (!zone) continue;
+            if (zone->_isLocked) fail(zone->GetObject(), "_isLocked", "the gate worker's zone starts unlocked");
+            for (const FTUEManager* flow : flows)
+                for (const auto& step : flow->Steps())
+                    for (const auto& c : step.Conditions)
+                        if (c.UnlockZone.Get() == zone && c.Unlock)
+                            fail(flow->GetObject(), "Unlock", "never on the gate worker's zone: it bars the barrier");
+        }
+    }
+
+    void CheckTutorials(const Fail& fail) const {
+        std::set<const void*> arrows, lines;
+        for (const TutoSequence* t : tutorials) {
+            const Engine::SceneObject& o = t->GetObject();
+            if (stationNames.count(o.Name())) fail(o, "name", "a tutorial's name differs from every station's");
+            if (!t->_tutoArrow || !arrows.insert(t->_tutoArrow.Get()).second)
+                fail(o, "_tutoArrow", "each tutorial has its own arrow");
+            if (!t->_tutoLine || !lines.insert(t->_tutoLine.Get()).second)
+                fail(o, "_tutoLine", "each tutorial has its own line");
+            const auto* gate = dynamic_cast<const GateTutoSequence*>(t);
+            if (!gate) continue;
+            const TutoSequence* next = gate->_nextStationTutoSequence.Get();
+            if (!next || !next->_hasAStepAfterBaseTuto)
+                fail(o, "_nextStationTutoSequence", "hands over to a tutorial with _hasAStepAfterBaseTuto");
+            if (!gate->_gateFTUE) fail(o, "_gateFTUE", "the gate tutorial plays the gate's flow");
+            // Only two cars come before the first station is bought: their fees reach the money step.
+            for (GateStation* g : gates)
+                if (t->_checkMoney && 2 * GateFee(*g) < static_cast<float>(t->_moneyNeededIfCheckMoney))
+                    fail(o, "_moneyNeededIfCheckMoney", "two gate fees must cover it");
+        }
+        // Only the gate's flow waits to be played, and a gate tutorial plays it.
+        for (const FTUEManager* flow : flows) {
+            if (flow->_autoStart) continue;
+            bool played = false;
+            for (const TutoSequence* t : tutorials)
+                if (const auto* gate = dynamic_cast<const GateTutoSequence*>(t))
+                    played = played || gate->_gateFTUE.Get() == flow;
+            if (!played || !(flow->Station() && flow->Station()->IsGate()))
+                fail(flow->GetObject(), "_autoStart", "only the gate's flow waits, and its tutorial plays it");
+        }
+    }
+};
+
 }  // namespace
 
 void CheckSceneRules(const std::string& name, Engine::Scene& scene, std::vector<std::string>& errors) {
     auto fail = [&](const Engine::SceneObject& o, const std::string& field, const std::string& problem) {
         errors.push_back("scenes/" + name + ": " + PathOf(o) + ": " + field + ": " + problem);
     };
+    Progression progression;
     for (Engine::SceneObject* root : scene.Roots()) {
         Each(*root, [&](Engine::SceneObject& o) {
+            progression.Collect(o);
+
+            if (auto* zone = o.GetComponent<WorkerUnlockZone>()) {
+                // Each level bought applies one step: a hire first, and no more raises than a worker has levels.
+                const auto& flow = zone->_flow;
+                const long raises = std::count(flow.begin(), flow.end(), WorkerUnlockZone::UnlockInfo::LevelUpWorker);
+                if (flow.empty() || flow.front() != WorkerUnlockZone::UnlockInfo::ActiveWorker)
+                    fail(o, "_flow", "starts with ActiveWorker");
+                if (static_cast<int>(flow.size()) != LevelsOnSale(*zone))
+                    fail(o, "_flow", "is as long as its price table");
+                if (raises > 3) fail(o, "_flow", "has at most three level-ups");
+            }
+
             if (auto* trigger = o.GetComponent<TriggerEvent>(); trigger && trigger->TriggerWithLayers() == 0)
                 fail(o, "Garage.TriggerEvent.m_triggerWithLayers", "no layer is set, so nothing ever enters");
 
@@ -166,10 +317,7 @@ void CheckSceneRules(const std::string& name, Engine::Scene& scene, std::vector<
                 // Only two cars come before the first station is bought, and their fees must buy it.
                 auto* next = dynamic_cast<Station*>(gate->NextCarZone());
                 const BriskTools::UnlockZone::UnlockZone* zone = next ? next->StationZone() : nullptr;
-                float fee = 0;
-                for (const auto& lane : gate->Lanes())
-                    if (lane) fee = std::max(fee, static_cast<float>(lane->Revenue()));
-                if (zone && 2 * fee < FirstPrice(*zone))
+                if (zone && 2 * GateFee(*gate) < FirstPrice(*zone))
                     fail(o, "_lanes", "two gate fees must pay for the first station");
             }
 
@@ -201,6 +349,7 @@ void CheckSceneRules(const std::string& name, Engine::Scene& scene, std::vector<
             }
         });
     }
+    progression.Check(fail);
 }
 
 }  // namespace Garage

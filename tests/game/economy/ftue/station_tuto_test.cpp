@@ -146,6 +146,18 @@ TEST_F(GateTest, WithMoneyInHandTheStationZoneComesRightAfterTheGate) {
     EXPECT_EQ(Target(), &station->GetTransform()) << "money in hand: no money step";
 }
 
+TEST_F(GateTest, AStationBoughtBeforeItsTurnSendsTheGuideBackToTheGate) {
+    Build(5, 0);
+    station->LevelUp(false);  // bought before the first car came in
+    lane->Park(*car);
+    Frame(5);
+    EXPECT_EQ(Target(), GateTarget());
+    gate->CarPassed.Invoke();
+    next->End();
+    Frame(40);
+    EXPECT_EQ(Target(), &worker->GetTransform());
+}
+
 // The station's visit can end before the gate's last car passes (its car
 // came in earlier, or it was over at start): the gate goes on at once.
 TEST_F(GateTest, HandsOverWhenTheStationsVisitHasAlreadyEnded) {

@@ -8,6 +8,7 @@
 #include <climits>
 
 #include "engine/canvas/text.h"
+#include "game/characters/player/player_controller.h"
 #include "game/economy/levels/level_manager.h"
 #include "game/economy/vault/vault.h"
 #include "game/economy/zones/zone_utils.h"
@@ -279,3 +280,45 @@ TEST_F(WorldsTest, ResetGameEmptiesTheVaultTheSavesAndGoesBackToWorldZero) {
 }
 
 }  // namespace
+
+TEST_F(WorldsTest, AWorldWhoseFlowsAreDoneUnlocksTheNextAndShowsThePlayerItsZone) {
+    // World 0 with one flow, finished already (its only zone needs level 0),
+    // its world zone, a camera for visits and a player.
+    WriteFile(content / "scenes" / "World0.json", R"({"objects": [
+        {"name": "World0", "components": [{"type": "Garage.WorldLevel", "fields": {
+            "_saveData": {"$asset": "WorldSave0"}, "_defaultCurrency": {"$asset": "Money"},
+            "_playerAccount": {"<Id>k__BackingField": "Player0"},
+            "_player": {"$ref": "player"}, "_worldButton": {"$ref": "worldZone"}}}]},
+        {"name": "Camera", "tag": "MainCamera", "components": [{"type": "Engine.Camera"}, {"type": "Engine.CameraBrain"}]},
+        {"name": "Player", "id": "player", "components": [{"type": "Engine.CharacterMover"},
+            {"type": "Garage.CharacterMover"}, {"type": "Garage.PlayerController"}]},
+        {"name": "Cams", "components": [{"type": "Garage.CameraFlowManager", "fields": {"_player": {"$ref": "player"}}}]},
+        {"name": "WorldZone", "id": "worldZone", "components": [{"type": "Garage.WorldZone",
+            "fields": {"_trigger": {"$ref": "trigger"}}}],
+         "children": [{"name": "Trigger", "id": "trigger", "components": [{"type": "Garage.TriggerEvent"}]}]},
+        {"name": "Zone", "id": "zone", "components": [{"type": "BriskTools.UnlockZone.UnlockZone",
+            "fields": {"_account": {"<Id>k__BackingField": "Zone"}}}]},
+        {"name": "Flow", "id": "flow", "components": [{"type": "Garage.FTUEManager", "fields": {"_name": "W0_",
+            "_steps": [{"Conditions": [{"UnlockZone": {"$ref": "zone"}, "LevelNeeded": 0}]}]}}]},
+        {"name": "Ads", "components": [{"type": "Garage.AdsController",
+            "fields": {"_worldFTUEManagers": [{"$ref": "flow"}]}}]}
+    ]})");
+    Boot();
+    for (int i = 0; i < 240 && !Game().CurrentWorld(); ++i) Frame();
+    Frame(2);
+    ASSERT_TRUE(Game().CurrentWorld());
+    EXPECT_TRUE(Game().GetWorldSave(1)->IsUnlocked);
+    auto& player = *Game().CurrentWorld()->Player();
+    EXPECT_TRUE(player.IsLocked()) << "held while the camera goes to the world zone";
+    for (int i = 0; i < 300 && player.IsLocked(); ++i) Frame();
+    EXPECT_FALSE(player.IsLocked());
+    for (const std::string& e : Errors())
+        if (e.find("Touch") == std::string::npos) ADD_FAILURE() << e;  // the boot scene here has no touch input
+
+    // Next time world 1 is open already: no visit, no lock.
+    Boot();
+    for (int i = 0; i < 240 && !Game().CurrentWorld(); ++i) Frame();
+    Frame(2);
+    ASSERT_TRUE(Game().CurrentWorld());
+    EXPECT_FALSE(Game().CurrentWorld()->Player()->IsLocked());
+}

@@ -142,5 +142,57 @@ TEST_F(SceneRulesTest, TwoGateFeesMustPayForTheFirstStation) {
     EXPECT_TRUE(Has(errors, "scenes/Flow: Gate: _lanes: two gate fees must pay for the first station"));
 }
 
+TEST_F(SceneRulesTest, FlowsZonesAndTutorialsAgreeOnTheWorldsProgression) {
+    Prices("Two", {10, 20});
+    auto condition = [](const std::string& zone, int level, bool optional = false) {
+        return Json{{"UnlockZone", Ref(zone)}, {"LevelNeeded", level}, {"IsOptional", optional}};
+    };
+    auto flow = [](const std::string& id, Json steps, bool autoStart = true) {
+        Json list = Json::array();
+        for (auto& st : steps) list.push_back({{"Conditions", st}});
+        return Object(id,
+                      {Component("Garage.FTUEManager", {{"_name", id}, {"_autoStart", autoStart}, {"_steps", list}})});
+    };
+    auto tuto = [](const std::string& name, const std::string& arrow) {
+        return Object(
+            name, {Component("Garage.TutoSequence", {{"_tutoArrow", Ref(arrow)}, {"_tutoLine", Ref(name + "Line")}})},
+            {Object(name + "Line", {Component("Engine.LineRenderer")})});
+    };
+    Json station = Object("Washing", {Component("Garage.PassThroughStation")});
+    station["id"] = "washingStation";
+    Json worker = Zone("Workers", "Two");
+    worker["components"][1] = Component(
+        "Garage.WorkerUnlockZone",
+        {{"_unlockConditionsData", {{"$asset", "Two"}}}, {"_autoInteraction", false}, {"_flow", {"LevelUpWorker"}}});
+    const std::vector<std::string> errors = Check({
+        VaultObject(),
+        Zone("A", "Two"),
+        worker,
+        // A's levels skip one, and its second flow claims it again; a step waits for nothing.
+        flow("Main", Json::array({Json::array({condition("A", 1)}), Json::array({condition("A", 3)}),
+                                  Json::array({condition("Workers", 1, true)})})),
+        flow("Waiting", Json::array({Json::array({condition("A", 1)})}), false),
+        Object("Ads", {Component("Garage.AdsController", {{"_worldFTUEManagers", {Ref("Main")}}})}),
+        Object("Arrow", {Component("TutoArrow")}),
+        tuto("Washing", "Arrow"),
+        tuto("Guide", "Arrow"),
+        station,
+    });
+    for (const char* expected : {
+             "scenes/Flow: Workers: _flow: starts with ActiveWorker",
+             "scenes/Flow: Workers: _flow: is as long as its price table",
+             "scenes/Flow: Main: _steps[1]: A: LevelNeeded rises by one from step to step",
+             "scenes/Flow: Main: _steps[2]: every step has a required condition",
+             "scenes/Flow: A: UnlockZone: a zone is in one flow only",
+             "scenes/Flow: Main: _steps: the world's flows need 10 required level-ups",
+             "scenes/Flow: Ads: _worldFTUEManagers: lists every flow of the world",
+             "scenes/Flow: Waiting: _autoStart: only the gate's flow waits",
+             "scenes/Flow: Washing: name: a tutorial's name differs from every station's",
+             "scenes/Flow: Guide: _tutoArrow: each tutorial has its own arrow",
+         })
+        EXPECT_TRUE(Has(errors, expected)) << expected;
+    EXPECT_FALSE(Has(errors, "Guide: _tutoLine")) << "each has its own line";
+}
+
 }  // namespace
 }  // namespace GameTests
