@@ -253,10 +253,39 @@ local sound(name, data) = s.object(name, components=[
                       s.object('J' + i, position=[[jetX, 0, jetZ], [-jetX, 0, jetZ], [-jetX, 0, -jetZ], [jetX, 0, -jetZ]][i])
                       for i in std.range(0, 3)
                     ]),
-                    // The gesture arrow of the first wash, hidden until a station shows it.
-                    s.object('WashTutorial', id='washTutorial', position=[halfW, 0.05, 0], children=[
-                      p.box('Arrow', [0.5, 0.04, 1.2], '#ffd84d', radius=0.02, castShadows=false),
-                    ]),
+                    // The gesture hint of the first wash, hidden until a station
+                    // shows it: a yellow arrowhead that runs round the walk with a
+                    // fading trail, the way the sponge is to go.
+                    s.object('WashTutorial', id='washTutorial', position=[halfW, 0.12, 0], components=[
+                      { type: 'Engine.SplineFollower', fields: {
+                        spline: { '$ref': 'walk' },
+                        speed: 3,
+                        endMode: 'Loop',
+                        playing: false,
+                        faceTravel: true,
+                      } },
+                      { type: 'Engine.TrailRenderer', fields: {
+                        time: 0.7,
+                        minVertexDistance: 0.08,
+                        startWidth: 0.32,
+                        endWidth: 0,
+                        color: '#ffd84dcc',
+                      } },
+                      { type: 'Garage.CarSplineTutorial', fields: {
+                        _spline: { '$ref': 'washTutorial' },
+                        _trail: { '$ref': 'washTutorial' },
+                        _arrow: { '$ref': 'washTutorialArrow' },
+                      } },
+                    ], children=[
+                      s.object('Arrow', id='washTutorialArrow', children=[
+                        p.mesh('Head',
+                               'Extrude',
+                               { outline: [[-0.32, -0.2], [0.32, -0.2], [0, 0.4]], depth: 0.08, color: '#ffd84d' },
+                               [0, 0.05, 0],
+                               rotation=[90, 0, 0],
+                               castShadows=false),
+                      ]),
+                    ]) + { active: false },
                     s.object('WaterFX', id='waterFX', position=[0, 1.0, 0], components=[
                       { type: 'Engine.ParticleSystem', fields: {
                         duration: 0.6,

@@ -150,6 +150,7 @@ private:
 class VideoGoal final : public Goal {
 public:
     const char* Name() const override { return "watch a video"; }
+    bool OnScreen() const override { return true; }
     bool Wanted(Context& c) override {
         button_ = nullptr;
         // One offer a minute at most, so that the game is still played.

@@ -18,5 +18,10 @@ std::unique_ptr<Goal> MakeBuyGoal();
 std::unique_ptr<Goal> MakePilesGoal();
 /// Stands at the gate bench, letting cars through.
 std::unique_ptr<Goal> MakeGateGoal();
+/// Goes where the tutorial's arrow points, unless it points at a parked car.
+std::unique_ptr<Goal> MakeArrowGoal();
+/// Picks a card on a skin screen and validates it; the card that costs a
+/// video only when videos are watched.
+std::unique_ptr<Goal> MakeSkinChoiceGoal(bool watchVideos);
 
 }  // namespace Playtest

@@ -55,6 +55,10 @@ void Context::Steer(Engine::Vector3 direction, float magnitude) {
 
 Planner::Planner(bool watchVideos) {
     if (watchVideos) goals_.push_back(MakeVideoGoal());
+    // A skin screen holds the player until a skin is chosen.
+    goals_.push_back(MakeSkinChoiceGoal(watchVideos));
+    // A new player goes where the arrow points before anything else.
+    goals_.push_back(MakeArrowGoal());
     goals_.push_back(MakeWashingGoal());
     goals_.push_back(MakeBuyGoal());
     goals_.push_back(MakePilesGoal());
@@ -77,10 +81,16 @@ void Planner::Step(StickDriver& stick, float now) {
         stick.Release();
         return;
     }
+    // While the game holds the player (a camera visit, a skin screen) a
+    // person lifts the finger, touches the stick anew afterwards, and only
+    // taps what is on screen meanwhile.
+    const bool held = player->IsLocked();
+    if (held) stick.Release();
     Context c{*player, stick, now, detour_};
     Goal* next = nullptr;
     for (auto& goal : goals_) {
         if (goal.get() == resting_ && now < restUntil_) continue;
+        if (held && !goal->OnScreen()) continue;
         if (goal->Wanted(c)) {
             next = goal.get();
             break;

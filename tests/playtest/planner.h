@@ -59,6 +59,8 @@ public:
     virtual void Act(Context& c) = 0;
     /// The planner moved to another goal.
     virtual void Left() {}
+    /// Acts by tapping the screen, so also while the player is held.
+    virtual bool OnScreen() const { return false; }
 };
 
 class Planner {

@@ -20,6 +20,10 @@
 #include "engine/render/render_system.h"
 #include "engine/runtime.h"
 #include "engine/scene/transform.h"
+#include "game/characters/states/base_state.h"
+#include "game/economy/ftue/ftue_manager.h"
+#include "game/economy/ftue/tuto_sequence.h"
+#include "game/flow/camera/camera_flow_manager.h"
 #include "game/flow/cars/car.h"
 #include "game/flow/lanes/base_lane.h"
 #include "game/flow/stations/gate_station.h"
@@ -45,6 +49,9 @@ constexpr float kLoadTimeout = 30;     // s of game time for the world to come u
 constexpr float kRewardWindow = 3;     // s after a video in which its reward may land
 constexpr float kMonkeyTaps = 0.7f;    // random taps a second
 constexpr float kMonkeyDrags = 0.15f;  // random drags of the stick a second
+constexpr float kHandsOff = 120;       // s of game time a finished world runs with nobody touching it
+constexpr int kHandsOffCars = 4;       // cars its workers must serve alone in that time
+constexpr float kTraceEvery = 5;       // s of game time between two trace lines
 
 struct Options {
     std::filesystem::path dataDir = "playtest-data";
@@ -54,7 +61,7 @@ struct Options {
     double minutes = 5;
     int worlds = 0;
     double restartEvery = 0;
-    bool noVideos = false, monkey = false;
+    bool noVideos = false, monkey = false, untilDone = false, trace = false;
     std::string shots, report;
 };
 
@@ -71,7 +78,49 @@ struct Findings {
     double gameSeconds = 0;
     std::vector<std::string> errors;
     std::string hash;
+    // With --until-done: when every first-time flow and tutorial was done, and
+    // how many cars had been served then; the hands-off stretch follows.
+    double doneAt = -1;
+    int servedAtDone = 0;
+    bool handsOffOver = false;
+    std::string progress;  // what was still open when time ran out
 };
+
+bool GuidanceDone(std::string& open);
+
+/// One line of what the player is doing, for following a run by eye.
+void Trace(double played, const Playtest::Planner& planner) {
+    auto* player = Engine::Runtime::Current().Scenes().FindObjectOfType<Garage::PlayerController>();
+    if (!player) return;
+    const Engine::Vector3 at = player->GetTransform().Position();
+    auto account = player->Account();
+    std::string open;
+    GuidanceDone(open);
+    auto* visits = Garage::CameraFlowManager::Existing();
+    auto* state = player->CurrentState();
+    std::printf("%7.1f s  %-18s at (%5.1f, %5.1f) %s%s%s  holds %5.0f  %s\n", played, planner.CurrentGoal(), at.x, at.z,
+                state ? std::string(state->Type().name).c_str() : "-", player->IsLocked() ? " locked" : "",
+                visits && visits->QueuedCount() ? " visiting" : "", account ? account->Get(0) : 0.0, open.c_str());
+}
+
+/// Whether every first-time flow and tutorial of the loaded world is done;
+/// otherwise says what is still open. Both keep their progress in the
+/// preferences, so this holds across restarts.
+bool GuidanceDone(std::string& open) {
+    auto& scenes = Engine::Runtime::Current().Scenes();
+    std::vector<Garage::FTUEManager*> flows;
+    scenes.FindObjectsOfType(flows, true);
+    std::vector<Garage::TutoSequence*> tutorials;
+    scenes.FindObjectsOfType(tutorials, true);
+    open.clear();
+    for (Garage::FTUEManager* flow : flows)
+        if (flow->CurrentStep() < flow->StepCount())
+            open += "flow " + flow->Name() + " at step " + std::to_string(flow->CurrentStep()) + " of " +
+                    std::to_string(flow->StepCount()) + "; ";
+    for (Garage::TutoSequence* tutorial : tutorials)
+        if (tutorial->IsFirstTime()) open += "tutorial " + std::string(tutorial->GetObject().Name()) + "; ";
+    return !flows.empty() && open.empty();
+}
 
 /// Draws a frame now and then, off screen when there is no display.
 class Shots {
@@ -245,7 +294,7 @@ int Play(const Options& options) {
     const double dt = 1.0 / options.fps;
     bool bootFailed = false;
 
-    for (int index = 0; findings.gameSeconds < total; ++index) {
+    for (int index = 0; findings.gameSeconds < total && !findings.handsOffOver; ++index) {
         if (options.worlds > 0 && findings.worldsFinished >= options.worlds) break;
         Run run(options, index, stick, findings);
         if (haveServices) run.SetServices(services);
@@ -270,6 +319,8 @@ int Play(const Options& options) {
         const double runLength = options.restartEvery > 0 ? options.restartEvery : total;
         double nextShot = runStart;
         float monkeyUntil = -1, rewardUntil = -1;
+        double nextGuidanceCheck = 0;  // once a second of game time is often enough
+        double nextTrace = 0;
         Engine::Vector3 monkeyWay{0};
         // Frames whose game time stands still (an ad on screen) still end.
         long frames = 0;
@@ -277,6 +328,8 @@ int Play(const Options& options) {
         while (clock.TimeExact() - runStart < runLength &&
                findings.gameSeconds + (clock.TimeExact() - runStart) < total && frames++ < maxFrames) {
             const float now = clock.Time();
+            const double played = findings.gameSeconds + (clock.TimeExact() - runStart);
+            const bool handsOff = findings.doneAt >= 0;
             Host::LocalServices* ads = run.Services();
             if (ads && ads->CardShown()) {
                 // A video the playtest asked for plays to its end; any other card is closed.
@@ -287,6 +340,9 @@ int Play(const Options& options) {
                     const Engine::Vector3 at = close->GetTransform().Position();
                     stick.Tap({at.x, at.y});
                 }
+            } else if (handsOff) {
+                // The world is built: it must run with nobody touching it.
+                stick.Release();
             } else if (options.monkey && now < monkeyUntil) {
                 stick.Steer(monkeyWay, 1.2f);
             } else {
@@ -321,7 +377,20 @@ int Play(const Options& options) {
             served.Observe(findings.carsServed);
             if (auto* game = Garage::GameManager::Existing())
                 findings.worldsFinished = std::max(findings.worldsFinished, game->LevelIndex());
-            if (options.worlds > 0 && findings.worldsFinished >= options.worlds) break;
+            if (options.trace && played >= nextTrace) {
+                nextTrace = played + kTraceEvery;
+                Trace(played, planner);
+            }
+            if (options.untilDone && played >= nextGuidanceCheck) {
+                nextGuidanceCheck = played + 1;
+                if (!handsOff && GuidanceDone(findings.progress)) {
+                    findings.doneAt = played;
+                    findings.servedAtDone = findings.carsServed;
+                } else if (handsOff && played - findings.doneAt >= kHandsOff) {
+                    findings.handsOffOver = true;
+                    break;
+                }
+            }
             if (!ledger.FirstFault().empty() || !stalls.Stalls().empty()) break;
         }
         findings.gameSeconds += clock.TimeExact() - runStart;
@@ -354,12 +423,28 @@ int Play(const Options& options) {
                                {"errors", findings.errors},
                                {"stalls", stalls.Stalls()},
                                {"money_balanced", ledger.Balanced()},
+                               {"guidance_done_at", findings.doneAt},
+                               {"cars_served_hands_off", findings.carsServed - findings.servedAtDone},
                                {"state_hash", findings.hash}};
         std::ofstream(options.report) << report.dump(2) << "\n";
     }
     if (bootFailed || !findings.errors.empty()) return 1;
     if (!stalls.Stalls().empty()) return 2;
     if (!ledger.Balanced()) return 3;
+    if (options.untilDone) {
+        if (findings.doneAt < 0) {
+            std::fprintf(stderr, "garage_playtest: not finished in time: %s\n", findings.progress.c_str());
+            return 4;
+        }
+        const int alone = findings.carsServed - findings.servedAtDone;
+        std::printf("garage_playtest: guidance done at %.0f s; %d cars served hands off in %.0f s\n", findings.doneAt,
+                    alone, kHandsOff);
+        if (!findings.handsOffOver || alone < kHandsOffCars) {
+            std::fprintf(stderr, "garage_playtest: the finished world does not run itself: %d cars in %.0f s\n", alone,
+                         kHandsOff);
+            return 4;
+        }
+    }
     return 0;
 }
 
@@ -379,6 +464,10 @@ int main(int argc, char** argv) {
         ->check(CLI::NonNegativeNumber);
     cli.add_flag("--no-videos", o.noVideos, "Never accept a rewarded video");
     cli.add_flag("--monkey", o.monkey, "Mix random touches into the play");
+    cli.add_flag("--trace", o.trace, "Print what the player does every 5 s of game time");
+    cli.add_flag("--until-done", o.untilDone,
+                 "Play until every first-time flow and tutorial is done, then hands off for two minutes; exit 4 "
+                 "when time runs out first or the world does not serve cars alone");
     cli.add_option("--shots", o.shots, "Draw a frame every 30 s of game time into this folder, as PNGs");
     cli.add_option("--report", o.report, "Write the findings to this JSON file");
     CLI11_PARSE(cli, argc, argv);

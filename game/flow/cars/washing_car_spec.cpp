@@ -124,13 +124,18 @@ bool WashingCarSpec::IsWaterJetUseful() const {
 }
 
 void WashingCarSpec::ActivateSplineTutorial(bool value) {
-    if (Engine::SceneObject* tutorial = _washingTutorial.Get()) tutorial->SetActive(value);
+    if (CarSplineTutorial* tutorial = _washingTutorial.Get()) tutorial->GetObject().SetActive(value);
 }
 
-void WashingCarSpec::PlaySplineTutorial(Engine::Vector3) {
-    // The gesture arrow starts from where the player stands once shown.
-    if (Engine::SceneObject* tutorial = _washingTutorial.Get(); tutorial && !tutorial->ActiveSelf())
-        tutorial->SetActive(true);
+void WashingCarSpec::PlaySplineTutorial(Engine::Vector3 startPosition) {
+    CarSplineTutorial* tutorial = _washingTutorial.Get();
+    if (tutorial && tutorial->GetObject().ActiveInHierarchy() && !tutorial->IsPlaying)
+        tutorial->StartPlaying(startPosition);
+}
+
+void WashingCarSpec::StopSplineTutorial() {
+    if (CarSplineTutorial* tutorial = _washingTutorial.Get(); tutorial && tutorial->GetObject().ActiveInHierarchy())
+        tutorial->Stop();
 }
 
 void WashingCarSpec::SetActiveFoamFX(const SWashingZone& zone, bool value) {
@@ -163,6 +168,7 @@ void WashingCarSpec::OnWashingTriggerPartEnter(Engine::Collider& collider, Trigg
     if (_nbDirt <= 0 && _thereIsDirt) {
         _thereIsDirt = false;
         ApplyWashedTexture();
+        StopSplineTutorial();
         Engine::Tween::DelayedCall(this, kReportDelay, &WashingCarSpec::ReportDirtDone).SetUnscaled();
     }
     if (_nbDirt > 0) return;
@@ -171,6 +177,7 @@ void WashingCarSpec::OnWashingTriggerPartEnter(Engine::Collider& collider, Trigg
         if (_cleanFX) _cleanFX->Play();
         _isUsed = false;
         _isDone = true;
+        StopSplineTutorial();
         if (Car* car = GetCar()) car->DataUpdatedByCarSpec(true, true);
     }
 }

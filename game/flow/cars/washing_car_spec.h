@@ -21,6 +21,7 @@
 #include "engine/scene/transform.h"
 #include "engine/scheduling/routine.h"
 #include "engine/spline/spline.h"
+#include "game/economy/ftue/car_spline_tutorial.h"
 #include "game/flow/cars/car_spec.h"
 #include "game/flow/triggers/trigger_event.h"
 
@@ -69,6 +70,8 @@ public:
 
     void ActivateSplineTutorial(bool value);
     void PlaySplineTutorial(Engine::Vector3 startPosition);
+    /// Drops the gesture hint once a pass is done; a hidden hint stays as it is.
+    void StopSplineTutorial();
     void SetActiveFoamFX(const SWashingZone& zone, bool value);
     void FoamUpdateSpeed(Engine::ParticleSystem& effect, bool reduceSpeed);
     Engine::Routine FoamUpdateSpeedWithDelay(Engine::Ref<Engine::ParticleSystem> effect, bool reduceSpeed);
@@ -91,7 +94,7 @@ public:
     Engine::Ref<Engine::Texture> _cleanTexture;
     float _foamMinReduceSpeed = 0.1f;
     float _foamReduceSpeedDelay = 1;  // s
-    Engine::Ref<Engine::SceneObject> _washingTutorial;
+    Engine::Ref<CarSplineTutorial> _washingTutorial;
     Engine::Ref<Engine::ParticleSystem> _waterFX;
     Engine::Ref<Engine::ParticleSystem> _cleanFX;
 
