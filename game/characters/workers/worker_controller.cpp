@@ -106,6 +106,9 @@ void WorkerController::SetCurrentLevel(int value) {
         Lane* lane = CurrentLane();
         skin = world && lane ? world->GetWorkerSkin(*lane) : 0;
     }
+    // No skin chosen yet (a quit while the skin screen was up, say) is the
+    // level's first look: any other id would read as the deluxe one, free.
+    if (skin <= 0) skin = 1;
     UpdateCurrentSkin(skin);
     SetSpeedRatio(LevelSpeedRatio());
 }

@@ -143,6 +143,14 @@ TEST_F(WorkerLevels, TheBonusSwapsRatioAndLookAndGivesTheDeluxeRatioBack) {
     EXPECT_EQ(Shown(), (std::vector<std::string>{"D3"}));
 }
 
+TEST_F(WorkerLevels, ARaiseWithNoSkinEverChosenGivesTheFirstLookNotTheDeluxe) {
+    MakeWorker();
+    worker->SetCurrentLevel(2);  // no skin selected and none saved
+    EXPECT_EQ(Shown(), (std::vector<std::string>{"A2"}));
+    EXPECT_NEAR(worker->SpeedRatio(), 4 / 3.0f, 1e-5f);
+    EXPECT_FALSE(worker->SpeedDeluxeIsActivated());
+}
+
 TEST_F(WorkerLevels, AWorkerWithNoSkinOfItsOwnWearsTheDefaultOne) {
     struct Case {
         const char* name;
