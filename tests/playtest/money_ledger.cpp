@@ -105,14 +105,15 @@ void MoneyLedger::Read() {
         // Two lanes may share one account: it is counted once.
         auto [it, added] = lanes_.try_emplace(account->Id, Balance(account));
         if (added) {
-            // A rise is heard as it is stored, so that a rise and a pick-up
-            // within one frame both count.
+            // A gain is counted by its amount as it happens, so that a rise and
+            // a pick-up within one frame both count, in either order: a pile's
+            // own spends are stored with events blocked, so a balance heard
+            // after one would measure the rise from a stale one.
             std::weak_ptr<BriskTools::Vault::Account> weak = account;
-            account->Stored.Add(lane, [this, weak](int, float) {
-                if (auto a = weak.lock()) Follow(a->Id, Balance(a));
+            account->Changed.Add(lane, [this, weak](BriskTools::Vault::Currency&, float amount, Engine::Vector3) {
+                if (auto a = weak.lock(); a && amount > 0) Gained(a->Id, amount, Balance(a));
             });
         } else {
-            // A pile's own spends are stored with events blocked.
             Follow(account->Id, Balance(account));
         }
     }
@@ -135,6 +136,12 @@ void MoneyLedger::Follow(const std::string& id, double balance) {
     double& last = lanes_[id];
     if (balance > last) books_.earned += balance - last;
     last = balance;
+}
+
+void MoneyLedger::Gained(const std::string& id, double amount, double balance) {
+    Follow(id, balance - amount);  // whatever changed unheard before it
+    books_.earned += amount;
+    lanes_[id] = balance;
 }
 
 void MoneyLedger::Check(const char* when) {

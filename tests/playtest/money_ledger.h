@@ -8,7 +8,8 @@
 //               + spent (the prices of every level bought, and what each
 //                 zone holds toward its next one)
 //
-// Earned is counted from the rises of the lane accounts, store by store.
+// Earned is counted from the gains of the lane accounts as they happen, and
+// from any other rise seen at the end of a frame.
 // Every account is saved, so after a restart all of it must come back but
 // the notes that were in flight at the quit.
 
@@ -40,8 +41,10 @@ public:
 
 private:
     void Read();
-    /// A lane account's new balance: a rise is money earned.
+    /// A lane account's balance at the end of a frame: a rise not heard as a gain is money earned.
     void Follow(const std::string& id, double balance);
+    /// A gain heard on a lane account, and its balance after it.
+    void Gained(const std::string& id, double amount, double balance);
     void Check(const char* when);
 
     Books books_;
