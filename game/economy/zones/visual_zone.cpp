@@ -38,6 +38,8 @@ void VisualZone::OnCreated() {
         z->EventActive.Add(this, &VisualZone::SetActive);
         z->UnlockRVRequested.Add(this, &VisualZone::HideForRV);
         z->UnlockRVFinished.Add(this, &VisualZone::ResetAfterRVPassed);
+        // A zone switched off before its visual was first shown stays hidden.
+        if (!z->IsActive()) SetActive(false, false);
     }
 }
 

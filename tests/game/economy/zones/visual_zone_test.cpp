@@ -102,3 +102,22 @@ TEST_F(VisualZoneFixture, HidingWithAnimationKeepsTheRootUntilTheEndOfTheFrame) 
     zone.SetActive(true, false);
     EXPECT_TRUE(root.ActiveSelf());
 }
+
+TEST_F(VisualZoneFixture, AZoneSwitchedOffBeforeItsVisualWasShownStaysHidden) {
+    StartVisualRun(0);
+    UnlockZone& zone = MakeZone("Side", Prices({Costs({10}, {money})}));
+    zone.SetActive(false, false);  // a first-time flow hides it while its holder is still off
+    Engine::SceneObject& o = Engine::SceneObject::Create("Visual");
+    o.SetActive(false);
+    o.GetTransform().SetParent(&zone.GetTransform(), false);
+    Engine::SceneObject& root = Engine::SceneObject::Create("Root");
+    root.GetTransform().SetParent(&o.GetTransform(), false);
+    VisualZone& visual = o.AddComponent<VisualZone>();
+    visual._unlockZone = &zone;
+    visual._root = &root;
+    o.SetActive(true);
+    Frame(2);
+    EXPECT_FALSE(root.ActiveSelf());
+    zone.SetActive(true, false);
+    EXPECT_TRUE(root.ActiveSelf());
+}
