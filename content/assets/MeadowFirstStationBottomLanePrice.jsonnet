@@ -1,3 +1,3 @@
 // The bottom lane of the first Meadow station, on sale once the top lane
 // has its worker.
-(import 'zones.libsonnet').prices([[['Money', 220]]])
+(import 'zones.libsonnet').prices([[['Money', 140]]])

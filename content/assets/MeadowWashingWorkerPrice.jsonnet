@@ -2,9 +2,9 @@
 // it opens, then three raises of all of them.
 (import 'zones.libsonnet').prices([
   [['Money', 40]],
-  [['Money', 150]],
-  [['Money', 300]],
-  [['Money', 450]],
-  [['Money', 650]],
-  [['Money', 900]],
+  [['Money', 90]],
+  [['Money', 160]],
+  [['Money', 240]],
+  [['Money', 340]],
+  [['Money', 460]],
 ])

@@ -54,7 +54,23 @@ public:
         if (!c.player.IsInState(Garage::CharacterController::StateNameOf(tool))) {
             // Take the tool: stand in the bench's volume until the gauge fills.
             if (Garage::Tools::ToolBench* bench = Bench(*car, tool)) {
-                c.WalkTo(StandingPoint(*bench), 0.3f);
+                // A bench answers a character who walks in: standing there since
+                // before the car came gives nothing, so step out and back in.
+                if (c.now < stepOutUntil_) {
+                    c.PushToward(stepOutTo_);
+                    return;
+                }
+                if (!c.WalkTo(StandingPoint(*bench), 0.3f)) {
+                    atBenchSince_ = -1;
+                } else if (atBenchSince_ < 0) {
+                    atBenchSince_ = c.now;
+                } else if (c.now - atBenchSince_ > kNoGauge) {
+                    atBenchSince_ = -1;
+                    stepOutUntil_ = c.now + kStepOut;
+                    Engine::Vector3 away = c.Where() - car->GetTransform().Position();
+                    away.y = 0;
+                    stepOutTo_ = c.Where() + Engine::Maths::Normalized(away) * 3.0f;
+                }
             }
             return;
         }
@@ -96,12 +112,17 @@ public:
         c.PushToward(path->PositionAtDistance(ahead), 1.0f);
     }
 
-    void Left() override { car_ = nullptr; }
+    void Left() override {
+        car_ = nullptr;
+        atBenchSince_ = stepOutUntil_ = -1;
+    }
 
 private:
     static constexpr float kLookAhead = 1.5f;  // units along the walking path
     static constexpr float kMoved = 0.05f;     // units that count as getting on
     static constexpr float kBlocked = 1.5f;    // s without getting on before turning back
+    static constexpr float kNoGauge = 3;       // s on a bench with nothing happening
+    static constexpr float kStepOut = 1.2f;    // s walking away from it
 
     /// The tool the car needs from him next, or NoTool when he cannot help:
     /// nothing left to do, or a worker holds that tool.
@@ -131,6 +152,8 @@ private:
     float way_ = 1;
     Engine::Vector3 lastAt_{0};
     float lastMoved_ = 0;
+    float atBenchSince_ = -1, stepOutUntil_ = -1;
+    Engine::Vector3 stepOutTo_{0};
 };
 
 }  // namespace
