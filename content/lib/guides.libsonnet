@@ -9,19 +9,20 @@ local s = import 'scene.libsonnet';
 local ref(id) = { '$ref': id };
 
 {
-  colors:: { arrow: '#ffd84d', outline: '#e98a2c', line: '#ffd84d', marker: '#ffd84d' },
+  colors:: { arrow: '#ff5a4e', outline: '#ffffff', line: '#ff8a6e', marker: '#ffd84d' },
 
-  // A fat arrow pointing down just over its object's origin (low, so that
-  // the steep view does not carry it onto what stands behind), which the tutorial
-  // moves onto each target on the ground.
+  // A fat arrow pointing down over its object's origin, which the tutorial
+  // moves onto each target on the ground. Its tip floats at head height, so
+  // that it reads over a character standing on the target; coral red and
+  // white stand out on the yellow, blue and grey of the lanes.
   arrow(name, id)::
     s.object(name, id=id, components=[
       { type: 'TutoArrow', fields: { _moveSpeed: 9 } },
     ], children=[
-      s.object('Point', position=[0, 1.3, 0], children=[
-        p.box('Shaft', [0.34, 0.9, 0.34], $.colors.arrow, position=[0, 0.55, 0], radius=0.12),
-        p.mesh('Head', 'Cone', { radius: 0.55, height: 0.75, segments: 16, color: $.colors.arrow }, [0, -0.3, 0], rotation=[180, 0, 0]),
-        p.mesh('Rim', 'Cylinder', { radius: 0.57, height: 0.08, segments: 16, color: $.colors.outline }, [0, 0.07, 0]),
+      s.object('Point', position=[0, 2.4, 0], children=[
+        p.box('Shaft', [0.5, 1.1, 0.5], $.colors.arrow, position=[0, 0.75, 0], radius=0.18),
+        p.mesh('Head', 'Cone', { radius: 0.8, height: 1.0, segments: 18, color: $.colors.arrow }, [0, -0.3, 0], rotation=[180, 0, 0]),
+        p.mesh('Rim', 'Cylinder', { radius: 0.83, height: 0.12, segments: 18, color: $.colors.outline }, [0, 0.22, 0]),
       ]),
     ]),
 

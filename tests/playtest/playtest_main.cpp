@@ -44,7 +44,6 @@ namespace {
 
 constexpr int kWidth = 540, kHeight = 960;
 constexpr float kDpi = 96;
-constexpr float kShotEvery = 30;       // s of game time between two pictures
 constexpr float kLoadTimeout = 30;     // s of game time for the world to come up
 constexpr float kRewardWindow = 3;     // s after a video in which its reward may land
 constexpr float kMonkeyTaps = 0.7f;    // random taps a second
@@ -63,6 +62,7 @@ struct Options {
     double restartEvery = 0;
     bool noVideos = false, monkey = false, untilDone = false, trace = false;
     std::string shots, report;
+    double shotEvery = 30;  // s of game time between two pictures
 };
 
 std::filesystem::path ExecutableFolder() {
@@ -365,7 +365,7 @@ int Play(const Options& options) {
             if (shots.IsOpen() && clock.TimeExact() >= nextShot) {
                 if (std::string error; !shots.Take(dt, error))
                     std::fprintf(stderr, "garage_playtest: a picture failed: %s\n", error.c_str());
-                nextShot += kShotEvery;
+                nextShot += options.shotEvery;
             } else {
                 run.Runtime().Frame(dt);
             }
@@ -468,7 +468,9 @@ int main(int argc, char** argv) {
     cli.add_flag("--until-done", o.untilDone,
                  "Play until every first-time flow and tutorial is done, then hands off for two minutes; exit 4 "
                  "when time runs out first or the world does not serve cars alone");
-    cli.add_option("--shots", o.shots, "Draw a frame every 30 s of game time into this folder, as PNGs");
+    cli.add_option("--shots", o.shots, "Draw a frame now and then into this folder, as PNGs");
+    cli.add_option("--shot-every", o.shotEvery, "Seconds of game time between two pictures (default: 30)")
+        ->check(CLI::PositiveNumber);
     cli.add_option("--report", o.report, "Write the findings to this JSON file");
     CLI11_PARSE(cli, argc, argv);
     o.dataDir = dataDir;
