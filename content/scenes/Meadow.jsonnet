@@ -30,7 +30,7 @@ local workerSkins(id) = ch.workerSkins(id, ch.meadowWorkerLooks(), overview=ch.m
 local revenueZoneAt = [-6.3, 0, 0];
 local workerZoneAt = [-6.3, 0, w.laneSpacing / 2];
 local zoneSize = [2.6, 2.6];
-local station = 'FirstStation';
+local station = 'WashingStation';
 local lanes = { top: station + 'TopLane', main: station + 'MainLane', bottom: station + 'BottomLane' };
 local revenueZone(key) = lanes[key] + 'RevenueZone';
 local washWorkerZone = 'washWorkerZone';
@@ -90,7 +90,7 @@ s.scene([
   w.gate('Gate',
          gateX,
          'Start',
-         'FirstStation',
+         'WashingStation',
          gateX + w.laneLength,
          'Meadow_Gate',
          'MeadowGateFee',
@@ -124,7 +124,7 @@ s.scene([
                            motion='WorkerSkinsMotion') + { active: false, rotation: { euler: [0, 180, 0] } },
            ]),
          ]),
-  w.station('FirstStation',
+  w.station('WashingStation',
             'Station',
             stationX,
             'Gate',
@@ -217,14 +217,14 @@ s.scene([
   _waterJetBench: ref(lanes.main + 'Jet'),
 }) + [
   w.road('EndRoad', [[-22, 0], [-46, 0]], visible=false),
-  w.zone('End', 'EndRoad', previous='FirstStation'),
+  w.zone('End', 'EndRoad', previous='WashingStation'),
   w.spawner('Cars',
             'Start',
-            ['Gate', 'FirstStation'],
+            ['Gate', 'WashingStation'],
             'End',
             ['CarCompact', 'CarSedan', 'CarPickup', 'CarVan'],
             ['CarRequest'],
-            firstStationZone='FirstStationZone'),
+            firstStationZone='WashingStationZone'),
 
   // The ground the player walks on, as far as the grass goes.
   // Workers walk on the navigation mesh of the ground round the gate and

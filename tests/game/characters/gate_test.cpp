@@ -143,7 +143,7 @@ TEST_F(GateBenchTest, ACharacterOnTheBenchLetsOneCarThroughPerGauge) {
 }
 
 TEST_F(GateBenchTest, NoCarPassesWhileTheFirstStationHasNoRoom) {
-    auto& station = Find<Garage::BaseLane>("FirstStationMainLane");
+    auto& station = Find<Garage::BaseLane>("WashingStationMainLane");
     auto& gateStation = Find<Garage::GateStation>("Gate");
     station.IsActive = true;  // the station is open
     gateStation.VIPCarIsBlocking = true;

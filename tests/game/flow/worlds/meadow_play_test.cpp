@@ -195,11 +195,11 @@ TEST_F(MeadowPlay, HeOpensTheGateBuysTheWashAndWashesACarCleanForItsPay) {
     EXPECT_EQ(Balance(), 2 * kGateFee);
 
     // He stands still on the station's zone and buys it.
-    auto& zone = Find<BriskTools::UnlockZone::UnlockZone>("FirstStationZone");
+    auto& zone = Find<BriskTools::UnlockZone::UnlockZone>("WashingStationZone");
     ASSERT_TRUE(WalkTo(zone.GetTransform().Position(), 0.3f));
     ASSERT_TRUE(WaitFor([&] { return zone.Level() >= 1; }, 15)) << "paid " << 2 * kGateFee - Balance();
     EXPECT_EQ(Balance(), 2 * kGateFee - kStationPrice);
-    auto& lane = Find<Garage::BaseLane>("FirstStationMainLane");
+    auto& lane = Find<Garage::BaseLane>("WashingStationMainLane");
     EXPECT_TRUE(lane.IsActive);
 
     // The next car comes to the gate; he lets it through to the station.
@@ -210,7 +210,7 @@ TEST_F(MeadowPlay, HeOpensTheGateBuysTheWashAndWashesACarCleanForItsPay) {
     Garage::WashingCarSpec* spec = car->TryGetCarSpec<Garage::WashingCarSpec>();
     ASSERT_NE(spec, nullptr);
     EXPECT_TRUE(spec->ThereIsDirt());
-    auto& station = Find<Garage::WashingStation>("FirstStation");
+    auto& station = Find<Garage::WashingStation>("WashingStation");
     EXPECT_FALSE(station.CheckCar(*car));
     Engine::Ref<Garage::Car> served(car);
     const Engine::Vector3 centre = car->GetTransform().Position();
@@ -249,7 +249,7 @@ TEST_F(MeadowPlay, HeOpensTheGateBuysTheWashAndWashesACarCleanForItsPay) {
     // The clean car leaves and pays; he picks up the pay.
     const float before = Balance();
     ASSERT_TRUE(WaitFor([&] { return lane.GetAccount()->Get(0) + Balance() >= before + kStationFee; }, 30));
-    ASSERT_TRUE(SweepPile("FirstStationMainLane"));
+    ASSERT_TRUE(SweepPile("WashingStationMainLane"));
     ASSERT_TRUE(WaitFor([&] { return Balance() >= before + kStationFee; }, 5));
     EXPECT_EQ(Balance(), before + kStationFee);
 }

@@ -59,7 +59,7 @@ struct MeadowTest : FlowFixture {
         ASSERT_TRUE(Errors().empty()) << Errors().front();
         auto& cars = Find<Garage::StationsManager>("Cars");
         cars.CarDeleted.Add(&cars, [this](Garage::Car&) { ++deleted; });
-        for (const char* lane : {"FirstStationTopLane", "FirstStationMainLane", "FirstStationBottomLane"})
+        for (const char* lane : {"WashingStationTopLane", "WashingStationMainLane", "WashingStationBottomLane"})
             Find<Garage::BaseLane>(lane)._carFinishedEvent.Add(&cars, [this](Garage::Car&) { ++servedAtStation; });
     }
     static Garage::WorldLevel* World() {
@@ -82,7 +82,7 @@ struct MeadowTest : FlowFixture {
     }
     float Balance(const std::string& lane) { return Find<Garage::BaseLane>(lane).GetAccount()->Get(0); }
     float StationTakings() {
-        return Balance("FirstStationTopLane") + Balance("FirstStationMainLane") + Balance("FirstStationBottomLane");
+        return Balance("WashingStationTopLane") + Balance("WashingStationMainLane") + Balance("WashingStationBottomLane");
     }
     bool Open(const std::string& lane) { return Find<Garage::BaseLane>(lane).IsActive; }
 };
@@ -104,17 +104,17 @@ TEST_F(MeadowTest, TheFirstTwoCarsQueueAtTheGateWhileTheStationIsForSale) {
     Play(1.5f, false);
     EXPECT_GT(tip.Position().y, 5.5f) << "the raised pole stands up";
 
-    auto& zone = Find<UnlockZone>("FirstStationZone");
+    auto& zone = Find<UnlockZone>("WashingStationZone");
     EXPECT_FALSE(zone.IsLocked()) << "the first station is on sale from the start";
     EXPECT_EQ(zone.Level(), 0);
-    for (const char* name : {"FirstStationTopLane", "FirstStationMainLane", "FirstStationBottomLane"}) {
+    for (const char* name : {"WashingStationTopLane", "WashingStationMainLane", "WashingStationBottomLane"}) {
         auto& lane = Find<Garage::BaseLane>(name);
         EXPECT_FALSE(lane.IsActive) << name;
         ASSERT_NE(lane.CurrentSkinLane(), nullptr) << name;
         EXPECT_FALSE(lane.CurrentSkinLane()->GetObject().ActiveInHierarchy()) << name << " hides its look";
     }
-    EXPECT_TRUE(Find<UnlockZone>("FirstStationTopZone").IsLocked()) << "side lanes wait for their station";
-    EXPECT_TRUE(Find<UnlockZone>("FirstStationBottomZone").IsLocked());
+    EXPECT_TRUE(Find<UnlockZone>("WashingStationTopZone").IsLocked()) << "side lanes wait for their station";
+    EXPECT_TRUE(Find<UnlockZone>("WashingStationBottomZone").IsLocked());
 }
 
 TEST_F(MeadowTest, CarsCrossTheClosedStationAndOnceItIsBoughtAreServedThereToTheEnd) {
@@ -128,7 +128,7 @@ TEST_F(MeadowTest, CarsCrossTheClosedStationAndOnceItIsBoughtAreServedThereToThe
     ASSERT_GE(2 * kGateFee, kStationPrice) << "two gate fees buy the first station";
 
     // A collecter holding the two fees stands in the station's zone and pays.
-    auto& zone = Find<UnlockZone>("FirstStationZone");
+    auto& zone = Find<UnlockZone>("WashingStationZone");
     Engine::SceneObject& o = Engine::SceneObject::Create("Collecter");
     o.GetTransform().SetPosition(zone.GetTransform().Position() + Engine::Vector3(0, 0.5f, 0));
     o.AddComponent<Engine::SphereCollider>().SetRadius(0.4f);
@@ -140,9 +140,9 @@ TEST_F(MeadowTest, CarsCrossTheClosedStationAndOnceItIsBoughtAreServedThereToThe
     Play(8, false);
     ASSERT_EQ(zone.Level(), 1);
     EXPECT_EQ(collecter.account->Get(0), 2 * kGateFee - kStationPrice);
-    EXPECT_TRUE(Open("FirstStationMainLane"));
-    EXPECT_FALSE(Find<UnlockZone>("FirstStationTopZone").IsLocked()) << "the side lanes go on sale";
-    EXPECT_FALSE(Find<UnlockZone>("FirstStationBottomZone").IsLocked());
+    EXPECT_TRUE(Open("WashingStationMainLane"));
+    EXPECT_FALSE(Find<UnlockZone>("WashingStationTopZone").IsLocked()) << "the side lanes go on sale";
+    EXPECT_FALSE(Find<UnlockZone>("WashingStationBottomZone").IsLocked());
     o.Destroy();
 
     // Cars come again, and each is served at the station once and drives on.
@@ -152,14 +152,14 @@ TEST_F(MeadowTest, CarsCrossTheClosedStationAndOnceItIsBoughtAreServedThereToThe
     Play(30, false);  // the last served cars leave and their money lands
     EXPECT_EQ(deleted, 2 + servedAtStation) << "every served car reached the end of the road";
     EXPECT_EQ(StationTakings(), kStationFee * servedAtStation) << "each car paid the station once";
-    for (const char* lane : {"FirstStationTopLane", "FirstStationMainLane", "FirstStationBottomLane"})
+    for (const char* lane : {"WashingStationTopLane", "WashingStationMainLane", "WashingStationBottomLane"})
         EXPECT_FALSE(Find<Garage::BaseLane>(lane).IsThereACar()) << lane << " is left empty behind the gate";
 
     // The bought station opens again from its save, and cars still flow.
     Load();
-    EXPECT_TRUE(Open("FirstStationMainLane"));
-    EXPECT_FALSE(Find<UnlockZone>("FirstStationTopZone").IsLocked());
-    EXPECT_FALSE(Find<Garage::Station>("FirstStation").StationZone()->GetObject().ActiveSelf());
+    EXPECT_TRUE(Open("WashingStationMainLane"));
+    EXPECT_FALSE(Find<UnlockZone>("WashingStationTopZone").IsLocked());
+    EXPECT_FALSE(Find<Garage::Station>("WashingStation").StationZone()->GetObject().ActiveSelf());
     Play(60);
     ASSERT_TRUE(Errors().empty()) << Errors().front();
     EXPECT_GE(servedAtStation, 8);
