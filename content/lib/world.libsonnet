@@ -306,7 +306,8 @@ local ref(id) = { '$ref': id };
   // side zones start locked, and the main lane frees them each time it
   // opens, so also at every load. `teaser` stands while the station is closed; `props`
   // mark the station and stay. Cars come in at x = from on the road's line
-  // and leave at x = to on it. `service` is what the station does (see
+  // and leave at x = to on it; `deluxeBonus` is what a lane's deluxe look
+  // adds to its revenue. `service` is what the station does (see
   // washing.libsonnet): its type, its own fields, and each lane's benches
   // and objects; without one, cars only pass through. `upgrades(key,
   // laneId)`, for the lanes 'top', 'main' and 'bottom', gives what a lane
@@ -326,6 +327,7 @@ local ref(id) = { '$ref': id };
           looks,
           locked=false,
           stationId=0,
+          deluxeBonus=0,
           teaser=[],
           props=[],
           service=null,
@@ -371,6 +373,7 @@ local ref(id) = { '$ref': id };
         _displayTopAndBotRoadsOnUnlockMain: true,
         StationName: name,
         Id: stationId,
+        _deluxeRevenueBonus: deluxeBonus,
       } + (if service == null then {} else service.fields(laneIds)) },
     ], children=[
                  sideLane(id + 'TopLane', 'top', -dz, looks.top, '_Top'),

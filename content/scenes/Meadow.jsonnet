@@ -125,7 +125,7 @@ s.scene([
            ]),
          ]),
   w.station('WashingStation',
-            'Station',
+            'Washing',
             stationX,
             'Gate',
             'End',
@@ -139,6 +139,8 @@ s.scene([
             teaser=l.teaser,
             props=[l.lot(3), l.forecourt('DriveIn', 4.6, 10), l.forecourt('DriveOut', -4.6, -12)] + l.washProps,
             service=wa.service(),
+            // The deluxe look earns this much more a car.
+            deluxeBonus=4,
             upgrades=function(key, laneId) {
               skinsByLevel: l.skinsByLevel(laneId, key, l.meadowSkins, icons=l.meadowIcons),
               fields: { _revenueZone: ref(revenueZone(key)) },
