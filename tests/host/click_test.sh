@@ -19,11 +19,15 @@ fi
 pid=$!
 window=$(timeout 20 xdotool search --sync --name '^Garage$' | head -n 1)
 [ -n "$window" ] || { echo "no window appeared"; kill $pid; exit 1; }
-# The first click may come before the window is mapped: try a few times.
+# The first click may come before the window is mapped, and a world being
+# loaded holds the frames for a few seconds: try a few times, waiting up to
+# four seconds after each click for the game to hear it.
 for attempt in 1 2 3 4 5; do
     xdotool mousemove --window "$window" "$x" "$y" click 1
-    sleep 1
-    grep -q "ended" "$dir/out.txt" && break
+    for wait in 1 2 3 4 5 6 7 8; do
+        sleep 0.5
+        grep -q "ended" "$dir/out.txt" && break 2
+    done
 done
 kill -TERM $pid
 wait $pid
