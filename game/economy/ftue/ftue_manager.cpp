@@ -154,7 +154,10 @@ void FTUEManager::Initialize() {
 void FTUEManager::CheckCurrentStepValue() {
     // The saved step and the zones' saved levels live in two stores and can
     // disagree; the zones are the truth. A step counts as passed when it has
-    // a required condition and all of them hold.
+    // a required condition and all of them hold. A step of optional zones
+    // alone is passed only by a validation, so for it the saved step is the
+    // record.
+    const int saved = CurrentStep();
     int step = 0;
     for (; step < StepCount(); ++step) {
         const Step& s = _steps[static_cast<size_t>(step)];
@@ -165,10 +168,11 @@ void FTUEManager::CheckCurrentStepValue() {
             const Zone* zone = c.UnlockZone.Get();
             if (!zone || zone->Level() < c.LevelNeeded) allMet = false;
         }
+        if (!hasRequired && step < saved) continue;
         if (!hasRequired || !allMet) break;
     }
-    if (step != CurrentStep()) {
-        Engine::Log::Info("{0}.CheckCurrentStepValue) saved step {1}, zones at step {2}", _name, CurrentStep(), step);
+    if (step != saved) {
+        Engine::Log::Info("{0}.CheckCurrentStepValue) saved step {1}, zones at step {2}", _name, saved, step);
         SetCurrentStep(step);
     }
     SetCurrentConditions(GetResultArray(step));

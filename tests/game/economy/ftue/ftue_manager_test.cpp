@@ -89,6 +89,25 @@ TEST_F(FtueTest, AtStartTheFlowTakesTheFirstStepWhoseRequiredZonesAreNotAllAtThe
     }
 }
 
+TEST_F(FtueTest, AStepOfOptionalZonesAloneKeepsItsSavedPassageAtStart) {
+    // Step 1 holds only an optional zone: nothing but a validation passes it.
+    for (int savedStep : {-1, 2}) {
+        SCOPED_TRACE(savedStep < 0 ? "not yet validated" : "validated in an earlier run");
+        std::filesystem::remove_all(data);
+        std::filesystem::create_directories(data);
+        SaveLevels({{"A", 1}});
+        if (savedStep >= 0) {
+            Restart();
+            Engine::Preferences::Get().SetInt("W_FTUE_CurrentStep", savedStep);
+            Engine::Preferences::Get().WriteIfChanged();
+        }
+        LoadWorld({Zone("A", 10), Zone("O", 20), Zone("B", 30)},
+                  {Flow("W_", {StepOf({Cond("A", 1)}), StepOf({Cond("O", 1, {{"IsOptional", true}})}, true),
+                               StepOf({Cond("B", 1)})})});
+        EXPECT_EQ(Manager("W_").CurrentStep(), savedStep < 0 ? 1 : 2);
+    }
+}
+
 TEST_F(FtueTest, AFinishedFlowStopsAtStartSwitchesItselfOffAndIsDoneOnce) {
     SaveLevels({{"A", 1}});
     LoadWorld({Zone("A", 10)}, {Flow("W_", {StepOf({Cond("A", 1, {{"DontHide", true}})})})});
