@@ -82,7 +82,8 @@ struct MeadowTest : FlowFixture {
     }
     float Balance(const std::string& lane) { return Find<Garage::BaseLane>(lane).GetAccount()->Get(0); }
     float StationTakings() {
-        return Balance("WashingStationTopLane") + Balance("WashingStationMainLane") + Balance("WashingStationBottomLane");
+        return Balance("WashingStationTopLane") + Balance("WashingStationMainLane") +
+               Balance("WashingStationBottomLane");
     }
     bool Open(const std::string& lane) { return Find<Garage::BaseLane>(lane).IsActive; }
 };
