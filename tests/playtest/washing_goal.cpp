@@ -51,25 +51,22 @@ public:
         Garage::Car* car = car_.Get();
         const Tool tool = Needs(c, car);
         if (!car || tool == Tool::NoTool) return;
+        if (c.now < stepOutUntil_) {
+            c.PushToward(stepOutTo_);
+            return;
+        }
         if (!c.player.IsInState(Garage::CharacterController::StateNameOf(tool))) {
             // Take the tool: stand in the bench's volume until the gauge fills.
             if (Garage::Tools::ToolBench* bench = Bench(*car, tool)) {
                 // A bench answers a character who walks in: standing there since
                 // before the car came gives nothing, so step out and back in.
-                if (c.now < stepOutUntil_) {
-                    c.PushToward(stepOutTo_);
-                    return;
-                }
                 if (!c.WalkTo(StandingPoint(*bench), 0.3f)) {
                     atBenchSince_ = -1;
                 } else if (atBenchSince_ < 0) {
                     atBenchSince_ = c.now;
                 } else if (c.now - atBenchSince_ > kNoGauge) {
                     atBenchSince_ = -1;
-                    stepOutUntil_ = c.now + kStepOut;
-                    Engine::Vector3 away = c.Where() - car->GetTransform().Position();
-                    away.y = 0;
-                    stepOutTo_ = c.Where() + Engine::Maths::Normalized(away) * 3.0f;
+                    StepOut(c, *car);
                 }
             }
             return;
@@ -89,10 +86,20 @@ public:
         const Engine::Vector3 round = glm::cross(Engine::Vector3(0, 1, 0), out) * way_;
         if (tool == Tool::Sponge) {
             auto* sponge = c.player.GetState<Garage::CharacterStates::SpongeState>();
-            if (sponge && sponge->IsLinkedToCar())
+            if (sponge && sponge->IsLinkedToCar()) {
+                unlinkedSince_ = -1;
                 c.stick.Steer(round - out * 0.3f, 1.2f);  // along the path, leaning on the car
-            else
-                c.PushToward(centre);  // touching the car links the sponge to it
+                return;
+            }
+            // Touching the car links the sponge to it; the touch is heard as he
+            // comes in, so one who took the sponge already touching it steps out.
+            if (unlinkedSince_ < 0) unlinkedSince_ = c.now;
+            if (c.now - unlinkedSince_ > kNoGauge) {
+                unlinkedSince_ = -1;
+                StepOut(c, *car);
+                return;
+            }
+            c.PushToward(centre);
             return;
         }
         // The jet aims at the point of the car nearest him: walk its walking path round it.
@@ -114,7 +121,7 @@ public:
 
     void Left() override {
         car_ = nullptr;
-        atBenchSince_ = stepOutUntil_ = -1;
+        atBenchSince_ = stepOutUntil_ = unlinkedSince_ = -1;
     }
 
 private:
@@ -141,6 +148,15 @@ private:
         return holder && holder != &c.player ? Tool::NoTool : tool;
     }
 
+    /// Walks a few steps away from the car, to come back in afresh.
+    void StepOut(Context& c, Garage::Car& car) {
+        stepOutUntil_ = c.now + kStepOut;
+        Engine::Vector3 away = c.Where() - car.GetTransform().Position();
+        away.y = 0;
+        if (glm::length(away) < 0.1f) away = {0, 0, 1};  // right at its middle: out on the near side
+        stepOutTo_ = c.Where() + Engine::Maths::Normalized(away) * 4.0f;
+    }
+
     static Garage::Tools::ToolBench* Bench(Garage::Car& car, Tool tool) {
         if (!car.CurrentLane) return nullptr;
         for (Garage::Tools::ToolBench* bench : car.CurrentLane->ToolBenches())
@@ -152,7 +168,7 @@ private:
     float way_ = 1;
     Engine::Vector3 lastAt_{0};
     float lastMoved_ = 0;
-    float atBenchSince_ = -1, stepOutUntil_ = -1;
+    float atBenchSince_ = -1, stepOutUntil_ = -1, unlinkedSince_ = -1;
     Engine::Vector3 stepOutTo_{0};
 };
 
