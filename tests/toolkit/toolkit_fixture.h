@@ -37,6 +37,12 @@ struct RunFixture : ::testing::Test {
         std::filesystem::remove_all(dir);
     }
 
+    /// Ends the current run, so that nothing is still being written, and empties the data folder.
+    void ClearData() {
+        rt.reset();
+        std::filesystem::remove_all(data);
+        std::filesystem::create_directories(data);
+    }
     /// Ends the current run, if any, and starts a new one on the same folders.
     Engine::Runtime& Restart() {
         rt.reset();

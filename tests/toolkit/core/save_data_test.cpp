@@ -85,6 +85,7 @@ TEST_F(SaveTest, StateSurvivesARestartOnTheSameDataFolder) {
 }
 
 TEST_F(SaveTest, CreateByNameWritesDirectlyInTheDataFolderAndMakesMissingFolders) {
+    SettleWrites();
     std::filesystem::remove_all(data);
     Tests::Balances* vault = Tests::Balances::Create("vault");
     vault->money = 2.5f;
@@ -130,7 +131,7 @@ TEST_F(SaveTest, ADamagedFileIsKeptAsideLoadsNothingAndCrashesNothing) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        std::filesystem::remove_all(data);
+        ClearData();
         Restart();
         auto& save = Record();
         save.currentLevel = 2;

@@ -72,8 +72,7 @@ TEST_F(FtueTest, AtStartTheFlowTakesTheFirstStepWhoseRequiredZonesAreNotAllAtThe
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.what);
-        std::filesystem::remove_all(data);
-        std::filesystem::create_directories(data);
+        ClearData();
         SaveLevels({{"A", k.a}, {"B", k.b}, {"C", k.c}});
         if (k.savedStep >= 0) {
             Restart();
@@ -93,8 +92,7 @@ TEST_F(FtueTest, AStepOfOptionalZonesAloneKeepsItsSavedPassageAtStart) {
     // Step 1 holds only an optional zone: nothing but a validation passes it.
     for (int savedStep : {-1, 2}) {
         SCOPED_TRACE(savedStep < 0 ? "not yet validated" : "validated in an earlier run");
-        std::filesystem::remove_all(data);
-        std::filesystem::create_directories(data);
+        ClearData();
         SaveLevels({{"A", 1}});
         if (savedStep >= 0) {
             Restart();
@@ -200,7 +198,7 @@ TEST_F(FtueTest, ASkinValidationThatLeavesTheStepOpenShowsItsZonesAgain) {
                                                             {"_unlockConditionsData", {{"$asset", "Prices"}}}})});
     for (bool withScreen : {true, false}) {
         SCOPED_TRACE(withScreen ? "the choice waits on its screen" : "no screen: the choice is made at once");
-        std::filesystem::remove_all(data);
+        ClearData();
         LoadWorld({Zone("A", 10), revenue},
                   {Flow("W_", {StepOf({Cond("R", 1), Cond("A", 1)}), StepOf({Cond("A", 2)})})});
         auto& r = Find<Garage::RevenueUnlockZone>("R");
