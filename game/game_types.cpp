@@ -18,6 +18,11 @@
 #include "game/characters/horse_animator.h"
 #include "game/characters/movers/ai_mover.h"
 #include "game/characters/movers/character_mover.h"
+#include "game/characters/painting/paint_bucket_tool_bench.h"
+#include "game/characters/painting/paint_gun_state.h"
+#include "game/characters/painting/paint_gun_tool.h"
+#include "game/characters/painting/paint_gun_tool_bench.h"
+#include "game/characters/painting/painting_worker_controller.h"
 #include "game/characters/player/player_controller.h"
 #include "game/characters/samples/characters_sample.h"
 #include "game/characters/skin_character.h"
@@ -41,6 +46,7 @@
 #include "game/economy/ftue/car_spline_tutorial.h"
 #include "game/economy/ftue/ftue_manager.h"
 #include "game/economy/ftue/gate_tuto_sequence.h"
+#include "game/economy/ftue/painting_tuto_sequence.h"
 #include "game/economy/ftue/tuto_arrow.h"
 #include "game/economy/ftue/tuto_sequence.h"
 #include "game/economy/ftue/washing_tuto_sequence.h"
@@ -67,6 +73,7 @@
 #include "game/flow/cars/car.h"
 #include "game/flow/cars/car_data.h"
 #include "game/flow/cars/car_spec.h"
+#include "game/flow/cars/painting_car_spec.h"
 #include "game/flow/cars/washing_car_spec.h"
 #include "game/flow/lanes/base_lane.h"
 #include "game/flow/lanes/lane.h"
@@ -79,6 +86,7 @@
 #include "game/flow/roads/road.h"
 #include "game/flow/stations/base_station.h"
 #include "game/flow/stations/gate_station.h"
+#include "game/flow/stations/painting_station.h"
 #include "game/flow/stations/pass_through_station.h"
 #include "game/flow/stations/station.h"
 #include "game/flow/stations/washing_station.h"
@@ -201,6 +209,17 @@ void RegisterGameTypes() {
     TypeRegistry::Register<Tools::WaterJetToolBench>();
     TypeRegistry::Register<WashingWorkerController>();
     TypeRegistry::Register<Samples::WashingSample>();
+    // Painting: the car's paint zones, the station, the gun, the buckets, the worker and the tutorial.
+    TypeRegistry::Register<PaintingCarSpec::SPaintingZone>();
+    TypeRegistry::Register<PaintingCarSpec>();
+    TypeRegistry::Register<PaintingStation>();
+    TypeRegistry::Register<Tools::PaintGunTool::PaintGunInfo>();
+    TypeRegistry::Register<Tools::PaintGunTool>();
+    TypeRegistry::Register<CharacterStates::PaintGunState>();
+    TypeRegistry::Register<Tools::PaintGunToolBench>();
+    TypeRegistry::Register<Tools::PaintBucketToolBench>();
+    TypeRegistry::Register<PaintingWorkerController>();
+    TypeRegistry::Register<PaintingTutoSequence>();
     TypeRegistry::Register<Samples::CharactersSample>();
 
     // Economy: the vault, its currencies and the money items.

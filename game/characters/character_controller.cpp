@@ -4,6 +4,7 @@
 #include "engine/scene/scene_object.h"
 #include "engine/tween/tween.h"
 #include "game/characters/benches/tool_bench.h"
+#include "game/characters/painting/paint_gun_state.h"
 #include "game/characters/states/base_state.h"
 #include "game/characters/states/gate_state.h"
 #include "game/characters/states/no_tool_state.h"
@@ -67,6 +68,7 @@ void CharacterController::Start() {
     _noToolState = GetState<CharacterStates::NoToolState>();
     _spongeState = GetState<CharacterStates::SpongeState>();
     _waterJetState = GetState<CharacterStates::WaterJetState>();
+    _paintGunState = GetState<CharacterStates::PaintGunState>();
     _gateState = GetState<CharacterStates::GateState>();
     _defaultSpeed = _currentSpeed = _speed;
     // The ratio stays as it was set, so a level applied before this frame keeps its speed.
@@ -80,6 +82,10 @@ CharacterStates::SpongeState* CharacterController::SpongeState() const {
 }
 CharacterStates::WaterJetState* CharacterController::WaterJetState() const {
     return _waterJetState.Get();
+}
+CharacterStates::PaintGunState* CharacterController::PaintGunState() const {
+    // Benches may ask before the first frame has looked the states up.
+    return _paintGunState ? _paintGunState.Get() : GetState<CharacterStates::PaintGunState>();
 }
 CharacterStates::GateState* CharacterController::GateState() const {
     return _gateState.Get();

@@ -34,6 +34,7 @@ class BaseState;
 class NoToolState;
 class SpongeState;
 class WaterJetState;
+class PaintGunState;
 class GateState;
 }  // namespace CharacterStates
 
@@ -105,6 +106,7 @@ public:
     CharacterStates::NoToolState* NoToolState() const;
     CharacterStates::SpongeState* SpongeState() const;
     CharacterStates::WaterJetState* WaterJetState() const;
+    CharacterStates::PaintGunState* PaintGunState() const;
     CharacterStates::GateState* GateState() const;
     /// The current state is of that short type name.
     bool IsInState(std::string_view stateTypeName) const;
@@ -164,6 +166,7 @@ protected:
     Engine::Ref<CharacterStates::NoToolState> _noToolState;
     Engine::Ref<CharacterStates::SpongeState> _spongeState;
     Engine::Ref<CharacterStates::WaterJetState> _waterJetState;
+    Engine::Ref<CharacterStates::PaintGunState> _paintGunState;
     Engine::Ref<CharacterStates::GateState> _gateState;
     std::vector<CharacterStates::BaseState*> _allStates;
     bool _allStatesBuilt = false;

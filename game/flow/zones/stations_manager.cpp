@@ -7,6 +7,7 @@
 #include "engine/runtime.h"
 #include "engine/scene/scene_object.h"
 #include "game/economy/zones/unlock_zone.h"
+#include "game/flow/cars/painting_car_spec.h"
 #include "game/flow/roads/car_spline_controller.h"
 #include "toolkit/core/extensions/extensions.h"
 
@@ -109,12 +110,13 @@ Car& StationsManager::CreateCar(const Car& model, const Engine::Vector3& positio
     return car;
 }
 
-const CarData* StationsManager::ChooseRequest(const Car&) {
-    // A uniform draw among the requests that suit the model: every one, until
-    // a model can refuse one (a paint colour it avoids). Empty slots never count.
+const CarData* StationsManager::ChooseRequest(const Car& model) {
+    // A uniform draw among the requests that suit the model: a model refuses
+    // the paint colour it avoids. Empty slots never count.
+    const auto* painting = const_cast<Car&>(model).TryGetCarSpec<PaintingCarSpec>();
     std::vector<const CarData*> suitable;
     for (auto& r : _carDataRefs)
-        if (r) suitable.push_back(r.Get());
+        if (r && !(painting && r->PaintingRequested() == painting->ColorPaintToAvoid())) suitable.push_back(r.Get());
     if (suitable.empty()) {
         Engine::Log::Error("{0} has no car request to give", GetObject().Name());
         return nullptr;

@@ -1,0 +1,159 @@
+// The painting sample as shipped, with the player played only through
+// touches on the stick: the worker paints a car alone; the player takes the
+// gun, loads a colour and sprays the car round while the worker waits; a
+// player who walks off with the gun mid-job leaves it to the worker; and a
+// wrong colour displeases the customer.
+#include <gtest/gtest.h>
+
+#include "engine/camera/screen.h"
+#include "engine/input/input.h"
+#include "game/characters/painting/paint_gun_state.h"
+#include "game/flow/cars/car.h"
+#include "tests/game/characters/painting/painting_sample_fixture.h"
+#include "toolkit/core/extensions/prefs_x.h"
+#include "toolkit/input/joystick/virtual_joystick.h"
+
+namespace {
+
+using namespace Garage;
+using EPaintType = CarData::EPaintType;
+
+struct PaintingSampleRun : GameTests::PaintingSampleFixture {
+    PaintingSampleRun() : PaintingSampleFixture("garage-painting-sample-run") {}
+
+    Engine::Vector2 home{0};
+    bool touching = false;
+
+    void SetUp() override {
+        PaintingSampleFixture::SetUp();
+        Engine::Screen::SetSize(540, 960);
+        Engine::Screen::SetDpi(96);
+    }
+    void Start() {
+        Load();
+        auto* stick = rt->Scenes().FindObjectOfType<BriskTools::VirtualJoysticks::VirtualJoystick>();
+        ASSERT_TRUE(stick);
+        home = stick->StartPosition();
+    }
+    void TearDown() override {
+        for (const std::string& e : errors) ADD_FAILURE() << e;
+        PaintingSampleFixture::TearDown();
+    }
+    /// Holds the stick that far from its home (screen pixels; the camera
+    /// looks toward world -Z, so screen right walks toward -X, up toward -Z).
+    void Push(Engine::Vector2 by) {
+        Engine::InputSystem& input = Engine::InputSystem::Get();
+        if (!touching) {
+            input.PointerDown(0, home);
+            Frames(1);
+            touching = true;
+        }
+        input.PointerMove(0, home + by);
+        Frames(1);
+    }
+    void Release() {
+        if (!touching) return;
+        Engine::InputSystem::Get().PointerUp(0, home);
+        touching = false;
+        Frames(2);
+    }
+    Engine::Vector3 Where(CharacterController& c) const { return c.GetTransform().Position(); }
+    /// Steers the player by the stick onto a world point, then lets go.
+    bool WalkTo(Engine::Vector3 target, float seconds = 6) {
+        for (int i = 0; i < static_cast<int>(seconds * 60); ++i) {
+            Engine::Vector3 d = target - Where(*player);
+            d.y = 0;
+            if (glm::length(d) < 0.25f) break;
+            d = glm::normalize(d);
+            Push({-d.x * 120, -d.z * 120});
+        }
+        Release();
+        Engine::Vector3 d = target - Where(*player);
+        return glm::length(Engine::Vector2(d.x, d.z)) < 0.5f;
+    }
+    /// The gun, then the bucket of that colour, by touch.
+    void LoadGun(EPaintType color) {
+        ASSERT_TRUE(WalkTo(gun->InteractionTarget()->Position()));
+        ASSERT_TRUE(FramesUntil([&] { return player->IsInState("PaintGunState"); }, 5)) << "the gauge fills";
+        Tools::PaintBucketToolBench* bucket = Bucket(color);
+        ASSERT_TRUE(WalkTo(bucket->InteractionTarget()->Position()));
+        ASSERT_TRUE(FramesUntil([&] { return GunState()->Color() == color; }, 5));
+    }
+    /// Into the car, then round it with the stick held still.
+    void SprayRound(int seconds) {
+        Engine::Vector3 d = glm::normalize(lane->GetTransform().Position() - Where(*player));
+        for (int i = 0; i < seconds * 60 && !(ParkedSpec() && ParkedSpec()->IsDone()); ++i)
+            Push({-d.x * 120, -d.z * 120});
+        Release();
+    }
+    CharacterStates::PaintGunState* GunState() const { return player->GetState<CharacterStates::PaintGunState>(); }
+    bool Seated() const { return glm::distance(Where(*painter), painter->IdleTargetPosition()) <= 0.5f; }
+};
+
+TEST_F(PaintingSampleRun, TheWorkerAlonePaintsEachCarAndSitsDownAgain) {
+    Start();
+    ASSERT_TRUE(FramesUntil([&] { return ParkedSpec() != nullptr; }, 20));
+    PaintingCarSpec* spec = ParkedSpec();
+    EXPECT_FALSE(spec->IsFullPainted());
+    ASSERT_TRUE(FramesUntil([&] { return painter->IsInState("PaintGunState"); }, 10)) << "it takes the gun";
+    auto* state = painter->GetState<CharacterStates::PaintGunState>();
+    ASSERT_TRUE(FramesUntil([&] { return state->Color() == EPaintType::Blue; }, 10)) << "dips it in blue";
+    ASSERT_TRUE(FramesUntil([&] { return spec->IsDone(); }, 40)) << "and sprays the car all round";
+    EXPECT_FALSE(spec->IsWrongColor());
+    ASSERT_TRUE(FramesUntil([&] { return sample->CarsServed() == 1; }, 10));
+    ASSERT_TRUE(FramesUntil([&] { return Seated(); }, 10));
+    EXPECT_EQ(gun->Character(), nullptr);
+    EXPECT_EQ(Bucket(EPaintType::Blue)->Character(), nullptr);
+    ASSERT_TRUE(FramesUntil([&] { return sample->CarsServed() == 2; }, 90)) << "and the next one";
+}
+
+TEST_F(PaintingSampleRun, ThePlayerPaintsTheCarByTouchWhileTheWorkerWaits) {
+    Start();
+    ASSERT_TRUE(FramesUntil([&] { return ParkedSpec() != nullptr; }, 20));
+    PaintingCarSpec* spec = ParkedSpec();
+    LoadGun(EPaintType::Blue);
+    EXPECT_EQ(gun->Character(), player);
+    EXPECT_EQ(painter->CurrentTarget(), painter->_idleTarget.Get()) << "the worker gives way";
+    SprayRound(30);
+    ASSERT_TRUE(spec->IsDone()) << "painted zones: " << spec->NbPaintedPart();
+    EXPECT_FALSE(spec->IsWrongColor());
+    EXPECT_FALSE(painter->IsInState("PaintGunState"));
+    ASSERT_TRUE(FramesUntil([&] { return !player->IsInState("PaintGunState"); }, 3)) << "the gun goes back";
+    ASSERT_TRUE(FramesUntil([&] { return sample->CarsServed() == 1; }, 10));
+    ASSERT_TRUE(FramesUntil([&] { return painter->IsInState("PaintGunState"); }, 30)) << "the worker takes the next car";
+}
+
+TEST_F(PaintingSampleRun, WhenThePlayerWalksOffWithTheGunMidJobTheWorkerFinishesIt) {
+    Start();
+    ASSERT_TRUE(FramesUntil([&] { return ParkedSpec() != nullptr; }, 20));
+    PaintingCarSpec* spec = ParkedSpec();
+    LoadGun(EPaintType::Blue);
+    Engine::Vector3 d = glm::normalize(lane->GetTransform().Position() - Where(*player));
+    for (int i = 0; i < 600 && spec->NbPaintedPart() < 1; ++i) Push({-d.x * 120, -d.z * 120});
+    Release();
+    ASSERT_GE(spec->NbPaintedPart(), 1);
+    ASSERT_LT(spec->NbPaintedPart(), 4);
+    // Off the lane toward the camera: his gun flies back to its stand.
+    ASSERT_TRUE(WalkTo({0.5f, 0, 8.5f}, 8));
+    ASSERT_TRUE(FramesUntil([&] { return !player->IsInState("PaintGunState"); }, 3));
+    ASSERT_TRUE(FramesUntil([&] { return painter->IsInState("PaintGunState"); }, 15)) << "the worker fetches the gun";
+    ASSERT_TRUE(FramesUntil([&] { return spec->IsDone(); }, 40)) << "and finishes the car";
+    EXPECT_FALSE(spec->IsWrongColor());
+}
+
+TEST_F(PaintingSampleRun, AWrongColourDispleasesTheCustomer) {
+    BriskTools::Core::Extensions::PrefsX::SetBool("TutoFirstTime_Painting", false);
+    Start();
+    ASSERT_TRUE(FramesUntil([&] { return ParkedSpec() != nullptr; }, 20));
+    PaintingCarSpec* spec = ParkedSpec();
+    Car* car = lane->CurrentCar();
+    LoadGun(EPaintType::Red);
+    SprayRound(30);
+    ASSERT_TRUE(spec->IsDone());
+    EXPECT_TRUE(spec->IsWrongColor());
+    Engine::Transform* angry = car->GetTransform().Find("Bubble/Angry");
+    ASSERT_TRUE(angry);
+    EXPECT_TRUE(angry->GetObject().ActiveSelf());
+}
+
+}  // namespace
