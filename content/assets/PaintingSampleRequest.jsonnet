@@ -1,2 +1,2 @@
-// A clean car that wants a coat of blue.
-{ type: 'Garage.CarData', fields: { _isDirty: false, _paintingRequested: 'Blue' } }
+// A car that wants a coat of blue (and the wash it would have had before).
+{ type: 'Garage.CarData', fields: { _paintingRequested: 'Blue' } }

@@ -39,7 +39,7 @@ local burst(name, id, color, position=[0, 0, 0], count=24, size=[0.12, 0.26], lo
     Red: '#e2453c',
     Yellow: '#ffd23f',
     Green: '#4fae4e',
-    primer: '#dcd8cf',
+    primer: '#a4a9b0',
     gun: '#8f98a8',
     stand: '#c98b5a',
     tin: '#d9dde4',
@@ -343,9 +343,10 @@ local burst(name, id, color, position=[0, 0, 0], count=24, size=[0.12, 0.26], lo
       ], children=[
         // Leaning back toward the camera on the car's +X side.
         s.object('Card', children=[
-          p.box('Panel', [0.08, 0.8, 1.0], '#ffffff', radius=0.2, castShadows=false),
+          p.box('Rim', [0.06, 0.9, 1.1], '#3d4455', position=[-0.03, 0, 0], radius=0.22, castShadows=false),
+          p.box('Panel', [0.08, 0.8, 1.0], '#fffdf5', radius=0.2, castShadows=false),
           p.box('Tail', [0.06, 0.28, 0.28], '#ffffff', position=[0, -0.42, 0.1], radius=0.06, castShadows=false) + { rotation: { euler: [45, 0, 0] } },
-        ] + children) + { rotation: { euler: [0, 0, -35] } },
+        ] + children) + { rotation: { euler: [0, 0, 55] }, scale: [1.3, 1.3, 1.3] },
       ]) + { active: false };
     local blob(c) = [
       p.cylinder('Drop', 0.26, 0.06, c, position=[0.06, 0.02, 0], rotation=[0, 0, 90], segments=20),

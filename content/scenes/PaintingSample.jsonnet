@@ -25,7 +25,7 @@ s.scene([
   s.object('Vault', components=[
     { type: 'BriskTools.Vault.Vault', fields: { items: [{ '$asset': 'Money' }], formats: ['', 'K', 'M', 'B'] } },
   ]),
-  s.object('Camera', position=[0.6, 19, 12.5], components=[
+  s.object('Camera', position=[1.2, 16.5, 10.6], components=[
     { type: 'Engine.Camera', fields: { fieldOfView: 50, clearMode: 'Skybox', farClip: 200 } },
   ]) + { rotation: { euler: [58, 180, 0] } },
   s.object('Sun', components=[
@@ -78,11 +78,11 @@ s.scene([
 
   // The worker's seat past the gun stand, off every walk between the
   // benches and the car, and the player by the lane's near side.
-  s.object('PainterSeat', id='painterSeat', position=[6.6, 0, 2.6], children=[
+  s.object('PainterSeat', id='painterSeat', position=[5.4, 0, 3.4], children=[
     p.mesh('Mat', 'Cylinder', { radius: 0.55, height: 0.03, segments: 20, color: c.roof }, [0, 0.03, 0], castShadows=false),
     p.cylinder('Stool', 0.3, 0.45, '#c98b5a', position=[0.75, 0.22, 0.3], segments=14),
   ]),
-  pa.worker('Painter', 'painter', [6.6, 0, 2.6], 'painterSeat', 'paintLane', gun='paintLaneGun', buckets=lane.benches[1:]),
+  pa.worker('Painter', 'painter', [5.4, 0, 3.4], 'painterSeat', 'paintLane', gun='paintLaneGun', buckets=lane.benches[1:]),
   ch.player(position=[2.4, 0, 2.9],
             extraStates=pa.paintingStates('player', 'playerFollower'),
             controllerFields={ _painter: ref('playerBrush') },
