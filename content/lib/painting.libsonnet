@@ -127,6 +127,16 @@ local burst(name, id, color, position=[0, 0, 0], count=24, size=[0.12, 0.26], lo
     },
   },
 
+  // The painting station's first visit, on the lane `lane` of the station
+  // made by service() (ids): it points at the lane's gun, then at its first
+  // bucket, then at the car. `fields` are the tutorial's other settings.
+  tutorial(name, lane, player='player', fields={})::
+    (import 'tutorials.libsonnet').tutorial(name, 'Garage.PaintingTutoSequence', {
+      _player: ref(player),
+      _lane: ref(lane),
+      _toolBenches: [ref(lane + 'Gun'), ref(lane + $.paints[0])],
+    } + fields),
+
   // Props that tell the painting station from afar: a giant paint tin with
   // a brush across it, stacked tins and a board of colour swatches.
   props(position=[0, 0, 0])::

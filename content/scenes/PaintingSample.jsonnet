@@ -5,8 +5,8 @@
 // take the gun with the stick and do it himself.
 local ch = import 'characters.libsonnet';
 local j = import 'joystick.libsonnet';
-local p = import 'props.libsonnet';
 local pa = import 'painting.libsonnet';
+local p = import 'props.libsonnet';
 local s = import 'scene.libsonnet';
 local sc = import 'scenery.libsonnet';
 local t = import 'toolkit_sample.libsonnet';
@@ -88,6 +88,8 @@ s.scene([
             controllerFields={ _painter: ref('playerBrush') },
             modelChildren=pa.paintingKit('player'),
             children=pa.followers('playerFollower')) + { rotation: { euler: [0, 180, 0] } },
+  // The station's first visit: gun, bucket, car.
+  pa.tutorial('PaintingSampleTutorial', 'paintLane'),
   s.object('Sample', components=[
     {
       type: 'Garage.Samples.WashingSample',

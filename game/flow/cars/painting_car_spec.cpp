@@ -13,7 +13,8 @@ namespace Garage {
 
 void PaintingCarSpec::SPaintingZone::Describe(Engine::TypeBuilder<SPaintingZone>& type) {
     type.Name("Garage.PaintingCarSpec.SPaintingZone");
-    type.Field("Trigger", &SPaintingZone::Trigger).Field("OptionalMeshRenderers", &SPaintingZone::OptionalMeshRenderers);
+    type.Field("Trigger", &SPaintingZone::Trigger)
+        .Field("OptionalMeshRenderers", &SPaintingZone::OptionalMeshRenderers);
 }
 
 void PaintingCarSpec::Describe(Engine::TypeBuilder<PaintingCarSpec>& type) {

@@ -37,7 +37,7 @@ void PaintingStation::DisplayReaction(Car& car) {
     if (!spec) return;
     const bool firstTime = IsFirstTime();
     car.DisplayBubbleReaction(!spec->IsWrongColor() || firstTime ? Car::BubbleFeedback::Happy
-                                                                  : Car::BubbleFeedback::Angry);
+                                                                 : Car::BubbleFeedback::Angry);
     // A car that asked for no paint was not served here: the first time is still to come.
     if (spec->HasRequest()) SetIsFirstTime(false);
 }

@@ -12,12 +12,15 @@
 #include "engine/scene/scene_object.h"
 #include "game/characters/benches/tool_bench.h"
 #include "game/characters/character_controller.h"
+#include "game/characters/painting/paint_bucket_tool_bench.h"
+#include "game/characters/painting/paint_gun_tool_bench.h"
 #include "game/characters/washing/sponge_tool_bench.h"
 #include "game/characters/washing/water_jet_tool_bench.h"
 
 #include "game/characters/benches/gate_tool_bench.h"
 #include "game/economy/ftue/ftue_manager.h"
 #include "game/economy/ftue/gate_tuto_sequence.h"
+#include "game/economy/ftue/painting_tuto_sequence.h"
 #include "game/economy/ftue/tuto_sequence.h"
 #include "game/economy/zones/unlock_conditions.h"
 #include "game/economy/zones/unlock_zone.h"
@@ -25,6 +28,7 @@
 #include "game/flow/lanes/base_lane.h"
 #include "game/flow/lanes/main_lane.h"
 #include "game/flow/stations/gate_station.h"
+#include "game/flow/stations/painting_station.h"
 #include "game/flow/stations/station.h"
 #include "game/flow/triggers/trigger_event.h"
 #include "game/flow/world/world_level.h"
@@ -236,6 +240,12 @@ private:
                 fail(o, "_tutoArrow", "each tutorial has its own arrow");
             if (!t->_tutoLine || !lines.insert(t->_tutoLine.Get()).second)
                 fail(o, "_tutoLine", "each tutorial has its own line");
+            if (dynamic_cast<const PaintingTutoSequence*>(t)) {
+                const auto& b = t->_toolBenches;
+                if (b.size() < 2 || !dynamic_cast<const Tools::PaintGunToolBench*>(b[0].Get()) ||
+                    !dynamic_cast<const Tools::PaintBucketToolBench*>(b[1].Get()))
+                    fail(o, "_toolBenches", "the painting tutorial lists the gun and then a bucket");
+            }
             const auto* gate = dynamic_cast<const GateTutoSequence*>(t);
             if (!gate) continue;
             const TutoSequence* next = gate->_nextStationTutoSequence.Get();
@@ -346,6 +356,15 @@ void CheckSceneRules(const std::string& name, Engine::Scene& scene, std::vector<
                 }
                 if (sponge >= 0 && jet >= 0 && jet < sponge)
                     fail(o, "_characterToolBenches", "the sponge is listed before the jet");
+                // Cars ask for any of the four paints: a painting lane has a bucket of each.
+                if (dynamic_cast<const PaintingStation*>(lane->GetBaseStation())) {
+                    std::set<CarData::EPaintType> colors;
+                    for (const Tools::ToolBench* bench : benches)
+                        if (const auto* bucket = dynamic_cast<const Tools::PaintBucketToolBench*>(bench))
+                            colors.insert(bucket->PaintColor());
+                    if (colors.size() < 4)
+                        fail(o, "_characterToolBenches", "a painting lane has a bucket of each colour");
+                }
             }
         });
     }

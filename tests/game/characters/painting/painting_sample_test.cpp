@@ -8,6 +8,7 @@
 #include "engine/camera/screen.h"
 #include "engine/input/input.h"
 #include "game/characters/painting/paint_gun_state.h"
+#include "game/economy/ftue/painting_tuto_sequence.h"
 #include "game/flow/cars/car.h"
 #include "tests/game/characters/painting/painting_sample_fixture.h"
 #include "toolkit/core/extensions/prefs_x.h"
@@ -120,7 +121,8 @@ TEST_F(PaintingSampleRun, ThePlayerPaintsTheCarByTouchWhileTheWorkerWaits) {
     EXPECT_FALSE(painter->IsInState("PaintGunState"));
     ASSERT_TRUE(FramesUntil([&] { return !player->IsInState("PaintGunState"); }, 3)) << "the gun goes back";
     ASSERT_TRUE(FramesUntil([&] { return sample->CarsServed() == 1; }, 10));
-    ASSERT_TRUE(FramesUntil([&] { return painter->IsInState("PaintGunState"); }, 30)) << "the worker takes the next car";
+    ASSERT_TRUE(FramesUntil([&] { return painter->IsInState("PaintGunState"); }, 30))
+        << "the worker takes the next car";
 }
 
 TEST_F(PaintingSampleRun, WhenThePlayerWalksOffWithTheGunMidJobTheWorkerFinishesIt) {
@@ -154,6 +156,29 @@ TEST_F(PaintingSampleRun, AWrongColourDispleasesTheCustomer) {
     Engine::Transform* angry = car->GetTransform().Find("Bubble/Angry");
     ASSERT_TRUE(angry);
     EXPECT_TRUE(angry->GetObject().ActiveSelf());
+}
+
+TEST_F(PaintingSampleRun, TheFirstVisitPointsAtTheGunThenTheBucketThenTheCar) {
+    Start();
+    auto* tuto = rt->Scenes().FindObjectOfType<PaintingTutoSequence>();
+    ASSERT_TRUE(tuto);
+    ASSERT_TRUE(FramesUntil([&] { return ParkedSpec() != nullptr; }, 20));
+    PaintingCarSpec* spec = ParkedSpec();
+    Frames(1);
+    EXPECT_EQ(tuto->CurrentTarget(), gun->InteractionTarget());
+    ASSERT_TRUE(WalkTo(gun->InteractionTarget()->Position()));
+    ASSERT_TRUE(FramesUntil([&] { return player->IsInState("PaintGunState"); }, 5));
+    Tools::PaintBucketToolBench* blue = Bucket(EPaintType::Blue);
+    EXPECT_EQ(tuto->CurrentTarget(), blue->InteractionTarget()) << "the gun in hand is passed over";
+    EXPECT_FALSE(spec->_paintTutorial->IsPlaying);
+    ASSERT_TRUE(WalkTo(blue->InteractionTarget()->Position()));
+    ASSERT_TRUE(FramesUntil([&] { return GunState()->Color() == EPaintType::Blue; }, 5));
+    EXPECT_EQ(tuto->CurrentTarget(), blue->CarTarget()) << "then the car";
+    EXPECT_TRUE(spec->_paintTutorial->IsPlaying) << "the gesture hint runs round it";
+    SprayRound(30);
+    ASSERT_TRUE(spec->IsDone());
+    ASSERT_TRUE(FramesUntil([&] { return tuto->IsDone; }, 3)) << "nothing is left to point at";
+    EXPECT_FALSE(station->IsFirstTime());
 }
 
 }  // namespace
