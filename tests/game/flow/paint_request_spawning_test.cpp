@@ -15,22 +15,23 @@ using Garage::CarData;
 struct PaintRequestSpawning : FlowFixture {};
 
 TEST_F(PaintRequestSpawning, AModelNeverGetsARequestForThePaintItAvoids) {
-    WriteFile(content / "templates" / "RedCar.json",
-              CarObject("RedCar", 4, 20, {Component("Garage.PaintingCarSpec", {{"_colorPaintToAvoid", "Red"}})})
-                  .dump());
+    WriteFile(
+        content / "templates" / "RedCar.json",
+        CarObject("RedCar", 4, 20, {Component("Garage.PaintingCarSpec", {{"_colorPaintToAvoid", "Red"}})}).dump());
     WriteFile(content / "assets" / "WantsRed.json",
               R"({"type": "Garage.CarData", "fields": {"_paintingRequested": "Red"}})");
     WriteFile(content / "assets" / "WantsBlue.json",
               R"({"type": "Garage.CarData", "fields": {"_paintingRequested": "Blue"}})");
-    ASSERT_TRUE(Load({RoadObject("StartRoad", 0, 30), RoadObject("EndRoad", -30, 6), ZoneObject("Start", "StartRoad"),
-                      ZoneObject("End", "EndRoad"),
-                      Object("Manager", {Component("Garage.StationsManager",
-                                                   {{"_carRefs", {{{"$template", "RedCar"}}}},
-                                                    {"_carDataRefs", {{{"$asset", "WantsRed"}}, {{"$asset", "WantsBlue"}}}},
-                                                    {"_startCarZone", Ref("Start")},
-                                                    {"_endCarZone", Ref("End")},
-                                                    {"_spawnCarDelay", 0.1},
-                                                    {"_numberOfCarsBeforeUnlockFirstZone", 12}})})}));
+    ASSERT_TRUE(
+        Load({RoadObject("StartRoad", 0, 30), RoadObject("EndRoad", -30, 6), ZoneObject("Start", "StartRoad"),
+              ZoneObject("End", "EndRoad"),
+              Object("Manager", {Component("Garage.StationsManager",
+                                           {{"_carRefs", {{{"$template", "RedCar"}}}},
+                                            {"_carDataRefs", {{{"$asset", "WantsRed"}}, {{"$asset", "WantsBlue"}}}},
+                                            {"_startCarZone", Ref("Start")},
+                                            {"_endCarZone", Ref("End")},
+                                            {"_spawnCarDelay", 0.1},
+                                            {"_numberOfCarsBeforeUnlockFirstZone", 12}})})}));
     std::vector<const Garage::Car*> seen;
     for (int f = 0; f < 60 * 40 && seen.size() < 12; ++f) {
         Frame();
