@@ -205,48 +205,48 @@ local sound(name, data) = s.object(name, components=[
     ];
     local jetX = sideX + 0.15;
     local jetZ = endZ + 0.05;
+    local fuelPieces = (import 'fuel.libsonnet').carPieces(m.width, length);
     $.model(name, kind, color, dirt=washing) + {
       id: 'car',
       components: [
-                    {
-                      type: 'Engine.BoxCollider',
-                      // Wide enough to touch a character standing on the walk round it.
-                      fields: { isTrigger: true, size: [m.width + 1.6, 1.4, length + 1.6], center: [0, 0.8, 0] },
-                    },
-                    {
-                      type: 'Garage.Car',
-                      fields: {
-                        _collider: { '$ref': 'car' },
-                        _playerSpline: { '$ref': 'walk' },
-                        _moneySpawnTarget: { '$ref': 'money' },
-                        _bodyMeshRenderer: { '$ref': 'body' },
-                        _audioObjectStarting: { '$ref': 'soundStart' },
-                        _audioObjectDriving: { '$ref': 'soundDrive' },
-                        _audioObjectStopping: { '$ref': 'soundStop' },
-                        _audioObjectWaiting: { '$ref': 'soundWait' },
-                        ModelType: modelType,
-                      },
-                    },
-                    {
-                      type: 'Garage.CarSplineController',
-                      fields: { Speed: speed, Length: length, SmoothDuration: 0.5 },
-                    },
-                  ] + (if washing then [{
-                         type: 'Garage.WashingCarSpec',
-                         fields: {
-                           _waterJetSpline: { '$ref': 'jetPath' },
-                           _washingZone: [
-                             { Trigger: { '$ref': 'zone' + z }, VisualFoam: { '$ref': 'foam' + z } }
-                             for z in ['Left', 'Right', 'Front', 'Rear']
-                           ],
-                           _cleanColor: cleanColor,
-                           _washingTutorial: { '$ref': 'washTutorial' },
-                           _waterFX: { '$ref': 'waterFX' },
-                           _cleanFX: { '$ref': 'cleanFX' },
-                         },
-                       }] else [])
-                  + (import 'fuel.libsonnet').carPieces(m.width, length).components
-                  + specs,
+        {
+          type: 'Engine.BoxCollider',
+          // Wide enough to touch a character standing on the walk round it.
+          fields: { isTrigger: true, size: [m.width + 1.6, 1.4, length + 1.6], center: [0, 0.8, 0] },
+        },
+        {
+          type: 'Garage.Car',
+          fields: {
+            _collider: { '$ref': 'car' },
+            _playerSpline: { '$ref': 'walk' },
+            _moneySpawnTarget: { '$ref': 'money' },
+            _bodyMeshRenderer: { '$ref': 'body' },
+            _audioObjectStarting: { '$ref': 'soundStart' },
+            _audioObjectDriving: { '$ref': 'soundDrive' },
+            _audioObjectStopping: { '$ref': 'soundStop' },
+            _audioObjectWaiting: { '$ref': 'soundWait' },
+            _bubble: fuelPieces.bubble,
+            ModelType: modelType,
+          },
+        },
+        {
+          type: 'Garage.CarSplineController',
+          fields: { Speed: speed, Length: length, SmoothDuration: 0.5 },
+        },
+      ] + (if washing then [{
+             type: 'Garage.WashingCarSpec',
+             fields: {
+               _waterJetSpline: { '$ref': 'jetPath' },
+               _washingZone: [
+                 { Trigger: { '$ref': 'zone' + z }, VisualFoam: { '$ref': 'foam' + z } }
+                 for z in ['Left', 'Right', 'Front', 'Rear']
+               ],
+               _cleanColor: cleanColor,
+               _washingTutorial: { '$ref': 'washTutorial' },
+               _waterFX: { '$ref': 'waterFX' },
+               _cleanFX: { '$ref': 'cleanFX' },
+             },
+           }] else []) + fuelPieces.components + specs,
       children+: (if washing then [
                     s.object('WashZones', children=zones),
                     s.object('JetPath', id='jetPath', position=[0, 0.9, 0], components=[
@@ -308,30 +308,28 @@ local sound(name, data) = s.object(name, components=[
                         materials: [{ '$asset': 'ZoneSparkle' }],
                       } },
                     ]),
-                  ] else [])
-                 + (import 'fuel.libsonnet').carPieces(m.width, length).children
-                 + [
-                   s.object('Walk', id='walk', components=[{ type: 'Engine.Spline', fields: { closed: true } }], children=[
-                     // A rounded rectangle, counter-clockwise seen from above; the cut
-                     // corners keep the curve from bulging out past them.
-                     s.object('P' + i, position=[
-                       [halfW, 0, halfL - 0.6],
-                       [halfW - 0.6, 0, halfL],
-                       [-halfW + 0.6, 0, halfL],
-                       [-halfW, 0, halfL - 0.6],
-                       [-halfW, 0, -halfL + 0.6],
-                       [-halfW + 0.6, 0, -halfL],
-                       [halfW - 0.6, 0, -halfL],
-                       [halfW, 0, -halfL + 0.6],
-                     ][i])
-                     for i in std.range(0, 7)
-                   ]),
-                   s.object('MoneySpawn', id='money', position=[0, 1.6, 0]),
-                   sound('SoundStart', 'CarStarting') + { id: 'soundStart' },
-                   sound('SoundDrive', 'CarDriving') + { id: 'soundDrive' },
-                   sound('SoundStop', 'CarStopping') + { id: 'soundStop' },
-                   sound('SoundWait', 'CarWaiting') + { id: 'soundWait' },
-                 ],
+                  ] else []) + fuelPieces.children + [
+        s.object('Walk', id='walk', components=[{ type: 'Engine.Spline', fields: { closed: true } }], children=[
+          // A rounded rectangle, counter-clockwise seen from above; the cut
+          // corners keep the curve from bulging out past them.
+          s.object('P' + i, position=[
+            [halfW, 0, halfL - 0.6],
+            [halfW - 0.6, 0, halfL],
+            [-halfW + 0.6, 0, halfL],
+            [-halfW, 0, halfL - 0.6],
+            [-halfW, 0, -halfL + 0.6],
+            [-halfW + 0.6, 0, -halfL],
+            [halfW - 0.6, 0, -halfL],
+            [halfW, 0, -halfL + 0.6],
+          ][i])
+          for i in std.range(0, 7)
+        ]),
+        s.object('MoneySpawn', id='money', position=[0, 1.6, 0]),
+        sound('SoundStart', 'CarStarting') + { id: 'soundStart' },
+        sound('SoundDrive', 'CarDriving') + { id: 'soundDrive' },
+        sound('SoundStop', 'CarStopping') + { id: 'soundStop' },
+        sound('SoundWait', 'CarWaiting') + { id: 'soundWait' },
+      ],
     },
 
   // The look of one car model in one colour; `trim` colours its bumpers.

@@ -127,7 +127,33 @@ local puffs(name, id, color, endColor, size, rate, position, loop=false, duratio
     local side = width / 2;
     local tankZ = -length * 0.28;
     local exhaust = [-side + 0.35, 0.32, -length / 2 - 0.05];
+    // One still particle, kept alive while the bubble shows.
+    local bubbleFields(color, size) = {
+      materials: [{ '$asset': 'Foam' }],
+      playOnAwake: false,
+      loop: true,
+      duration: 1,
+      rate: 0,
+      bursts: [{ time: 0, count: 1 }],
+      maxParticles: 1,
+      startLifetime: [1.05, 1.05],
+      startSpeed: [0, 0],
+      startSize: [size, size],
+      endSize: size,
+      startColor: color,
+      endColor: color,
+      gravity: 0,
+      shape: 'Point',
+    };
     {
+      // The car's bubble: the fuel icons; the other icons are left to the
+      // services that ask for them.
+      bubble: {
+        _mainBubble: ref('bubble'),
+        _redFuel: ref('bubbleRedFuel'),
+        _yellowFuel: ref('bubbleYellowFuel'),
+        _greenFuel: ref('bubbleGreenFuel'),
+      },
       components: [{
         type: 'Garage.FuelCarSpec',
         fields: {
@@ -148,8 +174,8 @@ local puffs(name, id, color, endColor, size, rate, position, loop=false, duratio
             p.box('Flap', [0.04, 0.26, 0.26], '#fff3c4', position=[0.06, 0.95, 0.2], radius=0.02),
             p.cylinder('Cap', 0.12, 0.08, '#ffd84d', position=[0.05, 0.95, 0], rotation=[0, 0, 90], segments=16),
             // A bobbing arrow over the tank and a ring where the gun goes in.
-            p.cone('Arrow', 0.34, 0.5, '#ffd84d', position=[0.3, 2.3, 0]) + { rotation: { euler: [180, 0, 0] } },
-            p.box('ArrowStem', [0.2, 0.42, 0.2], '#ffd84d', position=[0.3, 2.75, 0], radius=0.07),
+            p.cone('Arrow', 0.34, 0.5, '#ffd84d', position=[0.95, 1.9, 0]) + { rotation: { euler: [180, 0, 0] } },
+            p.box('ArrowStem', [0.2, 0.42, 0.2], '#ffd84d', position=[0.95, 2.35, 0], radius=0.07),
             p.mesh('Spot', 'Torus', { radius: 0.42, tubeRadius: 0.05, segments: 24, color: '#ffd84d' }, [0.65, 0.09, 0], castShadows=false),
           ]) + { active: false },
           s.object('FuelTrigger', id='fuelTrigger', position=[0.65, 0.9, 0], components=[
@@ -202,11 +228,21 @@ local puffs(name, id, color, endColor, size, rate, position, loop=false, duratio
           ]) + { rotation: { euler: [0, 90, 0] } },
           sound('FuelGlug', 'fuelGlug', 'UsingFuelGun'),
         ]),
-        // The exhaust pipe and its smoke, blowing out backwards.
+        // The speech bubble over the car and its fuel icons, which a fuel
+        // station shows while the car waits; each icon starts hidden.
+        s.object('Bubble', id='bubble', position=[0.2, 2.7, 0], components=[
+          { type: 'Engine.ParticleSystem', fields: bubbleFields('#ffffffee', 0.95) },
+        ], children=[
+          s.object(f + 'FuelIcon', id='bubble' + f + 'Fuel', position=[0.35, 0.05, 0], components=[
+            { type: 'Engine.ParticleSystem', fields: bubbleFields($.colors[f], 0.55) + { playOnAwake: true } },
+          ]) + { active: false }
+          for f in $.fuels
+        ]),
+        // The exhaust pipe and its smoke, blowing out backwards and up.
         p.cylinder('Exhaust', 0.06, 0.22, '#8f93a0', position=[exhaust[0], exhaust[1], exhaust[2] + 0.08], rotation=[90, 0, 0], segments=10),
-        puffs('GoodSmoke', 'fuelGoodSmoke', '#ffffffcc', [1, 1, 1, 0], [0.18, 0.32], 10, exhaust) + { rotation: { euler: [180, 0, 0] } },
-        puffs('BadSmoke', 'fuelBadSmoke', '#3d3a40ee', [0.2, 0.2, 0.22, 0], [0.3, 0.5], 22, exhaust, duration=2.5) + { rotation: { euler: [180, 0, 0] } },
-        puffs('BadSmokeBig', 'fuelBadSmokeBig', '#55505aee', [0.3, 0.3, 0.32, 0], [0.5, 0.8], 6, [exhaust[0], exhaust[1] + 0.3, exhaust[2] - 0.3], duration=2.5) + { rotation: { euler: [180, 0, 0] } },
+        puffs('GoodSmoke', 'fuelGoodSmoke', '#ffffffdd', [1, 1, 1, 0], [0.25, 0.4], 14, exhaust) + { rotation: { euler: [-50, 0, 0] } },
+        puffs('BadSmoke', 'fuelBadSmoke', '#3d3a40ee', [0.2, 0.2, 0.22, 0], [0.4, 0.6], 24, exhaust, duration=2.5) + { rotation: { euler: [-50, 0, 0] } },
+        puffs('BadSmokeBig', 'fuelBadSmokeBig', '#55505aee', [0.3, 0.3, 0.32, 0], [0.5, 0.8], 6, [exhaust[0], exhaust[1] + 0.3, exhaust[2] - 0.3], duration=2.5) + { rotation: { euler: [-50, 0, 0] } },
       ],
     },
 

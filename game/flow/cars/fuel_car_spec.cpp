@@ -101,12 +101,13 @@ void FuelCarSpec::OnCharacterEnter(Engine::Collider& collider, TriggerEvent&) {
     if (_shiningFX) _shiningFX->Stop();
     const bool withPerfectZone = state->FuelType() == FuelType();
     Engine::Ref<CharacterController> who(character);
-    character->StartPressedInteraction(
-        withPerfectZone, Engine::Callback<bool, bool>::Bind(this, [this, who](bool perfect, bool faked) {
-            // A report from a fill the tank has since given to someone else is not this fill's.
-            if (who.Get() != _currentCharacter.Get()) return;
-            OnFillFuelEnded(perfect, faked);
-        }));
+    character->StartPressedInteraction(withPerfectZone,
+                                       Engine::Callback<bool, bool>::Bind(this, [this, who](bool perfect, bool faked) {
+                                           // A report from a fill the tank has since given to someone else is not this
+                                           // fill's.
+                                           if (who.Get() != _currentCharacter.Get()) return;
+                                           OnFillFuelEnded(perfect, faked);
+                                       }));
     character->LinkFuelTank(*car);
 }
 

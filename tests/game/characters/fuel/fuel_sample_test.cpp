@@ -58,7 +58,8 @@ TEST_F(FuelSampleRun, ThePlayerFillsByTouchAndAPerfectReleasePaysItsBonusOnce) {
     ASSERT_TRUE(TakePump(*yellow)) << "he walks into the yellow pump and stands for the gauge";
     EXPECT_EQ(fueler->CurrentTarget(), fueler->_idleTarget.Get()) << "the worker leaves him the pump";
 
-    ASSERT_TRUE(WalkTo(Tank(), [&] { return spec->CurrentCharacter() == player; }, 5));
+    ASSERT_TRUE(WalkTo(
+        Tank(), [&] { return spec->CurrentCharacter() == player; }, 5));
     ASSERT_TRUE(player->IsFilling());
     EXPECT_TRUE(player->FuelState()->IsLinkedToACar());
     // Held down until the perfect point, then let go.
@@ -77,7 +78,8 @@ TEST_F(FuelSampleRun, ThePlayerFillsByTouchAndAPerfectReleasePaysItsBonusOnce) {
 
     // He walks again, and the worker serves the next car.
     const Engine::Vector3 before = Where(*player);
-    ASSERT_TRUE(WalkUntil({0, -100}, [&] { return Where(*player).z > before.z + 1; }, 2));
+    ASSERT_TRUE(WalkUntil(
+        {0, -100}, [&] { return Where(*player).z > before.z + 1; }, 2));
     ASSERT_TRUE(FramesUntil([&] { return sample->CarsServed() == 2; }, 40));
 }
 
@@ -87,11 +89,13 @@ TEST_F(FuelSampleRun, TheWrongGunWhileTheWorkerFillsStartsNothingAndBothGoOn) {
     FuelCarSpec* spec = ParkedSpec();
     ASSERT_TRUE(TakePump(*Pump(Fuel::Red)));
     EXPECT_NE(fueler->CurrentTarget(), fueler->_idleTarget.Get()) << "another fuel's pump changes nothing";
-    ASSERT_TRUE(WalkTo(Tank(), [&] { return spec->CurrentCharacter() != nullptr || spec->IsDone(); }, 8));
+    ASSERT_TRUE(WalkTo(
+        Tank(), [&] { return spec->CurrentCharacter() != nullptr || spec->IsDone(); }, 8));
     ASSERT_TRUE(FramesUntil([&] { return spec->IsDone(); }, 12)) << "whoever came first fills it";
     EXPECT_EQ(spec->IsWrongFuel(), player->IsInState("FuelState") && player->FuelState()->IsLinkedToACar());
     ASSERT_TRUE(FramesUntil([&] { return sample->CarsServed() == 1; }, 10));
-    ASSERT_TRUE(FramesUntil([&] { return !player->IsInState("FuelState") && Pump(Fuel::Red)->Character() == nullptr; }, 5))
+    ASSERT_TRUE(
+        FramesUntil([&] { return !player->IsInState("FuelState") && Pump(Fuel::Red)->Character() == nullptr; }, 5))
         << "his gun went back too";
     ASSERT_TRUE(FramesUntil([&] { return sample->CarsServed() == 2; }, 40)) << "no one is stuck";
 }
@@ -102,7 +106,9 @@ TEST_F(FuelSampleRun, WalkingOffWithTheGunSendsItBackAndTheWorkerFillsTheCar) {
     ASSERT_TRUE(TakePump(*Pump(Fuel::Yellow)));
     ASSERT_EQ(fueler->CurrentTarget(), fueler->_idleTarget.Get());
     // Off the lane toward the camera.
-    ASSERT_TRUE(WalkUntil({0, -100}, [&] { return !player->IsInState("FuelState"); }, 4)) << "the gun goes back";
+    ASSERT_TRUE(WalkUntil(
+        {0, -100}, [&] { return !player->IsInState("FuelState"); }, 4))
+        << "the gun goes back";
     ASSERT_TRUE(FramesUntil([&] { return Pump(Fuel::Yellow)->Character() == fueler; }, 10)) << "the worker takes it";
     ASSERT_TRUE(FramesUntil([&] { return spec->IsDone(); }, 15));
     EXPECT_FALSE(spec->IsWrongFuel());
