@@ -108,6 +108,13 @@ void FuelCarSpec::OnCharacterEnter(Engine::Collider& collider, TriggerEvent&) {
                                            if (who.Get() != _currentCharacter.Get()) return;
                                            OnFillFuelEnded(perfect, faked);
                                        }));
+    // A player whose gauge refused to start is not held at the tank for nothing.
+    if (auto* player = dynamic_cast<PlayerController*>(character); player && !player->IsFilling()) {
+        ListenToFillingUpFail(nullptr, false);
+        _currentCharacter = nullptr;
+        if (_shiningFX) _shiningFX->Play();
+        return;
+    }
     character->LinkFuelTank(*car);
 }
 

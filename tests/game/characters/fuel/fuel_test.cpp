@@ -83,11 +83,13 @@ TEST_F(FuelLane, AFillTheFillerWalkedAwayFromFreesTheTank) {
     ASSERT_TRUE(FramesUntil([&] { return ParkedSpec() != nullptr; }, 20));
     FuelCarSpec* spec = ParkedSpec();
     ASSERT_TRUE(TakePump(*Pump(Fuel::Yellow)));
-    ASSERT_TRUE(WalkTo(Tank(), [&] { return spec->CurrentCharacter() == player; }, 5));
+    ASSERT_TRUE(WalkTo(
+        Tank(), [&] { return spec->CurrentCharacter() == player; }, 5));
     // The gun is taken from him mid-fill: his gauge ends untold.
     player->SwitchTool(nullptr);
     ASSERT_TRUE(FramesUntil([&] { return !player->IsFilling(); }, 1));
-    ASSERT_TRUE(FramesUntil([&] { return spec->CurrentCharacter() == fueler; }, 12)) << "the worker takes the tank over";
+    ASSERT_TRUE(FramesUntil([&] { return spec->CurrentCharacter() == fueler; }, 12))
+        << "the worker takes the tank over";
     ASSERT_TRUE(FramesUntil([&] { return spec->IsDone(); }, 6));
     EXPECT_FALSE(spec->IsWrongFuel());
 }
@@ -108,7 +110,8 @@ TEST_F(FuelLane, TheWrongFuelIsForgivenOnlyInTheStationsFirstTime) {
         auto& counter = spec->GetObject().AddComponent<FuelUpdateCounter>();
         player->FillingUpFailEvent.Add(&counter, &FuelUpdateCounter::OnOverfill);
         ASSERT_TRUE(TakePump(*other));
-        ASSERT_TRUE(WalkTo(Tank(), [&] { return spec->CurrentCharacter() == player; }, 5));
+        ASSERT_TRUE(WalkTo(
+            Tank(), [&] { return spec->CurrentCharacter() == player; }, 5));
         Hold();  // to the end: 5 s
         ASSERT_TRUE(FramesUntil([&] { return spec->IsDone(); }, 5.5f));
         Release();
@@ -120,7 +123,8 @@ TEST_F(FuelLane, TheWrongFuelIsForgivenOnlyInTheStationsFirstTime) {
         const int served = sample->CarsServed();
         ASSERT_TRUE(FramesUntil([&] { return sample->CarsServed() == served + 1; }, 10));
         // Out of the lane's way for the next car.
-        WalkTo({Where(*player).x, 0, 5}, [&] { return Where(*player).z > 4.5f; }, 3);
+        WalkTo(
+            {Where(*player).x, 0, 5}, [&] { return Where(*player).z > 4.5f; }, 3);
     }
 }
 
