@@ -117,6 +117,28 @@ local puffs(name, id, color, endColor, size, rate, position, loop=false, duratio
     },
   },
 
+  // The station's props, for world.station's `props`: a tall price sign
+  // with a drop of each fuel, and a stack of oil cans, at `at` from the
+  // station's centre.
+  props(at=[5.6, 0, -4.6]):: [
+    s.object('FuelSign', position=at, children=[
+      p.box('Pole', [0.22, 3.4, 0.22], p.palette.lampPole, position=[0, 1.7, 0], radius=0.05),
+      p.box('Board', [1.5, 1.9, 0.2], $.colors.pump, position=[0, 3.6, 0], radius=0.12),
+      p.box('Band', [1.56, 0.34, 0.22], p.palette.roof, position=[0, 4.35, 0], radius=0.06),
+    ] + [
+      p.sphere('Drop' + $.fuels[i], 0.16, $.colors[$.fuels[i]], position=[-0.4, 3.95 - i * 0.45, 0.12], segments=12)
+      for i in [0, 1, 2]
+    ] + [
+      p.box('Price' + i, [0.66, 0.16, 0.04], $.colors.screen, position=[0.22, 3.95 - i * 0.45, 0.12], radius=0.03)
+      for i in [0, 1, 2]
+    ]),
+    s.object('OilCans', position=[at[0] - 1.1, 0, at[2] + 0.3], children=[
+      p.cylinder('CanA', 0.22, 0.5, $.colors.Red, position=[0, 0.25, 0], segments=14),
+      p.cylinder('CanB', 0.22, 0.5, $.colors.Green, position=[0.46, 0.25, 0.1], segments=14),
+      p.cylinder('CanC', 0.22, 0.5, $.colors.Yellow, position=[0.22, 0.75, 0.05], segments=14),
+    ]),
+  ],
+
   // What a car model of width `width` and length `length` carries for fuel
   // (for cars.customer): the requirement component, and the tank's holder
   // on its right flank (world +Z once parked) with the filler marker and its

@@ -104,6 +104,8 @@ s.scene([
     },
   ], children=[j.default(id='joystick')]),
 
+  s.object('Props', position=[0.6, 0, 0.8], children=fu.props()),
+
   // Verges.
   sc.house('Kiosk', [0.5, 0, -9], size=[5, 2.6, 3]),
   p.tree('TreeA', [-8, 0, -7], 2.8),
