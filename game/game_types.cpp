@@ -10,6 +10,11 @@
 #include "game/characters/curves/curve_point.h"
 #include "game/characters/curves/gizmo.h"
 #include "game/characters/curves/polyline_curve.h"
+#include "game/characters/fuel/fuel_state.h"
+#include "game/characters/fuel/fuel_tool.h"
+#include "game/characters/fuel/fuel_tool_bench.h"
+#include "game/characters/fuel/fuel_worker_controller.h"
+#include "game/characters/fuel/samples/fuel_sample.h"
 #include "game/characters/gauges/gauge_ui.h"
 #include "game/characters/gauges/interaction_ui.h"
 #include "game/characters/gauges/pressed_interaction_ui.h"
@@ -73,6 +78,7 @@
 #include "game/flow/cars/car.h"
 #include "game/flow/cars/car_data.h"
 #include "game/flow/cars/car_spec.h"
+#include "game/flow/cars/fuel_car_spec.h"
 #include "game/flow/cars/painting_car_spec.h"
 #include "game/flow/cars/washing_car_spec.h"
 #include "game/flow/lanes/base_lane.h"
@@ -85,6 +91,7 @@
 #include "game/flow/roads/car_spline_controller.h"
 #include "game/flow/roads/road.h"
 #include "game/flow/stations/base_station.h"
+#include "game/flow/stations/fuel_station.h"
 #include "game/flow/stations/gate_station.h"
 #include "game/flow/stations/painting_station.h"
 #include "game/flow/stations/pass_through_station.h"
@@ -220,6 +227,14 @@ void RegisterGameTypes() {
     TypeRegistry::Register<Tools::PaintBucketToolBench>();
     TypeRegistry::Register<PaintingWorkerController>();
     TypeRegistry::Register<PaintingTutoSequence>();
+    // Fuel: the requirement, its station, the pumps, the gun and the worker.
+    TypeRegistry::Register<FuelCarSpec>();
+    TypeRegistry::Register<FuelStation>();
+    TypeRegistry::Register<Tools::FuelTool>();
+    TypeRegistry::Register<CharacterStates::FuelState>();
+    TypeRegistry::Register<Tools::FuelToolBench>();
+    TypeRegistry::Register<FuelWorkerController>();
+    TypeRegistry::Register<Samples::FuelSample>();
     TypeRegistry::Register<Samples::CharactersSample>();
 
     // Economy: the vault, its currencies and the money items.

@@ -207,6 +207,7 @@ local sound(name, data) = s.object(name, components=[
     local jetZ = endZ + 0.05;
     local painting = (import 'painting.libsonnet').carPieces(m, length, (import 'painting.libsonnet').nearestPaint(color));
     local bubble = (import 'painting.libsonnet').bubble();
+    local fuelPieces = (import 'fuel.libsonnet').carPieces(m.width, length);
     $.model(name, kind, color, dirt=washing) + {
       id: 'car',
       components: [
@@ -248,7 +249,8 @@ local sound(name, data) = s.object(name, components=[
                            _cleanFX: { '$ref': 'cleanFX' },
                          },
                        }] else []) + specs
-                  + painting.components,
+                  + painting.components
+                  + fuelPieces.components,
       children+: (if washing then [
                     s.object('WashZones', children=zones),
                     s.object('JetPath', id='jetPath', position=[0, 0.9, 0], components=[
@@ -310,7 +312,7 @@ local sound(name, data) = s.object(name, components=[
                         materials: [{ '$asset': 'ZoneSparkle' }],
                       } },
                     ]),
-                  ] else []) + painting.children + [bubble.object] + [
+                  ] else []) + painting.children + [bubble.object] + fuelPieces.children + [
         s.object('Walk', id='walk', components=[{ type: 'Engine.Spline', fields: { closed: true } }], children=[
           // A rounded rectangle, counter-clockwise seen from above; the cut
           // corners keep the curve from bulging out past them.

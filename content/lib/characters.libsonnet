@@ -4,6 +4,7 @@
 // A character's root carries its controller, its mover and its one collider;
 // the state machine and every state share the child "States"; the animator
 // is on the child "Model", the visible figure that the states turn.
+local fu = import 'fuel.libsonnet';
 local g = import 'gauges.libsonnet';
 local p = import 'props.libsonnet';
 local s = import 'scene.libsonnet';
@@ -257,7 +258,7 @@ local s = import 'scene.libsonnet';
   // controller `controllerType` with `controllerFields` on the root; the
   // machine, then `states` (the first is the initial one) on "States"; the
   // figure and `modelChildren` (what its hands carry) on "Model"; footsteps
-  // on "Footsteps". id names the root.
+  // on "Footsteps". id names the root. Every character can hold a fuel gun.
   character(name,
             id,
             position,
@@ -289,8 +290,8 @@ local s = import 'scene.libsonnet';
           // A reference to the object takes its first state.
           fields: { currentState: { '$ref': statesId } },
         },
-      ] + states),
-      (if skins == null then $.model(look, motion) else $.skinnedModel(skins, motion)) + { children+: modelChildren },
+      ] + states + fu.fuelStates(id)),
+      (if skins == null then $.model(look, motion) else $.skinnedModel(skins, motion)) + { children+: modelChildren + fu.fuelKit(id) },
       s.object('Footsteps', id=steps, components=[
         { type: 'Engine.AudioSource' },
         { type: 'BriskTools.AudioManager.AudioObject', fields: { currentAudioData: { '$asset': footsteps } } },

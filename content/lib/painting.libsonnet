@@ -3,6 +3,7 @@
 // what a car carries to be repainted (its paint zones, their panels and the
 // request bubble).
 local ch = import 'characters.libsonnet';
+local fuels = import 'fuel.libsonnet';
 local p = import 'props.libsonnet';
 local s = import 'scene.libsonnet';
 
@@ -343,7 +344,8 @@ local burst(name, id, color, position=[0, 0, 0], count=24, size=[0.12, 0.26], lo
     },
 
   // The speech bubble over a car and the icons it can show: a colour blob
-  // for each paint request, a smile and a frown. Each icon carries its own
+  // for each paint request, a drop for each fuel, and a happy, a content
+  // and an angry face. Each icon carries its own
   // card, so that the bubble shows only while an icon does; the bubble
   // itself is the puff that pops it up. For the car's `_bubble` field.
   bubble(height=2.5)::
@@ -362,32 +364,44 @@ local burst(name, id, color, position=[0, 0, 0], count=24, size=[0.12, 0.26], lo
       p.cylinder('Drop', 0.26, 0.06, c, position=[0.06, 0.02, 0], rotation=[0, 0, 90], segments=20),
       p.cylinder('Tin', 0.12, 0.06, '#8f98a8', position=[0.06, -0.2, 0.22], rotation=[0, 0, 90], segments=12),
     ];
-    local face(c, smile) = [
+    // A fuel request: a drop of the fuel's colour under a pump nozzle.
+    local drop(c) = [
+      p.cylinder('Drop', 0.24, 0.06, c, position=[0.06, -0.04, 0], rotation=[0, 0, 90], segments=20),
+      p.box('Nozzle', [0.06, 0.14, 0.3], '#3d4455', position=[0.06, 0.28, 0.04], radius=0.03),
+    ];
+    // A face; `mood` is 'happy', 'ok' or 'angry'.
+    local face(c, mood) = [
       p.cylinder('Face', 0.3, 0.06, c, position=[0.06, 0, 0], rotation=[0, 0, 90], segments=20),
       p.box('EyeL', [0.04, 0.08, 0.06], p.palette.eye, position=[0.1, 0.08, -0.1], radius=0.02),
       p.box('EyeR', [0.04, 0.08, 0.06], p.palette.eye, position=[0.1, 0.08, 0.1], radius=0.02),
-      p.box('Mouth', [0.04, 0.05, 0.24], p.palette.eye, position=[0.1, -0.1, 0], radius=0.02) + { rotation: { euler: [if smile then 0 else 0, 0, 0] } },
-    ] + (if smile then [
+      p.box('Mouth', [0.04, 0.05, 0.24], p.palette.eye, position=[0.1, -0.1, 0], radius=0.02),
+    ] + (if mood == 'happy' then [
            p.box('MouthL', [0.04, 0.05, 0.08], p.palette.eye, position=[0.1, -0.06, -0.14], radius=0.02),
            p.box('MouthR', [0.04, 0.05, 0.08], p.palette.eye, position=[0.1, -0.06, 0.14], radius=0.02),
-         ] else [
+         ] else if mood == 'ok' then [] else [
            p.box('MouthL', [0.04, 0.05, 0.08], p.palette.eye, position=[0.1, -0.14, -0.14], radius=0.02),
            p.box('MouthR', [0.04, 0.05, 0.08], p.palette.eye, position=[0.1, -0.14, 0.14], radius=0.02),
          ]);
     {
       fields: {
-        _mainBubble: ref('bubbleMain'),
-        _emojiWin: ref('bubbleHappy'),
-        _emojiLose: ref('bubbleAngry'),
-      } + { ['_' + std.asciiLower(paint) + 'Paint']: ref('bubble' + paint) for paint in $.paints },
+                _mainBubble: ref('bubbleMain'),
+                _emojiWin: ref('bubbleHappy'),
+                _emojiOk: ref('bubbleOk'),
+                _emojiLose: ref('bubbleAngry'),
+              } + { ['_' + std.asciiLower(paint) + 'Paint']: ref('bubble' + paint) for paint in $.paints }
+              + { ['_' + std.asciiLower(fuel) + 'Fuel']: ref('bubble' + fuel + 'Fuel') for fuel in fuels.fuels },
       object: s.object('Bubble', id='bubbleMain', position=[0.6, height, 0], components=[
         { type: 'Engine.ParticleSystem', fields: { materials: [{ '$asset': 'Foam' }], playOnAwake: false, loop: false, duration: 0.3, rate: 0, bursts: [{ time: 0, count: 10 }], startLifetime: [0.3, 0.6], startSpeed: [0.8, 1.6], startSize: [0.15, 0.3], startColor: '#ffffff' } },
       ], children=[
         card(paint, 'bubble' + paint, blob($.colors[paint]))
         for paint in $.paints
       ] + [
-        card('Happy', 'bubbleHappy', face('#ffd23f', true)),
-        card('Angry', 'bubbleAngry', face('#e2453c', false)),
+        card(fuel + 'Fuel', 'bubble' + fuel + 'Fuel', drop(fuels.colors[fuel]))
+        for fuel in fuels.fuels
+      ] + [
+        card('Happy', 'bubbleHappy', face('#ffd23f', 'happy')),
+        card('Ok', 'bubbleOk', face('#9fd36b', 'ok')),
+        card('Angry', 'bubbleAngry', face('#e2453c', 'angry')),
       ]),
     },
 }

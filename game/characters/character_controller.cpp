@@ -4,6 +4,7 @@
 #include "engine/scene/scene_object.h"
 #include "engine/tween/tween.h"
 #include "game/characters/benches/tool_bench.h"
+#include "game/characters/fuel/fuel_state.h"
 #include "game/characters/painting/paint_gun_state.h"
 #include "game/characters/states/base_state.h"
 #include "game/characters/states/gate_state.h"
@@ -69,6 +70,7 @@ void CharacterController::Start() {
     _spongeState = GetState<CharacterStates::SpongeState>();
     _waterJetState = GetState<CharacterStates::WaterJetState>();
     _paintGunState = GetState<CharacterStates::PaintGunState>();
+    _fuelState = GetState<CharacterStates::FuelState>();
     _gateState = GetState<CharacterStates::GateState>();
     _defaultSpeed = _currentSpeed = _speed;
     // The ratio stays as it was set, so a level applied before this frame keeps its speed.
@@ -86,6 +88,9 @@ CharacterStates::WaterJetState* CharacterController::WaterJetState() const {
 CharacterStates::PaintGunState* CharacterController::PaintGunState() const {
     // Benches may ask before the first frame has looked the states up.
     return _paintGunState ? _paintGunState.Get() : GetState<CharacterStates::PaintGunState>();
+}
+CharacterStates::FuelState* CharacterController::FuelState() const {
+    return _fuelState.Get();
 }
 CharacterStates::GateState* CharacterController::GateState() const {
     return _gateState.Get();
@@ -147,6 +152,14 @@ void CharacterController::SwitchTool(Tools::ToolBench* toolBench) {
         SetState(state);
     }
     OnStopTool.Invoke(_previousToolBench.Get());
+}
+
+void CharacterController::SetFuelType(CarData::EFuelType fuelType) {
+    if (CharacterStates::FuelState* state = FuelState()) state->SetFuelType(fuelType);
+}
+
+void CharacterController::LinkFuelTank(Car& car) {
+    if (auto* state = dynamic_cast<CharacterStates::FuelState*>(CurrentState())) state->LinkToFuelTank(car);
 }
 
 void CharacterController::NoTool(bool) {

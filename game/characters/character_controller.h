@@ -19,6 +19,7 @@
 #include "engine/scheduling/callback.h"
 #include "engine/scheduling/event.h"
 #include "game/economy/vault/account.h"
+#include "game/flow/cars/car_data.h"
 #include "game/flow/lanes/lane.h"
 #include "toolkit/characters/character_controller_base.h"
 
@@ -35,6 +36,7 @@ class NoToolState;
 class SpongeState;
 class WaterJetState;
 class PaintGunState;
+class FuelState;
 class GateState;
 }  // namespace CharacterStates
 
@@ -91,6 +93,10 @@ public:
 
     /// Takes the bench's tool; an empty bench puts the held tool down.
     void SwitchTool(Tools::ToolBench* toolBench);
+    /// The fuel of the gun taken; needs the fuel state.
+    void SetFuelType(CarData::EFuelType fuelType);
+    /// In the fuel state, holds the character at that car's tank; otherwise nothing.
+    void LinkFuelTank(Car& car);
 
     CharacterStates::BaseState* CurrentState() const;
     CharacterStates::BaseState* PreviousState() const;
@@ -107,6 +113,7 @@ public:
     CharacterStates::SpongeState* SpongeState() const;
     CharacterStates::WaterJetState* WaterJetState() const;
     CharacterStates::PaintGunState* PaintGunState() const;
+    CharacterStates::FuelState* FuelState() const;
     CharacterStates::GateState* GateState() const;
     /// The current state is of that short type name.
     bool IsInState(std::string_view stateTypeName) const;
@@ -167,6 +174,7 @@ protected:
     Engine::Ref<CharacterStates::SpongeState> _spongeState;
     Engine::Ref<CharacterStates::WaterJetState> _waterJetState;
     Engine::Ref<CharacterStates::PaintGunState> _paintGunState;
+    Engine::Ref<CharacterStates::FuelState> _fuelState;
     Engine::Ref<CharacterStates::GateState> _gateState;
     std::vector<CharacterStates::BaseState*> _allStates;
     bool _allStatesBuilt = false;

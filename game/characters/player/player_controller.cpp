@@ -8,11 +8,13 @@
 #include "engine/reflection/type_builder.h"
 #include "engine/runtime.h"
 #include "engine/scene/scene_object.h"
+#include "game/characters/fuel/fuel_state.h"
 #include "game/characters/movers/character_mover.h"
 #include "game/characters/states/base_state.h"
 #include "game/economy/vault/vault.h"
 #include "game/flow/cars/car.h"
 #include "game/flow/lanes/lane.h"
+#include "game/flow/stations/fuel_station.h"
 #include "services/ads/advertisement.h"
 #include "services/ads/screens/bonus_timer_menu.h"
 #include "toolkit/audio/audio_manager.h"
@@ -356,11 +358,24 @@ void PlayerController::StopAutoInteractionBench() {
 }
 
 void PlayerController::StartPressedInteraction(bool withPerfectZone, Engine::Callback<bool, bool> callback) {
-    if (!IsInState(kFuelState) || _filling || !CurrentLane()) return;
+    const CharacterStates::FuelState* fuel = FuelState();
+    if (!IsInState(kFuelState) || _filling || !CurrentLane() || (fuel && fuel->IsLinkedToACar())) return;
+    // A first-time fuel station shows the zone whatever the gun.
+    const bool zone = withPerfectZone || FuelStationInFirstTime();
     _perfectRatio = Engine::Runtime::Current().GetRandom().Range(kPerfectRatioMin, kPerfectRatioMax);
-    if (auto* ui = _pressedInteractionUI.Get()) ui->SetActive(true, withPerfectZone, _perfectRatio);
+    if (auto* ui = _pressedInteractionUI.Get()) ui->SetActive(true, zone, _perfectRatio);
     _filling = true;
-    _fillRoutine = StartRoutine(FillRoutine(withPerfectZone, std::move(callback)));
+    _fillRoutine = StartRoutine(FillRoutine(zone, std::move(callback)));
+}
+
+FuelStation* PlayerController::CurrentFuelStation() {
+    auto* lane = dynamic_cast<BaseLane*>(CurrentLane());
+    return lane ? dynamic_cast<FuelStation*>(lane->GetBaseStation()) : nullptr;
+}
+
+bool PlayerController::FuelStationInFirstTime() {
+    const FuelStation* station = CurrentFuelStation();
+    return station && station->IsFirstTime();
 }
 
 void PlayerController::StopPerfectZoneInteraction() {
@@ -393,6 +408,10 @@ Engine::Routine PlayerController::FillRoutine(bool withPerfectZone, Engine::Call
             if (!_isPressed && std::abs(ratio - _perfectRatio) <= kPerfectWindow) {
                 perfect = true;
                 if (auto* ui = _pressedInteractionUI.Get()) ui->PlayPerfectFX();
+                // The bonus is paid here, once; the car's own pay comes with its finish.
+                auto* lane = dynamic_cast<BaseLane*>(CurrentLane());
+                if (CurrentFuelStation() && lane && lane->CurrentCar())
+                    lane->DropMoney(*lane->CurrentCar(), lane->Level() * kPerfectBonusPerLevel + kPerfectBonusBase);
                 break;
             }
         }
@@ -400,7 +419,7 @@ Engine::Routine PlayerController::FillRoutine(bool withPerfectZone, Engine::Call
     }
     StopPerfectZoneInteraction();
     _filling = false;
-    callback.Invoke(perfect, false);
+    callback.Invoke(perfect, FuelStationInFirstTime());
 }
 
 void PlayerController::StartSpamTouchInteraction(TriggerEvent* triggerEvent,

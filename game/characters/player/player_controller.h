@@ -33,6 +33,7 @@
 namespace Garage {
 
 class CharacterMover;
+class FuelStation;
 
 class PlayerController : public CharacterController, public ICollecter, public ILockable {
 public:
@@ -71,6 +72,8 @@ public:
     static constexpr float kOvershoot = 0.2f;       // ratio past the perfect point that fails
     static constexpr float kPerfectRatioMin = 0.4f;
     static constexpr float kPerfectRatioMax = 0.8f;
+    static constexpr int kPerfectBonusPerLevel = 5;  // money a revenue level for a perfect fill
+    static constexpr int kPerfectBonusBase = 5;
 
     static void Describe(Engine::TypeBuilder<PlayerController>& type);
 
@@ -186,6 +189,9 @@ private:
     void EndSpamTouch();
     void OnTapTimingTouchDown(const BriskTools::TouchInput::FingerTouch& finger);
     void OnTapTimingSucceeded();
+    /// The fuel station of the lane he stands on, or null.
+    FuelStation* CurrentFuelStation();
+    bool FuelStationInFirstTime();
     void EndTapTiming();
 
     Engine::RoutineHandle _fillRoutine;

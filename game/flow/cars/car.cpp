@@ -4,9 +4,12 @@
 #include "engine/reflection/type_builder.h"
 #include "engine/scene/scene_object.h"
 #include "engine/tween/tween.h"
+#include "game/flow/cars/fuel_car_spec.h"
 #include "game/flow/lanes/base_lane.h"
 #include "game/flow/roads/car_spline_controller.h"
 #include "game/flow/stations/base_station.h"
+#include "game/flow/stations/fuel_station.h"
+#include "game/flow/stations/painting_station.h"
 #include "toolkit/core/extensions/number_x.h"
 
 namespace Garage {
@@ -194,6 +197,20 @@ void Car::DisplayBubbleRequest(CarData::EFuelType fuel) {
         case CarData::EFuelType::Yellow: DisplayBubble(BubbleRequest::FuelYellow); break;
         default: DisplayBubble(BubbleRequest::FuelGreen); break;
     }
+}
+
+void Car::DisplayBubbleRequest(BaseStation* station) {
+    const CarData* data = _data.Get();
+    if (!data) return;
+    if (dynamic_cast<FuelStation*>(station))
+        DisplayBubbleRequest(data->FuelType());
+    else if (dynamic_cast<PaintingStation*>(station))
+        DisplayBubbleRequest(data->PaintingRequested());
+}
+
+Engine::Transform* Car::FuelTank() {
+    FuelCarSpec* spec = TryGetCarSpec<FuelCarSpec>();
+    return spec ? spec->TargetPosition() : nullptr;
 }
 
 void Car::DisplayBubbleRequest(CarData::EPaintType paint) {

@@ -20,6 +20,7 @@
 namespace Garage {
 
 class BaseLane;
+class BaseStation;
 class CarSplineController;
 class CarZone;
 
@@ -64,6 +65,8 @@ public:
     std::vector<Engine::MeshRenderer*> OtherMeshRenderers() const;
     Engine::Spline* PlayerSpline() const { return _playerSpline.Get(); }
     Engine::Transform* MoneySpawnTarget() const { return _moneySpawnTarget.Get(); }
+    /// Where a character stands to fill the tank: the first fuel requirement's point, or none.
+    Engine::Transform* FuelTank();
     CarSplineController* SplineController();
     Engine::PaintableTexture* GetPaintableTexture();
 
@@ -98,6 +101,8 @@ public:
     void DisplayBubble(BubbleRequest request);
     void DisplayBubbleRequest(CarData::EFuelType fuel);
     void DisplayBubbleRequest(CarData::EPaintType paint);
+    /// The car's own request for that station's service; nothing at another station.
+    void DisplayBubbleRequest(BaseStation* station);
     void DisplayBubbleReaction(BubbleFeedback feedback);
     void PlayWaitingSound();
     void HideBubble();

@@ -57,6 +57,12 @@ void WashingCarSpec::Describe(Engine::TypeBuilder<WashingCarSpec>& type) {
 void WashingCarSpec::Init(Car& car) {
     CarSpec::Init(car);
     ActivateSplineTutorial(false);
+    // Foam is authored at full size: a car with nothing to wash shows none either.
+    for (SWashingZone& zone : _washingZone)
+        if (Engine::Transform* foam = zone.VisualFoam.Get(); foam && foam->LocalScale() != Engine::Vector3(0)) {
+            zone.VisualFoamInitialScale = foam->LocalScale();
+            foam->SetLocalScale({0, 0, 0});
+        }
     const CarData* data = car.Data();
     if (!data || !data->IsDirty()) return;
 
@@ -77,10 +83,6 @@ void WashingCarSpec::Init(Car& car) {
         zone.IsWaterJet = false;
         zone.IsFoam = FoamPresence::No;
         zone.FoamHideStartTime = -1;
-        if (Engine::Transform* foam = zone.VisualFoam.Get()) {
-            zone.VisualFoamInitialScale = foam->LocalScale();
-            foam->SetLocalScale({0, 0, 0});
-        }
     }
     ListenToZones(true);
 }

@@ -12,6 +12,7 @@
 #include "engine/scene/scene_object.h"
 #include "game/characters/benches/tool_bench.h"
 #include "game/characters/character_controller.h"
+#include "game/characters/fuel/fuel_tool_bench.h"
 #include "game/characters/painting/paint_bucket_tool_bench.h"
 #include "game/characters/painting/paint_gun_tool_bench.h"
 #include "game/characters/washing/sponge_tool_bench.h"
@@ -27,6 +28,7 @@
 #include "game/economy/zones/worker_unlock_zone.h"
 #include "game/flow/lanes/base_lane.h"
 #include "game/flow/lanes/main_lane.h"
+#include "game/flow/stations/fuel_station.h"
 #include "game/flow/stations/gate_station.h"
 #include "game/flow/stations/painting_station.h"
 #include "game/flow/stations/station.h"
@@ -365,6 +367,15 @@ void CheckSceneRules(const std::string& name, Engine::Scene& scene, std::vector<
                     if (colors.size() < 4)
                         fail(o, "_characterToolBenches", "a painting lane has a bucket of each colour");
                 }
+                // A car may ask for any fuel: a fuel lane has a pump for each.
+                if (dynamic_cast<const FuelStation*>(lane->GetBaseStation()))
+                    for (CarData::EFuelType fuel :
+                         {CarData::EFuelType::Red, CarData::EFuelType::Yellow, CarData::EFuelType::Green})
+                        if (std::none_of(benches.begin(), benches.end(), [fuel](const Tools::ToolBench* b) {
+                                auto* pump = dynamic_cast<const Tools::FuelToolBench*>(b);
+                                return pump && pump->FuelType() == fuel;
+                            }))
+                            fail(o, "_characterToolBenches", "a fuel lane has a pump for each fuel");
             }
         });
     }

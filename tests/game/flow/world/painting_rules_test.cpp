@@ -15,10 +15,10 @@ namespace {
 struct PaintingRules : FlowFixture {
     static Json Bench(const std::string& id, const std::string& type, float x, Json fields = Json::object()) {
         fields["_interactionTarget"] = Ref(id + "Target");
-        Json bench = Object(id,
-                            {Component("Engine.BoxCollider", {{"isTrigger", true}, {"size", {1.6, 2, 1.6}}}),
-                             Component(type, fields)},
-                            {Object(id + "Target", Json::array())}, {x, 0, 0});
+        Json bench = Object(
+            id,
+            {Component("Engine.BoxCollider", {{"isTrigger", true}, {"size", {1.6, 2, 1.6}}}), Component(type, fields)},
+            {Object(id + "Target", Json::array())}, {x, 0, 0});
         bench["name"] = id + "ToolBench";
         return bench;
     }
@@ -26,19 +26,21 @@ struct PaintingRules : FlowFixture {
         Json benches = {Bench("Gun", "Garage.Tools.PaintGunToolBench", 0)};
         Json refs = {Ref("Gun")};
         for (size_t i = 0; i < paints.size(); ++i) {
-            benches.push_back(Bench(paints[i], "Garage.Tools.PaintBucketToolBench", 2.0f * (i + 1),
-                                    {{"_paintColor", paints[i]}}));
+            benches.push_back(
+                Bench(paints[i], "Garage.Tools.PaintBucketToolBench", 2.0f * (i + 1), {{"_paintColor", paints[i]}}));
             refs.push_back(Ref(paints[i]));
         }
-        Json lane = Object("Lane", {Component("Garage.BaseLane", {{"_station", Ref("PaintStation")},
-                                                                   {"_characterToolBenches", refs}})},
-                           benches);
+        Json lane =
+            Object("Lane",
+                   {Component("Garage.BaseLane", {{"_station", Ref("PaintStation")}, {"_characterToolBenches", refs}})},
+                   benches);
         Json station = Object("PaintStation", {Component("Garage.PaintingStation", {{"_lanes", {Ref("Lane")}}})});
-        Json tutorial = Object("PaintTutorial", {Component("Garage.PaintingTutoSequence",
-                                                           {{"_tutoArrow", Ref("Arrow")},
-                                                            {"_tutoLine", Ref("Line")},
-                                                            {"_toolBenches", gunFirst ? Json{Ref("Gun"), refs[1]}
-                                                                                      : Json{refs[1], Ref("Gun")}}})});
+        Json tutorial =
+            Object("PaintTutorial",
+                   {Component("Garage.PaintingTutoSequence",
+                              {{"_tutoArrow", Ref("Arrow")},
+                               {"_tutoLine", Ref("Line")},
+                               {"_toolBenches", gunFirst ? Json{Ref("Gun"), refs[1]} : Json{refs[1], Ref("Gun")}}})});
         Json arrow = Object("Arrow", {Component("TutoArrow")});
         Json line = Object("Line", {Component("Engine.LineRenderer")});
         Engine::Scene* scene = Load({station, lane, tutorial, arrow, line});

@@ -1,0 +1,2 @@
+// A clean customer with an empty tank who asks for yellow fuel.
+{ type: 'Garage.CarData', fields: { _isDirty: false, _isFuel: false, _fuelType: 'Yellow' } }
