@@ -19,6 +19,11 @@
 #include "game/characters/movers/ai_mover.h"
 #include "game/characters/movers/character_mover.h"
 #include "game/characters/player/player_controller.h"
+#include "game/characters/repair/bin_bench.h"
+#include "game/characters/repair/car_part.h"
+#include "game/characters/repair/car_part_bench.h"
+#include "game/characters/repair/repair_state.h"
+#include "game/characters/repair/repair_worker_controller.h"
 #include "game/characters/samples/characters_sample.h"
 #include "game/characters/skin_character.h"
 #include "game/characters/states/base_state.h"
@@ -67,6 +72,7 @@
 #include "game/flow/cars/car.h"
 #include "game/flow/cars/car_data.h"
 #include "game/flow/cars/car_spec.h"
+#include "game/flow/cars/repair_car_spec.h"
 #include "game/flow/cars/washing_car_spec.h"
 #include "game/flow/lanes/base_lane.h"
 #include "game/flow/lanes/lane.h"
@@ -80,6 +86,7 @@
 #include "game/flow/stations/base_station.h"
 #include "game/flow/stations/gate_station.h"
 #include "game/flow/stations/pass_through_station.h"
+#include "game/flow/stations/repairing_station.h"
 #include "game/flow/stations/station.h"
 #include "game/flow/stations/washing_station.h"
 #include "game/flow/triggers/trigger_event.h"
@@ -201,6 +208,14 @@ void RegisterGameTypes() {
     TypeRegistry::Register<Tools::WaterJetToolBench>();
     TypeRegistry::Register<WashingWorkerController>();
     TypeRegistry::Register<Samples::WashingSample>();
+    // Repair: broken body parts off the car, new ones from the part benches.
+    TypeRegistry::Register<RepairCarSpec>();
+    TypeRegistry::Register<RepairingStation>();
+    TypeRegistry::Register<Tools::CarPart>();
+    TypeRegistry::Register<CharacterStates::RepairState>();
+    TypeRegistry::Register<Tools::CarPartBench>();
+    TypeRegistry::Register<Tools::BinBench>();
+    TypeRegistry::Register<RepairWorkerController>();
     TypeRegistry::Register<Samples::CharactersSample>();
 
     // Economy: the vault, its currencies and the money items.

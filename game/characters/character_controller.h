@@ -28,12 +28,14 @@ class Car;
 class TriggerEvent;
 namespace Tools {
 class ToolBench;
-}
+class CarPart;
+}  // namespace Tools
 namespace CharacterStates {
 class BaseState;
 class NoToolState;
 class SpongeState;
 class WaterJetState;
+class RepairState;
 class GateState;
 }  // namespace CharacterStates
 
@@ -90,6 +92,8 @@ public:
 
     /// Takes the bench's tool; an empty bench puts the held tool down.
     void SwitchTool(Tools::ToolBench* toolBench);
+    /// Enters the repair state to carry a car part, giving up the bench tool.
+    void SwitchCarPart(Tools::CarPart* part);
 
     CharacterStates::BaseState* CurrentState() const;
     CharacterStates::BaseState* PreviousState() const;
@@ -105,6 +109,7 @@ public:
     CharacterStates::NoToolState* NoToolState() const;
     CharacterStates::SpongeState* SpongeState() const;
     CharacterStates::WaterJetState* WaterJetState() const;
+    CharacterStates::RepairState* RepairState() const;
     CharacterStates::GateState* GateState() const;
     /// The current state is of that short type name.
     bool IsInState(std::string_view stateTypeName) const;
@@ -164,6 +169,7 @@ protected:
     Engine::Ref<CharacterStates::NoToolState> _noToolState;
     Engine::Ref<CharacterStates::SpongeState> _spongeState;
     Engine::Ref<CharacterStates::WaterJetState> _waterJetState;
+    Engine::Ref<CharacterStates::RepairState> _repairState;
     Engine::Ref<CharacterStates::GateState> _gateState;
     std::vector<CharacterStates::BaseState*> _allStates;
     bool _allStatesBuilt = false;
