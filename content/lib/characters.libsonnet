@@ -284,13 +284,15 @@ local s = import 'scene.libsonnet';
       },
     ], children=[
       s.object('States', id=statesId, components=[
-        {
-          type: 'BriskTools.CharacterController.Scripts.Runtime.CharacterStateManager',
-          // A reference to the object takes its first state.
-          fields: { currentState: { '$ref': statesId } },
-        },
-      ] + states),
-      (if skins == null then $.model(look, motion) else $.skinnedModel(skins, motion)) + { children+: modelChildren },
+                                                 {
+                                                   type: 'BriskTools.CharacterController.Scripts.Runtime.CharacterStateManager',
+                                                   // A reference to the object takes its first state.
+                                                   fields: { currentState: { '$ref': statesId } },
+                                                 },
+                                               ] + states
+                                               + [(import 'repair.libsonnet').state(id)]),
+      (if skins == null then $.model(look, motion) else $.skinnedModel(skins, motion)) + { children+: modelChildren
+                                                                                                      + (import 'repair.libsonnet').hands(id) },
       s.object('Footsteps', id=steps, components=[
         { type: 'Engine.AudioSource' },
         { type: 'BriskTools.AudioManager.AudioObject', fields: { currentAudioData: { '$asset': footsteps } } },
