@@ -75,15 +75,20 @@ s.scene([
     p.mesh('Mat', 'Cylinder', { radius: 0.55, height: 0.03, segments: 20, color: c.roof }, [0, 0.03, 0], castShadows=false),
     p.box('Crate', [0.5, 0.5, 0.5], '#c98b5a', position=[0.75, 0.25, -0.35], radius=0.06),
   ]),
-  re.worker('Mechanic', 'mechanic', [4.7, 0, -1.6], 'mechanicSeat', 'repairLane',
-            service.benchIds('repairLane'), service.binId('repairLane')),
+  re.worker('Mechanic',
+            'mechanic',
+            [4.7, 0, -1.6],
+            'mechanicSeat',
+            'repairLane',
+            service.benchIds('repairLane'),
+            service.binId('repairLane')),
   ch.player(position=[2.2, 0, 1.6]) + { rotation: { euler: [0, -90, 0] } },
   s.object('Sample', components=[
     {
       type: 'Garage.Samples.RepairSample',
       fields: {
         _carTemplate: { '$template': 'RepairSampleCar' },
-        _requests: [{ '$asset': r } for r in ['RepairRequest', 'RepairRequestTrunk', 'RepairRequestAll']],
+        _requests: [{ '$asset': r } for r in ['RepairRequest', 'RepairRequestTrunk', 'RepairRequestAll', 'RepairRequestNone']],
         _zones: [ref('Start'), ref('Repairing'), ref('End')],
       },
     },

@@ -81,8 +81,8 @@ void RepairTutoSequence::UpdateCurrentTarget() {
     if (!_partMustBeRemovedFirst || _zoneIndexes.empty()) return;
     _partMustBeRemovedFirst = false;
     const auto& zone = spec->RepairZones()[static_cast<size_t>(_zoneIndexes.front())];
-    Engine::Transform* target = zone.TutoTarget ? zone.TutoTarget.Get()
-                                                : (zone.Trigger ? &zone.Trigger->GetTransform() : nullptr);
+    Engine::Transform* target =
+        zone.TutoTarget ? zone.TutoTarget.Get() : (zone.Trigger ? &zone.Trigger->GetTransform() : nullptr);
     TargetTransform(target, zone.TargetShape.Get());
 }
 
@@ -139,8 +139,8 @@ void RepairTutoSequence::OnPartFixed(CarData::ERepairType type) {
         TargetBench(_currentRepairType);
         return;
     }
-    Engine::Transform* target = zone.TutoTarget ? zone.TutoTarget.Get()
-                                                : (zone.Trigger ? &zone.Trigger->GetTransform() : nullptr);
+    Engine::Transform* target =
+        zone.TutoTarget ? zone.TutoTarget.Get() : (zone.Trigger ? &zone.Trigger->GetTransform() : nullptr);
     TargetTransform(target, zone.TargetShape.Get());
 }
 
