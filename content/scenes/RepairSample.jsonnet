@@ -83,6 +83,14 @@ s.scene([
             service.benchIds('repairLane'),
             service.binId('repairLane')),
   ch.player(position=[2.2, 0, 1.6]) + { rotation: { euler: [0, -90, 0] } },
+  // The station's guided first visit, shown once per install.
+  re.tutorial('RepairSampleTuto', {
+    _player: ref('player'),
+    _lane: ref('repairLane'),
+    _toolBenches: [ref(b) for b in service.benchIds('repairLane')],
+    _availabledBenches: [ref(b) for b in service.benchIds('repairLane')],
+    _binBench: ref(service.binId('repairLane')),
+  }),
   s.object('Sample', components=[
     {
       type: 'Garage.Samples.RepairSample',

@@ -8,6 +8,7 @@
 #include "engine/camera/screen.h"
 #include "engine/input/input.h"
 #include "engine/scene/scene_object.h"
+#include "game/economy/ftue/repair_tuto_sequence.h"
 #include "tests/game/characters/repair/repair_sample_fixture.h"
 #include "toolkit/input/joystick/virtual_joystick.h"
 
@@ -93,25 +94,34 @@ TEST_F(RepairSampleRun, TheWorkerAloneRepairsOneTwoOrThreePartsAndLetsAnIntactCa
 
 TEST_F(RepairSampleRun, ThePlayerAloneRepairsByTouchAndAPartHeWalksOffWithGoesBack) {
     mechanic->GetObject().SetActive(false);
+    auto* tuto = rt->Scenes().FindObjectOfType<RepairTutoSequence>();
+    ASSERT_TRUE(tuto);
     ASSERT_TRUE(FramesUntil([&] { return ParkedSpec() != nullptr; }, 30));
     RepairCarSpec* spec = ParkedSpec();
     Tools::CarPartBench& doorBench = *benches[kDoor];
     Tools::CarPartBench& hoodBench = *benches[kHood];
+    // The first visit guides each step of each part, in zone order.
+    auto guides = [&](Engine::Transform* at) { return FramesUntil([&] { return tuto->CurrentTarget() == at; }, 1); };
+    EXPECT_TRUE(guides(spec->RepairZones()[kDoor].TutoTarget.Get())) << "first the dented door";
 
     // The door: off the car, into the bin, the new one from its bench, fitted.
     ASSERT_TRUE(WalkTo(ZoneSpot(*spec, kDoor)));
     ASSERT_TRUE(FramesUntil([&] { return Held(*player) && Held(*player)->IsBroken; }, 2)) << "the gauge takes it off";
     EXPECT_TRUE(FramesUntil([&] { return spec->RepairZones()[kDoor].Part.Get() == nullptr; }, 1)) << "in his hands";
+    EXPECT_TRUE(guides(bin->InteractionTarget())) << "then the bin";
     ASSERT_TRUE(WalkTo(BenchSpot(*bin)));
     ASSERT_TRUE(FramesUntil([&] { return Held(*player) == nullptr; }, 2)) << "thrown in the bin";
+    EXPECT_TRUE(guides(doorBench.InteractionTarget())) << "then the new door's bench";
     ASSERT_TRUE(WalkTo(Engine::Vector3(3.5f, 0, -1.5f)));  // round the car's tail
     ASSERT_TRUE(WalkTo(BenchSpot(doorBench)));
     ASSERT_TRUE(FramesUntil([&] { return Held(*player) == doorBench.Part.Get(); }, 2)) << "the new door";
+    EXPECT_TRUE(guides(&spec->RepairZones()[kDoor].Trigger->GetTransform())) << "then its spot";
     ASSERT_TRUE(WalkTo(Engine::Vector3(3.5f, 0, -1.5f)));
     ASSERT_TRUE(WalkTo(Engine::Vector3(3.5f, 0, 1.7f)));
     ASSERT_TRUE(WalkTo(ZoneSpot(*spec, kDoor)));
     ASSERT_TRUE(FramesUntil([&] { return spec->RepairZones()[kDoor].Repaired; }, 2)) << "fitted";
     EXPECT_EQ(spec->RepairPartsCount(), 1);
+    EXPECT_TRUE(guides(spec->RepairZones()[kHood].TutoTarget.Get())) << "then the second part";
 
     // The hood: taken off, then carried off the lane: it flies back to the car.
     int returned = 0;
@@ -122,6 +132,7 @@ TEST_F(RepairSampleRun, ThePlayerAloneRepairsByTouchAndAPartHeWalksOffWithGoesBa
     ASSERT_TRUE(FramesUntil([&] { return returned == 1; }, 2)) << "it went back to its spot";
     EXPECT_EQ(Held(*player), nullptr);
     EXPECT_FALSE(spec->HasBrokenPartOnCar(kHood)) << "and counts as removed";
+    EXPECT_TRUE(guides(hoodBench.InteractionTarget())) << "so the guide goes on to the new hood";
     ASSERT_TRUE(WalkTo(Engine::Vector3(-4.4f, 0, 1.8f)));
     ASSERT_TRUE(WalkTo(Engine::Vector3(-4.4f, 0, -1.4f)));
     ASSERT_TRUE(WalkTo(BenchSpot(hoodBench)));
@@ -130,6 +141,7 @@ TEST_F(RepairSampleRun, ThePlayerAloneRepairsByTouchAndAPartHeWalksOffWithGoesBa
     ASSERT_TRUE(FramesUntil([&] { return spec->IsDone(); }, 2));
     ASSERT_TRUE(FramesUntil([&] { return sample->CarsServed() == 1; }, 10)) << "the car leaves";
     EXPECT_FALSE(hoodBench.CanBeUsed()) << "the benches put their parts away";
+    EXPECT_TRUE(tuto->IsDone) << "the visit is over";
 }
 
 TEST_F(RepairSampleRun, PlayerAndWorkerShareACarAndAGaugeLeftEarlyKeepsThePartOn) {
