@@ -29,6 +29,12 @@
 #include "game/characters/painting/paint_gun_tool_bench.h"
 #include "game/characters/painting/painting_worker_controller.h"
 #include "game/characters/player/player_controller.h"
+#include "game/characters/repair/bin_bench.h"
+#include "game/characters/repair/car_part.h"
+#include "game/characters/repair/car_part_bench.h"
+#include "game/characters/repair/repair_state.h"
+#include "game/characters/repair/repair_worker_controller.h"
+#include "game/characters/repair/samples/repair_sample.h"
 #include "game/characters/samples/characters_sample.h"
 #include "game/characters/skin_character.h"
 #include "game/characters/states/base_state.h"
@@ -52,6 +58,7 @@
 #include "game/economy/ftue/ftue_manager.h"
 #include "game/economy/ftue/gate_tuto_sequence.h"
 #include "game/economy/ftue/painting_tuto_sequence.h"
+#include "game/economy/ftue/repair_tuto_sequence.h"
 #include "game/economy/ftue/tuto_arrow.h"
 #include "game/economy/ftue/tuto_sequence.h"
 #include "game/economy/ftue/washing_tuto_sequence.h"
@@ -80,6 +87,7 @@
 #include "game/flow/cars/car_spec.h"
 #include "game/flow/cars/fuel_car_spec.h"
 #include "game/flow/cars/painting_car_spec.h"
+#include "game/flow/cars/repair_car_spec.h"
 #include "game/flow/cars/washing_car_spec.h"
 #include "game/flow/lanes/base_lane.h"
 #include "game/flow/lanes/lane.h"
@@ -95,6 +103,7 @@
 #include "game/flow/stations/gate_station.h"
 #include "game/flow/stations/painting_station.h"
 #include "game/flow/stations/pass_through_station.h"
+#include "game/flow/stations/repairing_station.h"
 #include "game/flow/stations/station.h"
 #include "game/flow/stations/washing_station.h"
 #include "game/flow/triggers/trigger_event.h"
@@ -235,6 +244,16 @@ void RegisterGameTypes() {
     TypeRegistry::Register<Tools::FuelToolBench>();
     TypeRegistry::Register<FuelWorkerController>();
     TypeRegistry::Register<Samples::FuelSample>();
+    // Repair: broken body parts off the car, new ones from the part benches.
+    TypeRegistry::Register<RepairCarSpec>();
+    TypeRegistry::Register<RepairingStation>();
+    TypeRegistry::Register<Tools::CarPart>();
+    TypeRegistry::Register<CharacterStates::RepairState>();
+    TypeRegistry::Register<Tools::CarPartBench>();
+    TypeRegistry::Register<Tools::BinBench>();
+    TypeRegistry::Register<RepairWorkerController>();
+    TypeRegistry::Register<Samples::RepairSample>();
+    TypeRegistry::Register<RepairTutoSequence>();
     TypeRegistry::Register<Samples::CharactersSample>();
 
     // Economy: the vault, its currencies and the money items.

@@ -4,6 +4,7 @@
 // child at the origin, unturned, so that paint and dirt can cover it; each
 // wheel has a holder of its own so that it can turn.
 local p = import 'props.libsonnet';
+local repair = import 'repair.libsonnet';
 local s = import 'scene.libsonnet';
 
 local glassMaterial = [{ '$asset': 'Glass' }];
@@ -208,6 +209,7 @@ local sound(name, data) = s.object(name, components=[
     local painting = (import 'painting.libsonnet').carPieces(m, length, (import 'painting.libsonnet').nearestPaint(color));
     local bubble = (import 'painting.libsonnet').bubble();
     local fuelPieces = (import 'fuel.libsonnet').carPieces(m.width, length);
+    local repairPieces = repair.carPieces(kind, m, length, color);
     $.model(name, kind, color, dirt=washing) + {
       id: 'car',
       components: [
@@ -250,7 +252,8 @@ local sound(name, data) = s.object(name, components=[
                          },
                        }] else []) + specs
                   + painting.components
-                  + fuelPieces.components,
+                  + fuelPieces.components
+                  + repairPieces.components,
       children+: (if washing then [
                     s.object('WashZones', children=zones),
                     s.object('JetPath', id='jetPath', position=[0, 0.9, 0], components=[
@@ -312,7 +315,7 @@ local sound(name, data) = s.object(name, components=[
                         materials: [{ '$asset': 'ZoneSparkle' }],
                       } },
                     ]),
-                  ] else []) + painting.children + [bubble.object] + fuelPieces.children + [
+                  ] else []) + painting.children + [bubble.object] + fuelPieces.children + repairPieces.children + [
         s.object('Walk', id='walk', components=[{ type: 'Engine.Spline', fields: { closed: true } }], children=[
           // A rounded rectangle, counter-clockwise seen from above; the cut
           // corners keep the curve from bulging out past them.

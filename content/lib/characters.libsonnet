@@ -7,6 +7,7 @@
 local fu = import 'fuel.libsonnet';
 local g = import 'gauges.libsonnet';
 local p = import 'props.libsonnet';
+local repair = import 'repair.libsonnet';
 local s = import 'scene.libsonnet';
 
 {
@@ -290,8 +291,8 @@ local s = import 'scene.libsonnet';
           // A reference to the object takes its first state.
           fields: { currentState: { '$ref': statesId } },
         },
-      ] + states + fu.fuelStates(id)),
-      (if skins == null then $.model(look, motion) else $.skinnedModel(skins, motion)) + { children+: modelChildren + fu.fuelKit(id) },
+      ] + states + fu.fuelStates(id) + [repair.state(id)]),
+      (if skins == null then $.model(look, motion) else $.skinnedModel(skins, motion)) + { children+: modelChildren + fu.fuelKit(id) + repair.hands(id) },
       s.object('Footsteps', id=steps, components=[
         { type: 'Engine.AudioSource' },
         { type: 'BriskTools.AudioManager.AudioObject', fields: { currentAudioData: { '$asset': footsteps } } },

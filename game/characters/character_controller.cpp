@@ -6,6 +6,8 @@
 #include "game/characters/benches/tool_bench.h"
 #include "game/characters/fuel/fuel_state.h"
 #include "game/characters/painting/paint_gun_state.h"
+#include "game/characters/repair/car_part.h"
+#include "game/characters/repair/repair_state.h"
 #include "game/characters/states/base_state.h"
 #include "game/characters/states/gate_state.h"
 #include "game/characters/states/no_tool_state.h"
@@ -71,6 +73,7 @@ void CharacterController::Start() {
     _waterJetState = GetState<CharacterStates::WaterJetState>();
     _paintGunState = GetState<CharacterStates::PaintGunState>();
     _fuelState = GetState<CharacterStates::FuelState>();
+    _repairState = GetState<CharacterStates::RepairState>();
     _gateState = GetState<CharacterStates::GateState>();
     _defaultSpeed = _currentSpeed = _speed;
     // The ratio stays as it was set, so a level applied before this frame keeps its speed.
@@ -91,6 +94,9 @@ CharacterStates::PaintGunState* CharacterController::PaintGunState() const {
 }
 CharacterStates::FuelState* CharacterController::FuelState() const {
     return _fuelState.Get();
+}
+CharacterStates::RepairState* CharacterController::RepairState() const {
+    return _repairState ? _repairState.Get() : GetState<CharacterStates::RepairState>();
 }
 CharacterStates::GateState* CharacterController::GateState() const {
     return _gateState.Get();
@@ -162,7 +168,21 @@ void CharacterController::LinkFuelTank(Car& car) {
     if (auto* state = dynamic_cast<CharacterStates::FuelState*>(CurrentState())) state->LinkToFuelTank(car);
 }
 
+void CharacterController::SwitchCarPart(Tools::CarPart*) {
+    if (IsInState("RepairState")) return;
+    _previousToolBench = _currentToolBench;
+    SetState("RepairState");
+    _currentToolBench = nullptr;
+    if (_previousToolBench) OnStopTool.Invoke(_previousToolBench.Get());
+}
+
 void CharacterController::NoTool(bool) {
+    // A broken part dropped on the way flies back to its car.
+    if (CharacterStates::RepairState* repair = RepairState()) {
+        Tools::CarPart* part = repair->HeldPart();
+        if (part && part->IsBroken && !part->IsInBin) part->ReturnToInitialPosition(false);
+        repair->SetCarPart(nullptr);
+    }
     SetState("NoToolState");
 }
 

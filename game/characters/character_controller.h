@@ -29,7 +29,8 @@ class Car;
 class TriggerEvent;
 namespace Tools {
 class ToolBench;
-}
+class CarPart;
+}  // namespace Tools
 namespace CharacterStates {
 class BaseState;
 class NoToolState;
@@ -37,6 +38,7 @@ class SpongeState;
 class WaterJetState;
 class PaintGunState;
 class FuelState;
+class RepairState;
 class GateState;
 }  // namespace CharacterStates
 
@@ -97,6 +99,8 @@ public:
     void SetFuelType(CarData::EFuelType fuelType);
     /// In the fuel state, holds the character at that car's tank; otherwise nothing.
     void LinkFuelTank(Car& car);
+    /// Enters the repair state to carry a car part, giving up the bench tool.
+    void SwitchCarPart(Tools::CarPart* part);
 
     CharacterStates::BaseState* CurrentState() const;
     CharacterStates::BaseState* PreviousState() const;
@@ -114,6 +118,7 @@ public:
     CharacterStates::WaterJetState* WaterJetState() const;
     CharacterStates::PaintGunState* PaintGunState() const;
     CharacterStates::FuelState* FuelState() const;
+    CharacterStates::RepairState* RepairState() const;
     CharacterStates::GateState* GateState() const;
     /// The current state is of that short type name.
     bool IsInState(std::string_view stateTypeName) const;
@@ -175,6 +180,7 @@ protected:
     Engine::Ref<CharacterStates::WaterJetState> _waterJetState;
     Engine::Ref<CharacterStates::PaintGunState> _paintGunState;
     Engine::Ref<CharacterStates::FuelState> _fuelState;
+    Engine::Ref<CharacterStates::RepairState> _repairState;
     Engine::Ref<CharacterStates::GateState> _gateState;
     std::vector<CharacterStates::BaseState*> _allStates;
     bool _allStatesBuilt = false;

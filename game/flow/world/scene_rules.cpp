@@ -15,6 +15,7 @@
 #include "game/characters/fuel/fuel_tool_bench.h"
 #include "game/characters/painting/paint_bucket_tool_bench.h"
 #include "game/characters/painting/paint_gun_tool_bench.h"
+#include "game/characters/repair/repair_state.h"
 #include "game/characters/washing/sponge_tool_bench.h"
 #include "game/characters/washing/water_jet_tool_bench.h"
 
@@ -315,6 +316,9 @@ void CheckSceneRules(const std::string& name, Engine::Scene& scene, std::vector<
                 } else {
                     const StateManager* machine = machineObject->GetComponent<StateManager>();
                     if (!machine->CurrentState()) fail(*machineObject, "currentState", "no initial state is set");
+                    // Dropping a carried part goes through it, for the player and every worker alike.
+                    if (!machineObject->GetComponent<CharacterStates::RepairState>())
+                        fail(*machineObject, "Garage.CharacterStates.RepairState", "every character carries one");
                     std::vector<StateBase*> states;
                     o.GetComponentsInChildren(states, true);
                     for (StateBase* s : states)
