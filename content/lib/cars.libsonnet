@@ -5,6 +5,7 @@
 // wheel has a holder of its own so that it can turn.
 local p = import 'props.libsonnet';
 local s = import 'scene.libsonnet';
+local tc = import 'tire_change.libsonnet';
 
 local glassMaterial = [{ '$asset': 'Glass' }];
 local wheelRadius = 0.34;
@@ -205,7 +206,7 @@ local sound(name, data) = s.object(name, components=[
     ];
     local jetX = sideX + 0.15;
     local jetZ = endZ + 0.05;
-    $.model(name, kind, color, dirt=washing) + {
+    tc.withoutNearWheels($.model(name, kind, color, dirt=washing)) + {
       id: 'car',
       components: [
         {
@@ -244,7 +245,7 @@ local sound(name, data) = s.object(name, components=[
                _waterFX: { '$ref': 'waterFX' },
                _cleanFX: { '$ref': 'cleanFX' },
              },
-           }] else []) + specs,
+           }] else []) + tc.carPieces(m, length).components + specs,
       children+: (if washing then [
                     s.object('WashZones', children=zones),
                     s.object('JetPath', id='jetPath', position=[0, 0.9, 0], components=[
@@ -306,7 +307,7 @@ local sound(name, data) = s.object(name, components=[
                         materials: [{ '$asset': 'ZoneSparkle' }],
                       } },
                     ]),
-                  ] else []) + [
+                  ] else []) + tc.carPieces(m, length).children + [
         s.object('Walk', id='walk', components=[{ type: 'Engine.Spline', fields: { closed: true } }], children=[
           // A rounded rectangle, counter-clockwise seen from above; the cut
           // corners keep the curve from bulging out past them.

@@ -7,6 +7,7 @@
 local g = import 'gauges.libsonnet';
 local p = import 'props.libsonnet';
 local s = import 'scene.libsonnet';
+local tc = import 'tire_change.libsonnet';
 
 {
   looks:: {
@@ -289,8 +290,8 @@ local s = import 'scene.libsonnet';
           // A reference to the object takes its first state.
           fields: { currentState: { '$ref': statesId } },
         },
-      ] + states),
-      (if skins == null then $.model(look, motion) else $.skinnedModel(skins, motion)) + { children+: modelChildren },
+      ] + states + tc.tireStates(id)),
+      (if skins == null then $.model(look, motion) else $.skinnedModel(skins, motion)) + { children+: modelChildren + tc.tireKit(id) },
       s.object('Footsteps', id=steps, components=[
         { type: 'Engine.AudioSource' },
         { type: 'BriskTools.AudioManager.AudioObject', fields: { currentAudioData: { '$asset': footsteps } } },

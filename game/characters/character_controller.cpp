@@ -7,6 +7,7 @@
 #include "game/characters/states/base_state.h"
 #include "game/characters/states/gate_state.h"
 #include "game/characters/states/no_tool_state.h"
+#include "game/characters/tire_change/tire_change_state.h"
 #include "game/characters/washing/sponge_state.h"
 #include "game/characters/washing/water_jet_state.h"
 #include "game/flow/cars/car.h"
@@ -68,6 +69,7 @@ void CharacterController::Start() {
     _spongeState = GetState<CharacterStates::SpongeState>();
     _waterJetState = GetState<CharacterStates::WaterJetState>();
     _gateState = GetState<CharacterStates::GateState>();
+    _tireChangeState = GetState<CharacterStates::TireChangeState>();
     _defaultSpeed = _currentSpeed = _speed;
     // The ratio stays as it was set, so a level applied before this frame keeps its speed.
 }
@@ -83,6 +85,9 @@ CharacterStates::WaterJetState* CharacterController::WaterJetState() const {
 }
 CharacterStates::GateState* CharacterController::GateState() const {
     return _gateState.Get();
+}
+CharacterStates::TireChangeState* CharacterController::TireChangeState() const {
+    return _tireChangeState.Get();
 }
 Lane* CharacterController::DefaultLane() const {
     return _defaultLane.Get();
@@ -145,6 +150,10 @@ void CharacterController::SwitchTool(Tools::ToolBench* toolBench) {
 
 void CharacterController::NoTool(bool) {
     SetState("NoToolState");
+}
+
+void CharacterController::LinkToTireChange(Car& car, TriggerEvent& trigger) {
+    if (auto* state = dynamic_cast<CharacterStates::TireChangeState*>(CurrentState())) state->LinkToTire(car, trigger);
 }
 
 void CharacterController::StartAutoInteraction(bool isInteractible, Engine::Callback<> callback, float delay) {

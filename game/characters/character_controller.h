@@ -35,6 +35,7 @@ class NoToolState;
 class SpongeState;
 class WaterJetState;
 class GateState;
+class TireChangeState;
 }  // namespace CharacterStates
 
 class CharacterController : public BriskTools::CharacterController::Scripts::Runtime::CharacterControllerBase {
@@ -87,6 +88,8 @@ public:
     virtual void StopPerfectZoneInteraction() {}
     /// Requests the empty-handed state.
     virtual void NoTool(bool stopMovement);
+    /// Links the tire change state to the wheel being worked on, once that state is current.
+    void LinkToTireChange(Car& car, TriggerEvent& trigger);
 
     /// Takes the bench's tool; an empty bench puts the held tool down.
     void SwitchTool(Tools::ToolBench* toolBench);
@@ -106,6 +109,7 @@ public:
     CharacterStates::SpongeState* SpongeState() const;
     CharacterStates::WaterJetState* WaterJetState() const;
     CharacterStates::GateState* GateState() const;
+    CharacterStates::TireChangeState* TireChangeState() const;
     /// The current state is of that short type name.
     bool IsInState(std::string_view stateTypeName) const;
 
@@ -165,6 +169,7 @@ protected:
     Engine::Ref<CharacterStates::SpongeState> _spongeState;
     Engine::Ref<CharacterStates::WaterJetState> _waterJetState;
     Engine::Ref<CharacterStates::GateState> _gateState;
+    Engine::Ref<CharacterStates::TireChangeState> _tireChangeState;
     std::vector<CharacterStates::BaseState*> _allStates;
     bool _allStatesBuilt = false;
     Engine::Ref<Tools::ToolBench> _previousToolBench, _currentToolBench;
