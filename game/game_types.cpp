@@ -19,6 +19,11 @@
 #include "game/characters/movers/ai_mover.h"
 #include "game/characters/movers/character_mover.h"
 #include "game/characters/player/player_controller.h"
+#include "game/characters/repair/bin_bench.h"
+#include "game/characters/repair/car_part.h"
+#include "game/characters/repair/car_part_bench.h"
+#include "game/characters/repair/repair_state.h"
+#include "game/characters/repair/repair_worker_controller.h"
 #include "game/characters/samples/characters_sample.h"
 #include "game/characters/skin_character.h"
 #include "game/characters/states/base_state.h"
@@ -72,6 +77,7 @@
 #include "game/flow/cars/car.h"
 #include "game/flow/cars/car_data.h"
 #include "game/flow/cars/car_spec.h"
+#include "game/flow/cars/repair_car_spec.h"
 #include "game/flow/cars/tire_change_car_spec.h"
 #include "game/flow/cars/washing_car_spec.h"
 #include "game/flow/lanes/base_lane.h"
@@ -87,6 +93,7 @@
 #include "game/flow/stations/car_lift.h"
 #include "game/flow/stations/gate_station.h"
 #include "game/flow/stations/pass_through_station.h"
+#include "game/flow/stations/repairing_station.h"
 #include "game/flow/stations/station.h"
 #include "game/flow/stations/tire_change_station.h"
 #include "game/flow/stations/washing_station.h"
@@ -209,6 +216,14 @@ void RegisterGameTypes() {
     TypeRegistry::Register<Tools::WaterJetToolBench>();
     TypeRegistry::Register<WashingWorkerController>();
     TypeRegistry::Register<Samples::WashingSample>();
+    // Repair: broken body parts off the car, new ones from the part benches.
+    TypeRegistry::Register<RepairCarSpec>();
+    TypeRegistry::Register<RepairingStation>();
+    TypeRegistry::Register<Tools::CarPart>();
+    TypeRegistry::Register<CharacterStates::RepairState>();
+    TypeRegistry::Register<Tools::CarPartBench>();
+    TypeRegistry::Register<Tools::BinBench>();
+    TypeRegistry::Register<RepairWorkerController>();
     TypeRegistry::Register<Samples::CharactersSample>();
     // Tire change: the lift, the car's wheels, the drill at the wheel, the tire rack and its worker.
     TypeRegistry::Register<TireChangeCarSpec::STire>();

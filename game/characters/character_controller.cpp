@@ -4,6 +4,8 @@
 #include "engine/scene/scene_object.h"
 #include "engine/tween/tween.h"
 #include "game/characters/benches/tool_bench.h"
+#include "game/characters/repair/car_part.h"
+#include "game/characters/repair/repair_state.h"
 #include "game/characters/states/base_state.h"
 #include "game/characters/states/gate_state.h"
 #include "game/characters/states/no_tool_state.h"
@@ -68,6 +70,7 @@ void CharacterController::Start() {
     _noToolState = GetState<CharacterStates::NoToolState>();
     _spongeState = GetState<CharacterStates::SpongeState>();
     _waterJetState = GetState<CharacterStates::WaterJetState>();
+    _repairState = GetState<CharacterStates::RepairState>();
     _gateState = GetState<CharacterStates::GateState>();
     _tireChangeState = GetState<CharacterStates::TireChangeState>();
     _defaultSpeed = _currentSpeed = _speed;
@@ -82,6 +85,9 @@ CharacterStates::SpongeState* CharacterController::SpongeState() const {
 }
 CharacterStates::WaterJetState* CharacterController::WaterJetState() const {
     return _waterJetState.Get();
+}
+CharacterStates::RepairState* CharacterController::RepairState() const {
+    return _repairState ? _repairState.Get() : GetState<CharacterStates::RepairState>();
 }
 CharacterStates::GateState* CharacterController::GateState() const {
     return _gateState.Get();
@@ -148,7 +154,21 @@ void CharacterController::SwitchTool(Tools::ToolBench* toolBench) {
     OnStopTool.Invoke(_previousToolBench.Get());
 }
 
+void CharacterController::SwitchCarPart(Tools::CarPart*) {
+    if (IsInState("RepairState")) return;
+    _previousToolBench = _currentToolBench;
+    SetState("RepairState");
+    _currentToolBench = nullptr;
+    if (_previousToolBench) OnStopTool.Invoke(_previousToolBench.Get());
+}
+
 void CharacterController::NoTool(bool) {
+    // A broken part dropped on the way flies back to its car.
+    if (CharacterStates::RepairState* repair = RepairState()) {
+        Tools::CarPart* part = repair->HeldPart();
+        if (part && part->IsBroken && !part->IsInBin) part->ReturnToInitialPosition(false);
+        repair->SetCarPart(nullptr);
+    }
     SetState("NoToolState");
 }
 

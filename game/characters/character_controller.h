@@ -28,12 +28,14 @@ class Car;
 class TriggerEvent;
 namespace Tools {
 class ToolBench;
-}
+class CarPart;
+}  // namespace Tools
 namespace CharacterStates {
 class BaseState;
 class NoToolState;
 class SpongeState;
 class WaterJetState;
+class RepairState;
 class GateState;
 class TireChangeState;
 }  // namespace CharacterStates
@@ -93,6 +95,8 @@ public:
 
     /// Takes the bench's tool; an empty bench puts the held tool down.
     void SwitchTool(Tools::ToolBench* toolBench);
+    /// Enters the repair state to carry a car part, giving up the bench tool.
+    void SwitchCarPart(Tools::CarPart* part);
 
     CharacterStates::BaseState* CurrentState() const;
     CharacterStates::BaseState* PreviousState() const;
@@ -108,6 +112,7 @@ public:
     CharacterStates::NoToolState* NoToolState() const;
     CharacterStates::SpongeState* SpongeState() const;
     CharacterStates::WaterJetState* WaterJetState() const;
+    CharacterStates::RepairState* RepairState() const;
     CharacterStates::GateState* GateState() const;
     CharacterStates::TireChangeState* TireChangeState() const;
     /// The current state is of that short type name.
@@ -168,6 +173,7 @@ protected:
     Engine::Ref<CharacterStates::NoToolState> _noToolState;
     Engine::Ref<CharacterStates::SpongeState> _spongeState;
     Engine::Ref<CharacterStates::WaterJetState> _waterJetState;
+    Engine::Ref<CharacterStates::RepairState> _repairState;
     Engine::Ref<CharacterStates::GateState> _gateState;
     Engine::Ref<CharacterStates::TireChangeState> _tireChangeState;
     std::vector<CharacterStates::BaseState*> _allStates;

@@ -7,6 +7,7 @@
 #include "engine/scene/scene_object.h"
 #include "engine/tween/tween.h"
 #include "game/characters/benches/takable_tool_bench.h"
+#include "game/characters/repair/repair_state.h"
 #include "game/characters/states/base_state.h"
 #include "game/flow/lanes/base_lane.h"
 #include "game/flow/world/world_level.h"
@@ -82,6 +83,8 @@ void WorkerController::SetSpeedRatio(float value) {
 }
 
 void WorkerController::NoTool(bool) {
+    // A worker's hands are emptied; a part it held is dealt with by whoever took it.
+    if (CharacterStates::RepairState* repair = RepairState()) repair->SetCarPart(nullptr);
     SetState("NoToolWorkerState");
 }
 
