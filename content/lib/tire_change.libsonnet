@@ -176,7 +176,6 @@ local tireWidth = 0.3;
       { type: type, fields: {
         _trigger: ref(id),
         _interactionTarget: ref(id + 'Target'),
-        _interactionShape: ref(id + 'Ring'),
         _audioObject: ref(id + 'Sound'),
       } + fields },
     ], children=[
@@ -212,7 +211,7 @@ local tireWidth = 0.3;
     ], size),
 
   // The bin for broken tires: a green skip with an old tire showing.
-  bin(position, id='tireBin', name='TireBinBench', size=[1.6, 2, 1.6])::
+  bin(position, id='tireBin', name='TireBinToolBench', size=[1.6, 2, 1.6])::
     bench(name, id, position, 'Garage.Tools.BinBench', {}, [
       p.box('Skip', [1.1, 0.75, 0.8], $.colors.bin, position=[0, 0.375, -0.55], radius=0.1),
       p.box('Rim', [1.18, 0.08, 0.88], $.colors.binRim, position=[0, 0.76, -0.55], radius=0.04),
@@ -221,18 +220,20 @@ local tireWidth = 0.3;
     ], size),
 
   // The tire change service of a station, for world.station: each lane gets
-  // its lift, and on its near side the tire rack at the entry end, the bin at
-  // the exit end and the spot a worker waits at while someone else is at the
-  // wheel. The rack comes first in the lane's benches.
-  service(rackAt=[3.7, 2.6], binAt=[-3.7, 2.6], waitAt=[2.4, 3.2], size=[1.5, 2, 1.5]):: {
+  // its lift, and on its near side, past the ends of the car and turned away
+  // from it, the tire rack at the entry end and the bin at the exit end, and
+  // the spot a worker waits at while someone else is at the wheel. A route
+  // from the near side to either wheel crosses neither bench. The rack comes
+  // first in the lane's benches.
+  service(rackAt=[4.3, 1.6], binAt=[-4.3, 1.6], waitAt=[2.2, 2.9], size=[1.4, 2, 1.4]):: {
     type: 'Garage.TireChangeStation',
     fields(lanes):: {},
     lane(laneId):: {
       benches: [laneId + 'Tires', laneId + 'Bin'],
       children: [
         $.lift(laneId),
-        $.tireBench([rackAt[0], 0, rackAt[1]], id=laneId + 'Tires', size=size),
-        $.bin([binAt[0], 0, binAt[1]], id=laneId + 'Bin', size=size),
+        $.tireBench([rackAt[0], 0, rackAt[1]], id=laneId + 'Tires', size=size) + { rotation: { euler: [0, 180, 0] } },
+        $.bin([binAt[0], 0, binAt[1]], id=laneId + 'Bin', size=size) + { rotation: { euler: [0, 180, 0] } },
         s.object('TireWait', id=laneId + 'TireWait', position=[waitAt[0], 0, waitAt[1]]),
       ],
     },
@@ -242,6 +243,7 @@ local tireWidth = 0.3;
   // visible model. `id` prefixes the ids.
   tireKit(id)::
     [
+      s.object('TireHand', id=id + 'TireHand', position=[0, 1.05, 0.55]),
       s.object('Drill', id=id + 'Drill', position=[-0.34, 0.95, 0.42], children=[
         p.box('Body', [0.14, 0.2, 0.34], $.colors.drill, radius=0.05),
         p.box('Grip', [0.11, 0.26, 0.12], $.colors.liftDark, position=[0, -0.18, -0.08], radius=0.04),
@@ -250,7 +252,8 @@ local tireWidth = 0.3;
     ],
   // The tire change state, for a character's "States" child; `id` as in tireKit.
   tireStates(id)::
-    [{ type: 'Garage.CharacterStates.TireChangeState', fields: { _drill: ref(id + 'Drill') } }],
+    [{ type: 'Garage.CharacterStates.TireChangeState', fields: { _drill: ref(id + 'Drill') } }]
+    + [{ type: 'Garage.CharacterStates.RepairState', fields: { _handHoldTransform: ref(id + 'TireHand') } }],
 
   // The worker of a tire change lane: it rests at `seat` and serves `lane`
   // with the rack `rack` and the bin `bin` (ids), waiting at `wait` while

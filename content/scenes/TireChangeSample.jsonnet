@@ -25,7 +25,7 @@ s.scene([
   s.object('Vault', components=[
     { type: 'BriskTools.Vault.Vault', fields: { items: [{ '$asset': 'Money' }], formats: ['', 'K', 'M', 'B'] } },
   ]),
-  s.object('Camera', position=[0.6, 15, 13], components=[
+  s.object('Camera', position=[0.4, 17, 14.5], components=[
     { type: 'Engine.Camera', fields: { fieldOfView: 50, clearMode: 'Skybox', farClip: 200 } },
   ]) + { rotation: { euler: [48, 180, 0] } },
   s.object('Sun', components=[
@@ -78,12 +78,12 @@ s.scene([
 
   // The worker's seat by the lane's entry, clear of the rack and the wheels,
   // and the player beside it.
-  s.object('ChangerSeat', id='changerSeat', position=[6.2, 0, 3.6], children=[
+  s.object('ChangerSeat', id='changerSeat', position=[5.4, 0, 4.2], children=[
     p.mesh('Mat', 'Cylinder', { radius: 0.55, height: 0.03, segments: 20, color: c.roof }, [0, 0.03, 0], castShadows=false),
     p.box('Crate', [0.5, 0.5, 0.5], '#c98b5a', position=[0.75, 0.25, 0.35], radius=0.06),
   ]),
-  tc.worker('Changer', 'changer', [6.2, 0, 3.6], 'changerSeat', lane, lane + 'Tires', lane + 'Bin', lane + 'TireWait'),
-  ch.player(position=[6.2, 0, 5.4]) + { rotation: { euler: [0, -90, 0] } },
+  tc.worker('Changer', 'changer', [5.4, 0, 4.2], 'changerSeat', lane, lane + 'Tires', lane + 'Bin', lane + 'TireWait'),
+  ch.player(position=[3.4, 0, 5.2]) + { rotation: { euler: [0, -90, 0] } },
   s.object('Sample', components=[
     {
       type: 'Garage.Samples.TireChangeSample',

@@ -50,9 +50,11 @@ void BinBench::OnTriggerEnter(Engine::Collider& other) {
     }
     _character = c;
     Engine::Ref<CharacterController> character(c);
-    c->StartAutoInteraction(true, Engine::Callback<>::Bind(this, [this, character] {
-                                if (character) UseBin(*character);
-                            }),
+    c->StartAutoInteraction(true,
+                            Engine::Callback<>::Bind(this,
+                                                     [this, character] {
+                                                         if (character) UseBin(*character);
+                                                     }),
                             kUseDuration);
 }
 

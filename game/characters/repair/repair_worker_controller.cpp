@@ -29,14 +29,18 @@ void RepairWorkerController::OnEnabled() {
     WorkerController::OnEnabled();
     _carZoneIndexes.clear();
     for (auto& bench : _availabledBenches)
-        if (Tools::CarPartBench* b = bench.Get()) b->OnPartTaken.AddOnce(this, &RepairWorkerController::OnBenchPartTaken);
-    if (Tools::BinBench* bin = _binBench.Get()) bin->OnPartThrown.AddOnce(this, &RepairWorkerController::OnBinPartThrown);
+        if (Tools::CarPartBench* b = bench.Get())
+            b->OnPartTaken.AddOnce(this, &RepairWorkerController::OnBenchPartTaken);
+    if (Tools::BinBench* bin = _binBench.Get())
+        bin->OnPartThrown.AddOnce(this, &RepairWorkerController::OnBinPartThrown);
 }
 
 void RepairWorkerController::OnDisabled() {
     for (auto& bench : _availabledBenches)
-        if (Tools::CarPartBench* b = bench.Get()) b->OnPartTaken.Remove(this, &RepairWorkerController::OnBenchPartTaken);
-    if (Tools::BinBench* bin = _binBench.Get()) bin->OnPartThrown.Remove(this, &RepairWorkerController::OnBinPartThrown);
+        if (Tools::CarPartBench* b = bench.Get())
+            b->OnPartTaken.Remove(this, &RepairWorkerController::OnBenchPartTaken);
+    if (Tools::BinBench* bin = _binBench.Get())
+        bin->OnPartThrown.Remove(this, &RepairWorkerController::OnBinPartThrown);
     ListenToSpec(false);
     _planPending = false;
     WorkerController::OnDisabled();
@@ -177,9 +181,8 @@ void RepairWorkerController::UpdateCurrentTarget() {
     }
     // The default zone first while every followed part is on the car; else the first free one.
     int chosen = -1;
-    const bool allOnCar = !_carZoneIndexes.empty() &&
-                          std::all_of(_carZoneIndexes.begin(), _carZoneIndexes.end(),
-                                      [&](int i) { return spec->HasBrokenPartOnCar(i); });
+    const bool allOnCar = !_carZoneIndexes.empty() && std::all_of(_carZoneIndexes.begin(), _carZoneIndexes.end(),
+                                                                  [&](int i) { return spec->HasBrokenPartOnCar(i); });
     if (allOnCar) {
         const int pick = std::clamp<int>(_defaultPartToRepair, 0, static_cast<int>(_carZoneIndexes.size()) - 1);
         if (IsFreeBrokenZone(_carZoneIndexes[static_cast<size_t>(pick)]))

@@ -66,6 +66,11 @@ bool TirePartBench::CheckIfIsInteractible(CharacterController& character) {
     return _canBeUsed && _spec && _spec->IsBrokenTireRemoved;
 }
 
+bool TirePartBench::IsCharacterToolStateDifferent(CharacterController& character) {
+    if (character.IsInState("TireChangeState")) return false;
+    return CarPartBench::IsCharacterToolStateDifferent(character);
+}
+
 bool TirePartBench::IsUsable() {
     return !GetCar();
 }

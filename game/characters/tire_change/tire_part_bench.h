@@ -8,6 +8,7 @@
 // A car that parks while the bench has none (the lane was bought after the
 // car was called) is taken then, so it gets its tire.
 #include "game/characters/repair/car_part_bench.h"
+#include "game/flow/cars/repair_car_spec.h"  // the part bench holds one by reference
 
 namespace Garage {
 class TireChangeCarSpec;
@@ -27,6 +28,8 @@ public:
     void OnCarFoundParked(Garage::Car&) override {}
     void OnCarUpdate(Garage::Car& car) override;
     bool CheckIfIsInteractible(CharacterController& character) override;
+    /// At the wheel a character still works with this bench's tire, so the car's finish takes it back.
+    bool IsCharacterToolStateDifferent(CharacterController& character) override;
     bool IsUsable() override;
     bool IsUsable(CharacterController& character) override;
 

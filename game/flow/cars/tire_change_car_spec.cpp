@@ -77,6 +77,7 @@ void TireChangeCarSpec::Init(Car& car) {
     ListenToTrigger(false);
     ListenToBrokenTire(false);
     CharacterInteractsWithTire = false;
+    _characterAtWork = nullptr;
     IsLifted = false;
     const CarData* data = car.Data();
     MissingTireIndex = data ? data->MissingTire() : kNoTire;
@@ -105,9 +106,11 @@ void TireChangeCarSpec::ListenToTrigger(bool listen) {
     TriggerEvent* trigger = tire ? tire->Trigger.Get() : nullptr;
     if (!trigger) return;
     trigger->OnEnterEvent.Remove(this, &TireChangeCarSpec::OnCharacterEnter);
+    trigger->OnStayEvent.Remove(this, &TireChangeCarSpec::OnCharacterStay);
     trigger->OnExitEvent.Remove(this, &TireChangeCarSpec::OnCharacterExit);
     if (!listen) return;
     trigger->OnEnterEvent.Add(this, &TireChangeCarSpec::OnCharacterEnter);
+    trigger->OnStayEvent.Add(this, &TireChangeCarSpec::OnCharacterStay);
     trigger->OnExitEvent.Add(this, &TireChangeCarSpec::OnCharacterExit);
 }
 
@@ -158,17 +161,48 @@ void TireChangeCarSpec::OnLiftStartComplete() {
 }
 
 void TireChangeCarSpec::OnCharacterEnter(Engine::Collider& collider, TriggerEvent& trigger) {
-    if (!IsLifted || CharacterInteractsWithTire) return;
-    auto* character = collider.GetObject().GetComponent<CharacterController>();
+    if (auto* character = collider.GetObject().GetComponent<CharacterController>())
+        TryStartWork(*character, trigger, true);
+}
+
+void TireChangeCarSpec::OnCharacterStay(Engine::Collider& collider, TriggerEvent& trigger) {
+    // One who waited in the trigger (with the new tire, for the broken one
+    // to come off) starts once the wheel is ready for it; never refused here.
+    if (auto* character = collider.GetObject().GetComponent<CharacterController>();
+        character && CanWorkAtWheel(*character))
+        TryStartWork(*character, trigger, false);
+}
+
+CharacterController* TireChangeCarSpec::CharacterAtWork() const {
+    return _characterAtWork.Get();
+}
+
+bool TireChangeCarSpec::IsWheelFree() const {
+    return IsLifted && !CharacterInteractsWithTire && !_characterAtWork;
+}
+
+bool TireChangeCarSpec::CanWorkAtWheel(CharacterController& character) const {
+    const STire* tire = MissingTire();
+    if (!tire || !IsWheelFree()) return false;
+    auto* repair = dynamic_cast<CharacterStates::RepairState*>(character.CurrentState());
+    const Tools::CarPart* held = repair ? repair->HeldPart() : nullptr;
+    if (held) return IsBrokenTireRemoved && !held->IsBroken;
+    return dynamic_cast<CharacterStates::NoToolState*>(character.CurrentState()) && !tire->BrokenTireRemoved;
+}
+
+void TireChangeCarSpec::TryStartWork(CharacterController& character, TriggerEvent& trigger, bool refuse) {
+    // One character at the wheel: nobody else starts until the one in the
+    // ring is done or gone, even if someone else's leaving cleared the flag.
+    if (!IsLifted || CharacterInteractsWithTire || _characterAtWork) return;
     STire* tire = Missing();
     Car* car = GetCar();
-    if (!character || !tire || !car) return;
+    if (!tire || !car) return;
     CharacterEnteredEvent.Invoke();
 
     Engine::Callback<> completion;
     bool tireOn = false;
-    auto* repair = dynamic_cast<CharacterStates::RepairState*>(character->CurrentState());
-    Tools::CarPart* held = repair ? repair->HeldPart.Get() : nullptr;
+    auto* repair = dynamic_cast<CharacterStates::RepairState*>(character.CurrentState());
+    Tools::CarPart* held = repair ? repair->HeldPart() : nullptr;
     if (IsBrokenTireRemoved && held && !held->IsBroken) {
         // Fitting: the new tire shows a little out of its hub and slides on at the end.
         if (Tools::CarPart* fitted = tire->RepairedTire.Get()) {
@@ -181,18 +215,19 @@ void TireChangeCarSpec::OnCharacterEnter(Engine::Collider& collider, TriggerEven
         completion = Engine::Callback<>::Bind(this, [this] { OnTireFitted(); });
         tireOn = true;
     } else {
-        auto* noTool = dynamic_cast<CharacterStates::NoToolState*>(character->CurrentState());
+        auto* noTool = dynamic_cast<CharacterStates::NoToolState*>(character.CurrentState());
         if (!noTool || tire->BrokenTireRemoved) {
-            character->StartAutoInteraction(false, {}, -1);
+            if (refuse) character.StartAutoInteraction(false, {}, -1);
             return;
         }
         completion = Engine::Callback<>::Bind(
-            this, [this, who = Engine::Ref<CharacterController>(character)] { OnTireRemoved(who); });
+            this, [this, who = Engine::Ref<CharacterController>(&character)] { OnTireRemoved(who); });
     }
     CharacterInteractsWithTire = true;
-    character->SetState("TireChangeState");
-    character->LinkToTireChange(*car, trigger);
-    character->StartTapTimingInteraction(std::move(completion), tireOn);
+    _characterAtWork = &character;
+    character.SetState("TireChangeState");
+    character.LinkToTireChange(*car, trigger);
+    character.StartTapTimingInteraction(std::move(completion), tireOn);
 }
 
 void TireChangeCarSpec::OnTireRemoved(Engine::Ref<CharacterController> character) {
@@ -205,6 +240,7 @@ void TireChangeCarSpec::OnTireRemoved(Engine::Ref<CharacterController> character
     CharacterController* who = character.Get();
     if (!broken || !who) {
         CharacterInteractsWithTire = false;
+        _characterAtWork = nullptr;
         return;
     }
     who->SwitchCarPart(broken);
@@ -213,6 +249,7 @@ void TireChangeCarSpec::OnTireRemoved(Engine::Ref<CharacterController> character
     Engine::Transform* hand = repair ? repair->ToolTransform() : nullptr;
     if (!hand) {
         CharacterInteractsWithTire = false;
+        _characterAtWork = nullptr;
         return;
     }
     Engine::Ref<Engine::Transform> handRef(hand);
@@ -226,6 +263,7 @@ void TireChangeCarSpec::OnTireRemoved(Engine::Ref<CharacterController> character
                 t.SetLocalRotation({1, 0, 0, 0});
             }
             CharacterInteractsWithTire = false;
+            _characterAtWork = nullptr;
         });
 }
 
@@ -235,10 +273,14 @@ void TireChangeCarSpec::OnTireFitted() {
         if (Tools::CarPart* fitted = tire->RepairedTire.Get())
             Engine::Tween::LocalMove(fitted->GetTransform(), _fitLocalPosition, kTireMoveDuration);
     // Leaving the wheel still frees it; only new work there ends.
-    if (tire && tire->Trigger) tire->Trigger->OnEnterEvent.Remove(this, &TireChangeCarSpec::OnCharacterEnter);
+    if (TriggerEvent* trigger = tire ? tire->Trigger.Get() : nullptr) {
+        trigger->OnEnterEvent.Remove(this, &TireChangeCarSpec::OnCharacterEnter);
+        trigger->OnStayEvent.Remove(this, &TireChangeCarSpec::OnCharacterStay);
+    }
     ListenToBrokenTire(false);
     IsNewTirePlaced = true;
     CharacterInteractsWithTire = false;
+    _characterAtWork = nullptr;
     NewTirePlaced.Invoke(*this);
 }
 
@@ -246,6 +288,7 @@ void TireChangeCarSpec::OnCharacterExit(Engine::Collider& collider, TriggerEvent
     auto* character = collider.GetObject().GetComponent<CharacterController>();
     if (!character) return;
     CharacterInteractsWithTire = false;
+    if (_characterAtWork.Get() == character) _characterAtWork = nullptr;
     character->StopAutoInteractionBench();
     CharacterExitEvent.Invoke();
 }

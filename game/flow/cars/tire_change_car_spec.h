@@ -8,8 +8,9 @@
 // on; the lift lowers the car and the requirement is done.
 //
 // One character works at the wheel at a time: while one is in the ring,
-// another entering gets nothing. Any character leaving the trigger frees
-// the wheel.
+// another entering gets nothing, even after a third one's leaving cleared
+// the flag the workers read. A character that waits in the trigger starts
+// as soon as the wheel is ready for what it holds.
 #include <vector>
 
 #include "engine/maths/maths.h"
@@ -62,6 +63,14 @@ public:
 
     void OnCharacterEnter(Engine::Collider& collider, TriggerEvent& trigger);
     void OnCharacterExit(Engine::Collider& collider, TriggerEvent& trigger);
+    void OnCharacterStay(Engine::Collider& collider, TriggerEvent& trigger);
+    /// Lifted, and nobody in the ring at the wheel.
+    bool IsWheelFree() const;
+    /// The wheel is free and the character could start on it as it stands: a new
+    /// tire in hand for a bare wheel, or empty hands for the broken tire.
+    bool CanWorkAtWheel(CharacterController& character) const;
+    /// The character in the ring at the wheel, until it is done or leaves.
+    CharacterController* CharacterAtWork() const;
     /// A dropped broken tire flew back to the car: it counts as removed.
     void OnBrokenTireReturn(int index, Tools::CarPart& tire);
 
@@ -94,12 +103,14 @@ private:
     STire* Missing();
     void ListenToTrigger(bool listen);
     void ListenToBrokenTire(bool listen);
+    void TryStartWork(CharacterController& character, TriggerEvent& trigger, bool refuse);
     void OnTireRemoved(Engine::Ref<CharacterController> character);
     void OnTireFitted();
 
     Engine::Vector3 _shadowStartScale{1};
     Engine::Ref<Engine::Transform> _shadowStartParent;
     Engine::Vector3 _fitLocalPosition{0};  // where the new tire ends, on its hub
+    Engine::Ref<CharacterController> _characterAtWork;
 };
 
 }  // namespace Garage

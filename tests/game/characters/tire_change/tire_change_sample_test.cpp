@@ -107,6 +107,7 @@ TEST_F(TireChangeSampleRun, AWorkerAllowedToFetchFirstWaitsForThePlayerToTakeThe
     TireChangeCarSpec* spec = LiftedSpec();
     ASSERT_TRUE(spec);
     ASSERT_TRUE(FramesUntil([&] { return HoldsNew(*worker); }, 10)) << "it fetches the tire before the wheel is bare";
+
     EXPECT_FALSE(spec->IsBrokenTireRemoved);
 
     ASSERT_TRUE(WalkTo(WheelSpot(*spec), 0.4f));
@@ -146,8 +147,8 @@ TEST_F(TireChangeSampleRun, ABrokenTireThePlayerDropsGoesBackToTheCarAndTheNewOn
 
 TEST_F(TireChangeSampleRun, ACarParkingJustAfterItsLaneOpenedGetsItsTire) {
     // The car was called while the lane was still shut: the rack ignored it.
-    ASSERT_TRUE(FramesUntil([&] { return lane->CurrentCar() != nullptr; }, 5));
-    Car* car = lane->CurrentCar();
+    ASSERT_TRUE(FramesUntil([&] { return rack->GetCar() != nullptr; }, 15));
+    Car* car = rack->GetCar();
     ASSERT_FALSE(lane->CarIsParked);
     rack->SetCar(nullptr);
     lane->IsActive = false;
