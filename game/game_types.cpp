@@ -24,6 +24,7 @@
 #include "game/characters/repair/car_part_bench.h"
 #include "game/characters/repair/repair_state.h"
 #include "game/characters/repair/repair_worker_controller.h"
+#include "game/characters/repair/samples/repair_sample.h"
 #include "game/characters/samples/characters_sample.h"
 #include "game/characters/skin_character.h"
 #include "game/characters/states/base_state.h"
@@ -50,6 +51,7 @@
 #include "game/economy/ftue/car_spline_tutorial.h"
 #include "game/economy/ftue/ftue_manager.h"
 #include "game/economy/ftue/gate_tuto_sequence.h"
+#include "game/economy/ftue/repair_tuto_sequence.h"
 #include "game/economy/ftue/tire_change_tuto_sequence.h"
 #include "game/economy/ftue/tuto_arrow.h"
 #include "game/economy/ftue/tuto_sequence.h"
@@ -224,6 +226,8 @@ void RegisterGameTypes() {
     TypeRegistry::Register<Tools::CarPartBench>();
     TypeRegistry::Register<Tools::BinBench>();
     TypeRegistry::Register<RepairWorkerController>();
+    TypeRegistry::Register<Samples::RepairSample>();
+    TypeRegistry::Register<RepairTutoSequence>();
     TypeRegistry::Register<Samples::CharactersSample>();
     // Tire change: the lift, the car's wheels, the drill at the wheel, the tire rack and its worker.
     TypeRegistry::Register<TireChangeCarSpec::STire>();

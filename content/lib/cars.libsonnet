@@ -209,43 +209,45 @@ local sound(name, data) = s.object(name, components=[
     tc.withoutNearWheels($.model(name, kind, color, dirt=washing)) + {
       id: 'car',
       components: [
-        {
-          type: 'Engine.BoxCollider',
-          // Wide enough to touch a character standing on the walk round it.
-          fields: { isTrigger: true, size: [m.width + 1.6, 1.4, length + 1.6], center: [0, 0.8, 0] },
-        },
-        {
-          type: 'Garage.Car',
-          fields: {
-            _collider: { '$ref': 'car' },
-            _playerSpline: { '$ref': 'walk' },
-            _moneySpawnTarget: { '$ref': 'money' },
-            _bodyMeshRenderer: { '$ref': 'body' },
-            _audioObjectStarting: { '$ref': 'soundStart' },
-            _audioObjectDriving: { '$ref': 'soundDrive' },
-            _audioObjectStopping: { '$ref': 'soundStop' },
-            _audioObjectWaiting: { '$ref': 'soundWait' },
-            ModelType: modelType,
-          },
-        },
-        {
-          type: 'Garage.CarSplineController',
-          fields: { Speed: speed, Length: length, SmoothDuration: 0.5 },
-        },
-      ] + (if washing then [{
-             type: 'Garage.WashingCarSpec',
-             fields: {
-               _waterJetSpline: { '$ref': 'jetPath' },
-               _washingZone: [
-                 { Trigger: { '$ref': 'zone' + z }, VisualFoam: { '$ref': 'foam' + z } }
-                 for z in ['Left', 'Right', 'Front', 'Rear']
-               ],
-               _cleanColor: cleanColor,
-               _washingTutorial: { '$ref': 'washTutorial' },
-               _waterFX: { '$ref': 'waterFX' },
-               _cleanFX: { '$ref': 'cleanFX' },
-             },
-           }] else []) + tc.carPieces(m, length).components + specs,
+                    {
+                      type: 'Engine.BoxCollider',
+                      // Wide enough to touch a character standing on the walk round it.
+                      fields: { isTrigger: true, size: [m.width + 1.6, 1.4, length + 1.6], center: [0, 0.8, 0] },
+                    },
+                    {
+                      type: 'Garage.Car',
+                      fields: {
+                        _collider: { '$ref': 'car' },
+                        _playerSpline: { '$ref': 'walk' },
+                        _moneySpawnTarget: { '$ref': 'money' },
+                        _bodyMeshRenderer: { '$ref': 'body' },
+                        _audioObjectStarting: { '$ref': 'soundStart' },
+                        _audioObjectDriving: { '$ref': 'soundDrive' },
+                        _audioObjectStopping: { '$ref': 'soundStop' },
+                        _audioObjectWaiting: { '$ref': 'soundWait' },
+                        ModelType: modelType,
+                      },
+                    },
+                    {
+                      type: 'Garage.CarSplineController',
+                      fields: { Speed: speed, Length: length, SmoothDuration: 0.5 },
+                    },
+                  ] + (if washing then [{
+                         type: 'Garage.WashingCarSpec',
+                         fields: {
+                           _waterJetSpline: { '$ref': 'jetPath' },
+                           _washingZone: [
+                             { Trigger: { '$ref': 'zone' + z }, VisualFoam: { '$ref': 'foam' + z } }
+                             for z in ['Left', 'Right', 'Front', 'Rear']
+                           ],
+                           _cleanColor: cleanColor,
+                           _washingTutorial: { '$ref': 'washTutorial' },
+                           _waterFX: { '$ref': 'waterFX' },
+                           _cleanFX: { '$ref': 'cleanFX' },
+                         },
+                       }] else []) + specs
+                  + (import 'repair.libsonnet').carPieces(kind, m, length, color).components
+                  + tc.carPieces(m, length).components,
       children+: (if washing then [
                     s.object('WashZones', children=zones),
                     s.object('JetPath', id='jetPath', position=[0, 0.9, 0], components=[
@@ -307,7 +309,9 @@ local sound(name, data) = s.object(name, components=[
                         materials: [{ '$asset': 'ZoneSparkle' }],
                       } },
                     ]),
-                  ] else []) + tc.carPieces(m, length).children + [
+                  ] else [])
+                 + (import 'repair.libsonnet').carPieces(kind, m, length, color).children
+                 + tc.carPieces(m, length).children + [
         s.object('Walk', id='walk', components=[{ type: 'Engine.Spline', fields: { closed: true } }], children=[
           // A rounded rectangle, counter-clockwise seen from above; the cut
           // corners keep the curve from bulging out past them.

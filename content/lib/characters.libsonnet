@@ -285,13 +285,17 @@ local tc = import 'tire_change.libsonnet';
       },
     ], children=[
       s.object('States', id=statesId, components=[
-        {
-          type: 'BriskTools.CharacterController.Scripts.Runtime.CharacterStateManager',
-          // A reference to the object takes its first state.
-          fields: { currentState: { '$ref': statesId } },
-        },
-      ] + states + tc.tireStates(id)),
-      (if skins == null then $.model(look, motion) else $.skinnedModel(skins, motion)) + { children+: modelChildren + tc.tireKit(id) },
+                                                 {
+                                                   type: 'BriskTools.CharacterController.Scripts.Runtime.CharacterStateManager',
+                                                   // A reference to the object takes its first state.
+                                                   fields: { currentState: { '$ref': statesId } },
+                                                 },
+                                               ] + states
+                                               + [(import 'repair.libsonnet').state(id)]
+                                               + tc.tireStates(id)),
+      (if skins == null then $.model(look, motion) else $.skinnedModel(skins, motion)) + { children+: modelChildren
+                                                                                                      + (import 'repair.libsonnet').hands(id)
+                                                                                                      + tc.tireKit(id) },
       s.object('Footsteps', id=steps, components=[
         { type: 'Engine.AudioSource' },
         { type: 'BriskTools.AudioManager.AudioObject', fields: { currentAudioData: { '$asset': footsteps } } },

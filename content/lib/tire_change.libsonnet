@@ -243,7 +243,6 @@ local tireWidth = 0.3;
   // visible model. `id` prefixes the ids.
   tireKit(id)::
     [
-      s.object('TireHand', id=id + 'TireHand', position=[0, 1.05, 0.55]),
       s.object('Drill', id=id + 'Drill', position=[-0.34, 0.95, 0.42], children=[
         p.box('Body', [0.14, 0.2, 0.34], $.colors.drill, radius=0.05),
         p.box('Grip', [0.11, 0.26, 0.12], $.colors.liftDark, position=[0, -0.18, -0.08], radius=0.04),
@@ -252,8 +251,7 @@ local tireWidth = 0.3;
     ],
   // The tire change state, for a character's "States" child; `id` as in tireKit.
   tireStates(id)::
-    [{ type: 'Garage.CharacterStates.TireChangeState', fields: { _drill: ref(id + 'Drill') } }]
-    + [{ type: 'Garage.CharacterStates.RepairState', fields: { _handHoldTransform: ref(id + 'TireHand') } }],
+    [{ type: 'Garage.CharacterStates.TireChangeState', fields: { _drill: ref(id + 'Drill') } }],
 
   // The worker of a tire change lane: it rests at `seat` and serves `lane`
   // with the rack `rack` and the bin `bin` (ids), waiting at `wait` while

@@ -19,6 +19,13 @@ void CarPart::Describe(Engine::TypeBuilder<CarPart>& type) {
 }
 
 void CarPart::OnCreated() {
+    CaptureInitialPose();
+}
+
+void CarPart::CaptureInitialPose() {
+    // A bench may hide its part before the part's own creation step has run.
+    if (_poseCaptured) return;
+    _poseCaptured = true;
     Engine::Transform& t = GetTransform();
     _initialParent = t.Parent();
     _initialLocalPosition = t.LocalPosition();
@@ -30,6 +37,7 @@ void CarPart::OnDisabled() {
 }
 
 Engine::Transform& CarPart::ScaleTransform() {
+    CaptureInitialPose();
     Engine::Transform* parent = _initialParent.Get();
     return parent ? *parent : GetTransform();
 }
@@ -89,6 +97,7 @@ void CarPart::SnapToInitialPlace() {
 }
 
 void CarPart::ReturnToInitialPosition(bool carExit) {
+    CaptureInitialPose();
     Engine::Transform& t = GetTransform();
     Engine::Tween::KillTweensOf(t);
     t.SetParent(_initialParent.Get());

@@ -72,10 +72,12 @@ private:
     /// The object whose scale shows and hides the part: the parent, or the part without one.
     Engine::Transform& ScaleTransform();
     void SnapToInitialPlace();
+    void CaptureInitialPose();
 
     Engine::Ref<Engine::Transform> _initialParent;
     Engine::Vector3 _initialLocalPosition{0};
     Engine::Quaternion _initialRotation{1, 0, 0, 0};
+    bool _poseCaptured = false;
 };
 
 }  // namespace Garage::Tools

@@ -13,6 +13,7 @@
 #include "game/characters/benches/tool_bench.h"
 #include "game/characters/character_controller.h"
 #include "game/characters/repair/bin_bench.h"
+#include "game/characters/repair/repair_state.h"
 #include "game/characters/tire_change/tire_part_bench.h"
 #include "game/characters/washing/sponge_tool_bench.h"
 #include "game/characters/washing/water_jet_tool_bench.h"
@@ -322,6 +323,9 @@ void CheckSceneRules(const std::string& name, Engine::Scene& scene, std::vector<
                 } else {
                     const StateManager* machine = machineObject->GetComponent<StateManager>();
                     if (!machine->CurrentState()) fail(*machineObject, "currentState", "no initial state is set");
+                    // Dropping a carried part goes through it, for the player and every worker alike.
+                    if (!machineObject->GetComponent<CharacterStates::RepairState>())
+                        fail(*machineObject, "Garage.CharacterStates.RepairState", "every character carries one");
                     std::vector<StateBase*> states;
                     o.GetComponentsInChildren(states, true);
                     for (StateBase* s : states)

@@ -83,6 +83,11 @@ TEST_F(SceneRulesTest, EachBrokenRuleNamesItsObjectAndField) {
     const std::vector<std::string> errors = Check({
         Object("Zone", {Component("Engine.BoxCollider", {{"isTrigger", true}}), Component("Garage.TriggerEvent")}),
         Object("Stiff", {Component("Garage.CharacterController", {{"_turnSpeed", 0}})}),
+        Object(
+            "Handless", {Component("Garage.CharacterController", {{"_turnSpeed", 10}})},
+            {Object("HandlessStates", {Component("BriskTools.CharacterController.Scripts.Runtime.CharacterStateManager",
+                                                 {{"currentState", Ref("HandlessStates")}}),
+                                       Component("Garage.CharacterStates.NoToolState")})}),
         Lane({Bench("a", 0), Bench("b", 1, 0.8f, "Lever"), Bench("c", 5, 0.2f)}),
     });
     for (const char* expected : {
@@ -91,6 +96,7 @@ TEST_F(SceneRulesTest, EachBrokenRuleNamesItsObjectAndField) {
              "scenes/Flow: Stiff: Engine.Collider",
              "scenes/Flow: Stiff: CharacterStateManager",
              "scenes/Flow: Stiff: Engine.Animator",
+             "scenes/Flow: Handless/HandlessStates: Garage.CharacterStates.RepairState",
              "scenes/Flow: Lane/Lever: name",
              "scenes/Flow: Lane/Lever: Engine.BoxCollider: overlaps another bench",
              "scenes/Flow: Lane/c: _interactionTarget",
