@@ -1,2 +1,2 @@
-// A clean car limping in on a broken front tire.
-{ type: 'Garage.CarData', fields: { _isDirty: false, _missingTire: 0 } }
+// A car limping in on a broken front tire.
+{ type: 'Garage.CarData', fields: { _missingTire: 0 } }

@@ -1,2 +1,2 @@
-// A clean car limping in on a broken rear tire.
-{ type: 'Garage.CarData', fields: { _isDirty: false, _missingTire: 1 } }
+// A car limping in on a broken rear tire.
+{ type: 'Garage.CarData', fields: { _missingTire: 1 } }
