@@ -239,6 +239,30 @@ local tireWidth = 0.3;
     },
   },
 
+  // What marks a tire change station before its sign is read, for
+  // world.station's `props` (placed as the washing station's are): a totem
+  // topped with a big tire and a wrench, a stack of old tires and a rack of
+  // new ones.
+  props::
+    [
+      s.object('TireTotem', position=[4.5, 0, 11], children=[
+        p.box('Foot', [1.4, 0.4, 1], p.palette.kerb, position=[0, 0.2, 0], radius=0.08),
+        p.box('Pole', [0.5, 4.4, 0.5], $.colors.lift, position=[0, 2.4, 0], radius=0.14),
+        s.object('BigTire', position=[0, 5.3, 0], children=[$.tire()]) + { scale: [2.6, 2.6, 2.6], rotation: { euler: [0, 90, 0] } },
+        p.box('Wrench', [0.24, 1.7, 0.16], p.palette.rim, position=[0, 5.3, 0.55], radius=0.06, rotation=[0, 0, 40]),
+      ]),
+      s.object('OldTires', position=[-7, 0, -11.3], children=[
+        s.object('Old' + i, position=[0, 0.16 + i * 0.3, 0], children=[$.brokenTire()]) + { rotation: { euler: [0, i * 25, 90] } }
+        for i in std.range(0, 2)
+      ]),
+      s.object('NewTires', position=[6.5, 0, -11.3], children=[
+        p.box('Base', [1.6, 0.1, 0.7], $.colors.rack, position=[0, 0.05, 0], radius=0.03),
+      ] + [
+        s.object('New' + i, position=[-0.5 + i * 0.5, 0.45, 0], children=[$.tire()])
+        for i in std.range(0, 2)
+      ]),
+    ],
+
   // What a character holds at a wheel: the drill in the right hand, under its
   // visible model. `id` prefixes the ids.
   tireKit(id)::
