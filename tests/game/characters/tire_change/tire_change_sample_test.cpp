@@ -9,6 +9,7 @@
 #include "game/characters/repair/car_part.h"
 #include "game/characters/repair/repair_state.h"
 #include "game/characters/tire_change/tire_change_state.h"
+#include "game/economy/ftue/tire_change_tuto_sequence.h"
 #include "tests/game/characters/tire_change/tire_change_sample_fixture.h"
 
 namespace {
@@ -212,6 +213,38 @@ TEST_F(TireChangeSampleRun, ACarAskingForNoWheelOfItsOwnIsDoneWhenItParks) {
     spec->OnCarParked(*lane);
     EXPECT_TRUE(spec->IsDone());
     EXPECT_TRUE(station->CheckCar(car));
+}
+
+}  // namespace
+
+namespace {
+
+using namespace Garage;
+
+struct TireChangeTutorialRun : GameTests::TireChangeSampleFixture {
+    TireChangeTutorialRun() : TireChangeSampleFixture("garage-tire-change-tutorial-run") {}
+};
+
+TEST_F(TireChangeTutorialRun, ItPointsAtTheBrokenWheelThenTheBinThenTheRackAndEndsWithTheCar) {
+    Engine::SceneObject& holder = Engine::SceneObject::Create("TireChangeGuide");
+    auto& tuto = holder.AddComponent<TireChangeTutoSequence>();
+    tuto._lane = dynamic_cast<Lane*>(lane);
+    tuto._player = player;
+    tuto._bin = bin;
+    tuto._toolBenches = {Engine::Ref<Tools::ToolBench>(bin), Engine::Ref<Tools::ToolBench>(rack)};
+    ASSERT_TRUE(FramesUntil([&] { return ParkedSpec() != nullptr; }, 25));
+    TireChangeCarSpec* spec = ParkedSpec();
+    Frames(2);
+    EXPECT_EQ(tuto.CurrentTarget(), spec->TutoTargetPosition()) << "the broken wheel first";
+    EXPECT_EQ(tuto.CurrentShape(), spec->TargetShape());
+
+    ASSERT_TRUE(FramesUntil([&] { return spec->IsBrokenTireRemoved; }, 10));
+    Frames(1);
+    EXPECT_EQ(tuto.CurrentTarget(), bin->InteractionTarget()) << "then the bin";
+    ASSERT_TRUE(FramesUntil([&] { return tuto.PartThrown(); }, 10));
+    EXPECT_EQ(tuto.CurrentTargetIndex(), 1) << "then the rack";
+    ASSERT_TRUE(FramesUntil([&] { return tuto.IsDone; }, 20)) << "and it ends with the car";
+    EXPECT_FALSE(tuto.IsFirstTime());
 }
 
 }  // namespace
