@@ -4,6 +4,7 @@
 // child at the origin, unturned, so that paint and dirt can cover it; each
 // wheel has a holder of its own so that it can turn.
 local p = import 'props.libsonnet';
+local repair = import 'repair.libsonnet';
 local s = import 'scene.libsonnet';
 local tc = import 'tire_change.libsonnet';
 
@@ -206,48 +207,47 @@ local sound(name, data) = s.object(name, components=[
     ];
     local jetX = sideX + 0.15;
     local jetZ = endZ + 0.05;
+    local repairPieces = repair.carPieces(kind, m, length, color);
     tc.withoutNearWheels($.model(name, kind, color, dirt=washing)) + {
       id: 'car',
       components: [
-                    {
-                      type: 'Engine.BoxCollider',
-                      // Wide enough to touch a character standing on the walk round it.
-                      fields: { isTrigger: true, size: [m.width + 1.6, 1.4, length + 1.6], center: [0, 0.8, 0] },
-                    },
-                    {
-                      type: 'Garage.Car',
-                      fields: {
-                        _collider: { '$ref': 'car' },
-                        _playerSpline: { '$ref': 'walk' },
-                        _moneySpawnTarget: { '$ref': 'money' },
-                        _bodyMeshRenderer: { '$ref': 'body' },
-                        _audioObjectStarting: { '$ref': 'soundStart' },
-                        _audioObjectDriving: { '$ref': 'soundDrive' },
-                        _audioObjectStopping: { '$ref': 'soundStop' },
-                        _audioObjectWaiting: { '$ref': 'soundWait' },
-                        ModelType: modelType,
-                      },
-                    },
-                    {
-                      type: 'Garage.CarSplineController',
-                      fields: { Speed: speed, Length: length, SmoothDuration: 0.5 },
-                    },
-                  ] + (if washing then [{
-                         type: 'Garage.WashingCarSpec',
-                         fields: {
-                           _waterJetSpline: { '$ref': 'jetPath' },
-                           _washingZone: [
-                             { Trigger: { '$ref': 'zone' + z }, VisualFoam: { '$ref': 'foam' + z } }
-                             for z in ['Left', 'Right', 'Front', 'Rear']
-                           ],
-                           _cleanColor: cleanColor,
-                           _washingTutorial: { '$ref': 'washTutorial' },
-                           _waterFX: { '$ref': 'waterFX' },
-                           _cleanFX: { '$ref': 'cleanFX' },
-                         },
-                       }] else []) + specs
-                  + (import 'repair.libsonnet').carPieces(kind, m, length, color).components
-                  + tc.carPieces(m, length).components,
+        {
+          type: 'Engine.BoxCollider',
+          // Wide enough to touch a character standing on the walk round it.
+          fields: { isTrigger: true, size: [m.width + 1.6, 1.4, length + 1.6], center: [0, 0.8, 0] },
+        },
+        {
+          type: 'Garage.Car',
+          fields: {
+            _collider: { '$ref': 'car' },
+            _playerSpline: { '$ref': 'walk' },
+            _moneySpawnTarget: { '$ref': 'money' },
+            _bodyMeshRenderer: { '$ref': 'body' },
+            _audioObjectStarting: { '$ref': 'soundStart' },
+            _audioObjectDriving: { '$ref': 'soundDrive' },
+            _audioObjectStopping: { '$ref': 'soundStop' },
+            _audioObjectWaiting: { '$ref': 'soundWait' },
+            ModelType: modelType,
+          },
+        },
+        {
+          type: 'Garage.CarSplineController',
+          fields: { Speed: speed, Length: length, SmoothDuration: 0.5 },
+        },
+      ] + (if washing then [{
+             type: 'Garage.WashingCarSpec',
+             fields: {
+               _waterJetSpline: { '$ref': 'jetPath' },
+               _washingZone: [
+                 { Trigger: { '$ref': 'zone' + z }, VisualFoam: { '$ref': 'foam' + z } }
+                 for z in ['Left', 'Right', 'Front', 'Rear']
+               ],
+               _cleanColor: cleanColor,
+               _washingTutorial: { '$ref': 'washTutorial' },
+               _waterFX: { '$ref': 'waterFX' },
+               _cleanFX: { '$ref': 'cleanFX' },
+             },
+           }] else []) + specs + repairPieces.components + tc.carPieces(m, length).components,
       children+: (if washing then [
                     s.object('WashZones', children=zones),
                     s.object('JetPath', id='jetPath', position=[0, 0.9, 0], components=[
@@ -309,9 +309,7 @@ local sound(name, data) = s.object(name, components=[
                         materials: [{ '$asset': 'ZoneSparkle' }],
                       } },
                     ]),
-                  ] else [])
-                 + (import 'repair.libsonnet').carPieces(kind, m, length, color).children
-                 + tc.carPieces(m, length).children + [
+                  ] else []) + repairPieces.children + tc.carPieces(m, length).children + [
         s.object('Walk', id='walk', components=[{ type: 'Engine.Spline', fields: { closed: true } }], children=[
           // A rounded rectangle, counter-clockwise seen from above; the cut
           // corners keep the curve from bulging out past them.

@@ -6,6 +6,7 @@
 // is on the child "Model", the visible figure that the states turn.
 local g = import 'gauges.libsonnet';
 local p = import 'props.libsonnet';
+local repair = import 'repair.libsonnet';
 local s = import 'scene.libsonnet';
 local tc = import 'tire_change.libsonnet';
 
@@ -285,17 +286,13 @@ local tc = import 'tire_change.libsonnet';
       },
     ], children=[
       s.object('States', id=statesId, components=[
-                                                 {
-                                                   type: 'BriskTools.CharacterController.Scripts.Runtime.CharacterStateManager',
-                                                   // A reference to the object takes its first state.
-                                                   fields: { currentState: { '$ref': statesId } },
-                                                 },
-                                               ] + states
-                                               + [(import 'repair.libsonnet').state(id)]
-                                               + tc.tireStates(id)),
-      (if skins == null then $.model(look, motion) else $.skinnedModel(skins, motion)) + { children+: modelChildren
-                                                                                                      + (import 'repair.libsonnet').hands(id)
-                                                                                                      + tc.tireKit(id) },
+        {
+          type: 'BriskTools.CharacterController.Scripts.Runtime.CharacterStateManager',
+          // A reference to the object takes its first state.
+          fields: { currentState: { '$ref': statesId } },
+        },
+      ] + states + [repair.state(id)] + tc.tireStates(id)),
+      (if skins == null then $.model(look, motion) else $.skinnedModel(skins, motion)) + { children+: modelChildren + repair.hands(id) + tc.tireKit(id) },
       s.object('Footsteps', id=steps, components=[
         { type: 'Engine.AudioSource' },
         { type: 'BriskTools.AudioManager.AudioObject', fields: { currentAudioData: { '$asset': footsteps } } },

@@ -68,7 +68,7 @@ local panels = {
   // One repair zone of a car: `frame` is the panel's pose (position and
   // euler), `size` the panel's, `trigger` the volume's centre and size in the
   // car's frame (its object on the ground under that centre).
-  local zone(kind, color, frame, size, trigger) =
+  local zone(kind, color, frame, size, trigger, hang=0) =
     local id = 'repair' + kind;
     {
       object: s.object(kind, children=[
@@ -104,7 +104,12 @@ local panels = {
           s.object('Broken', id=id + 'Broken', children=[
             s.object('Part', id=id + 'Part', components=[
               { type: 'Garage.Tools.CarPart', fields: { RepairType: kind, IsBroken: true } },
-            ], children=$.brokenPanel(size)),
+            ], children=if hang == 0 then $.brokenPanel(size) else [
+              // Sprung off its hinge at one end, so that it sticks out of the body.
+              s.object('Hinge', position=[size[0] / 2, 0, 0], children=[
+                s.object('Panel', position=[-size[0] / 2, 0, 0], children=$.brokenPanel(size)),
+              ]) + { rotation: { euler: [0, hang, 0] } },
+            ]),
           ]),
           // The new panel in the car's colour, at local origin so that it
           // slides in along the frame's outward axis.
@@ -140,10 +145,10 @@ local panels = {
     };
     local hood = lid(pa.hood, 'Hood');
     local trunk = lid(pa.trunk, 'Trunk');
-    local door = { at: [w / 2 + 0.035, (pa.door[2] + pa.door[3]) / 2, pa.door[0]], size: [pa.door[1], pa.door[3] - pa.door[2], 0.06] };
+    local door = { at: [w / 2 + 0.13, (pa.door[2] + pa.door[3]) / 2, pa.door[0]], size: [pa.door[1], pa.door[3] - pa.door[2], 0.06] };
     local zones = [
       // The door faces world +Z once parked, where the player watches.
-      zone('Door', color, { at: door.at, euler: [0, 90, 0] }, door.size, { at: [w / 2 + 0.95, pa.door[0]], size: [1.7, 2, 1.5] }),
+      zone('Door', color, { at: door.at, euler: [0, 90, 0] }, door.size, { at: [w / 2 + 0.95, pa.door[0]], size: [1.7, 2, 1.5] }, hang=25),
       zone('Trunk', color, { at: trunk.at, euler: [-90, 0, 0] }, trunk.size, { at: [0, rear - 0.95], size: [w + 0.4, 2, 1.6] }),
       zone('Hood', color, { at: hood.at, euler: [-90, 0, 0] }, hood.size, { at: [0, front + 0.95], size: [w + 0.4, 2, 1.6] }),
     ];

@@ -23,9 +23,9 @@ s.scene([
   s.object('Vault', components=[
     { type: 'BriskTools.Vault.Vault', fields: { items: [{ '$asset': 'Money' }], formats: ['', 'K', 'M', 'B'] } },
   ]),
-  s.object('Camera', position=[0.4, 15, 8.4], components=[
+  s.object('Camera', position=[0.4, 12, 11.5], components=[
     { type: 'Engine.Camera', fields: { fieldOfView: 50, clearMode: 'Skybox', farClip: 200 } },
-  ]) + { rotation: { euler: [60, 180, 0] } },
+  ]) + { rotation: { euler: [46, 180, 0] } },
   s.object('Sun', components=[
     { type: 'Engine.Light', fields: { color: '#fff4e0', intensity: 1.1, shadowStrength: 0.55 } },
   ]) + { rotation: { euler: [50, 150, 0] } },
