@@ -41,6 +41,10 @@
 #include "game/characters/states/gate_state.h"
 #include "game/characters/states/no_tool_state.h"
 #include "game/characters/states/no_tool_worker_state.h"
+#include "game/characters/tire_change/samples/tire_change_sample.h"
+#include "game/characters/tire_change/tire_change_state.h"
+#include "game/characters/tire_change/tire_change_worker_controller.h"
+#include "game/characters/tire_change/tire_part_bench.h"
 #include "game/characters/tools/ropes/rope.h"
 #include "game/characters/tools/ropes/rope_collider.h"
 #include "game/characters/tools/ropes/samples/rope_sample.h"
@@ -59,6 +63,7 @@
 #include "game/economy/ftue/gate_tuto_sequence.h"
 #include "game/economy/ftue/painting_tuto_sequence.h"
 #include "game/economy/ftue/repair_tuto_sequence.h"
+#include "game/economy/ftue/tire_change_tuto_sequence.h"
 #include "game/economy/ftue/tuto_arrow.h"
 #include "game/economy/ftue/tuto_sequence.h"
 #include "game/economy/ftue/washing_tuto_sequence.h"
@@ -88,6 +93,7 @@
 #include "game/flow/cars/fuel_car_spec.h"
 #include "game/flow/cars/painting_car_spec.h"
 #include "game/flow/cars/repair_car_spec.h"
+#include "game/flow/cars/tire_change_car_spec.h"
 #include "game/flow/cars/washing_car_spec.h"
 #include "game/flow/lanes/base_lane.h"
 #include "game/flow/lanes/lane.h"
@@ -99,12 +105,14 @@
 #include "game/flow/roads/car_spline_controller.h"
 #include "game/flow/roads/road.h"
 #include "game/flow/stations/base_station.h"
+#include "game/flow/stations/car_lift.h"
 #include "game/flow/stations/fuel_station.h"
 #include "game/flow/stations/gate_station.h"
 #include "game/flow/stations/painting_station.h"
 #include "game/flow/stations/pass_through_station.h"
 #include "game/flow/stations/repairing_station.h"
 #include "game/flow/stations/station.h"
+#include "game/flow/stations/tire_change_station.h"
 #include "game/flow/stations/washing_station.h"
 #include "game/flow/triggers/trigger_event.h"
 #include "game/flow/world/game_manager.h"
@@ -255,6 +263,16 @@ void RegisterGameTypes() {
     TypeRegistry::Register<Samples::RepairSample>();
     TypeRegistry::Register<RepairTutoSequence>();
     TypeRegistry::Register<Samples::CharactersSample>();
+    // Tire change: the lift, the car's wheels, the drill at the wheel, the tire rack and its worker.
+    TypeRegistry::Register<TireChangeCarSpec::STire>();
+    TypeRegistry::Register<TireChangeCarSpec>();
+    TypeRegistry::Register<CarLift>();
+    TypeRegistry::Register<TireChangeStation>();
+    TypeRegistry::Register<CharacterStates::TireChangeState>();
+    TypeRegistry::Register<Tools::TirePartBench>();
+    TypeRegistry::Register<TireChangeWorkerController>();
+    TypeRegistry::Register<TireChangeTutoSequence>();
+    TypeRegistry::Register<Samples::TireChangeSample>();
 
     // Economy: the vault, its currencies and the money items.
     TypeRegistry::Register<BriskTools::Vault::Currency>();

@@ -6,6 +6,7 @@
 local p = import 'props.libsonnet';
 local repair = import 'repair.libsonnet';
 local s = import 'scene.libsonnet';
+local tc = import 'tire_change.libsonnet';
 
 local glassMaterial = [{ '$asset': 'Glass' }];
 local wheelRadius = 0.34;
@@ -210,7 +211,7 @@ local sound(name, data) = s.object(name, components=[
     local bubble = (import 'painting.libsonnet').bubble();
     local fuelPieces = (import 'fuel.libsonnet').carPieces(m.width, length);
     local repairPieces = repair.carPieces(kind, m, length, color);
-    $.model(name, kind, color, dirt=washing) + {
+    tc.withoutNearWheels($.model(name, kind, color, dirt=washing)) + {
       id: 'car',
       components: [
                     {
@@ -253,7 +254,8 @@ local sound(name, data) = s.object(name, components=[
                        }] else []) + specs
                   + painting.components
                   + fuelPieces.components
-                  + repairPieces.components,
+                  + repairPieces.components
+                  + tc.carPieces(m, length).components,
       children+: (if washing then [
                     s.object('WashZones', children=zones),
                     s.object('JetPath', id='jetPath', position=[0, 0.9, 0], components=[
@@ -315,7 +317,7 @@ local sound(name, data) = s.object(name, components=[
                         materials: [{ '$asset': 'ZoneSparkle' }],
                       } },
                     ]),
-                  ] else []) + painting.children + [bubble.object] + fuelPieces.children + repairPieces.children + [
+                  ] else []) + painting.children + [bubble.object] + fuelPieces.children + repairPieces.children + tc.carPieces(m, length).children + [
         s.object('Walk', id='walk', components=[{ type: 'Engine.Spline', fields: { closed: true } }], children=[
           // A rounded rectangle, counter-clockwise seen from above; the cut
           // corners keep the curve from bulging out past them.

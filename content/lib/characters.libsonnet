@@ -9,6 +9,7 @@ local g = import 'gauges.libsonnet';
 local p = import 'props.libsonnet';
 local repair = import 'repair.libsonnet';
 local s = import 'scene.libsonnet';
+local tc = import 'tire_change.libsonnet';
 
 {
   looks:: {
@@ -291,8 +292,8 @@ local s = import 'scene.libsonnet';
           // A reference to the object takes its first state.
           fields: { currentState: { '$ref': statesId } },
         },
-      ] + states + fu.fuelStates(id) + [repair.state(id)]),
-      (if skins == null then $.model(look, motion) else $.skinnedModel(skins, motion)) + { children+: modelChildren + fu.fuelKit(id) + repair.hands(id) },
+      ] + states + fu.fuelStates(id) + [repair.state(id)] + tc.tireStates(id)),
+      (if skins == null then $.model(look, motion) else $.skinnedModel(skins, motion)) + { children+: modelChildren + fu.fuelKit(id) + repair.hands(id) + tc.tireKit(id) },
       s.object('Footsteps', id=steps, components=[
         { type: 'Engine.AudioSource' },
         { type: 'BriskTools.AudioManager.AudioObject', fields: { currentAudioData: { '$asset': footsteps } } },

@@ -11,6 +11,7 @@
 #include "game/characters/states/base_state.h"
 #include "game/characters/states/gate_state.h"
 #include "game/characters/states/no_tool_state.h"
+#include "game/characters/tire_change/tire_change_state.h"
 #include "game/characters/washing/sponge_state.h"
 #include "game/characters/washing/water_jet_state.h"
 #include "game/flow/cars/car.h"
@@ -75,6 +76,7 @@ void CharacterController::Start() {
     _fuelState = GetState<CharacterStates::FuelState>();
     _repairState = GetState<CharacterStates::RepairState>();
     _gateState = GetState<CharacterStates::GateState>();
+    _tireChangeState = GetState<CharacterStates::TireChangeState>();
     _defaultSpeed = _currentSpeed = _speed;
     // The ratio stays as it was set, so a level applied before this frame keeps its speed.
 }
@@ -100,6 +102,9 @@ CharacterStates::RepairState* CharacterController::RepairState() const {
 }
 CharacterStates::GateState* CharacterController::GateState() const {
     return _gateState.Get();
+}
+CharacterStates::TireChangeState* CharacterController::TireChangeState() const {
+    return _tireChangeState.Get();
 }
 Lane* CharacterController::DefaultLane() const {
     return _defaultLane.Get();
@@ -184,6 +189,10 @@ void CharacterController::NoTool(bool) {
         repair->SetCarPart(nullptr);
     }
     SetState("NoToolState");
+}
+
+void CharacterController::LinkToTireChange(Car& car, TriggerEvent& trigger) {
+    if (auto* state = dynamic_cast<CharacterStates::TireChangeState*>(CurrentState())) state->LinkToTire(car, trigger);
 }
 
 void CharacterController::StartAutoInteraction(bool isInteractible, Engine::Callback<> callback, float delay) {

@@ -40,6 +40,7 @@ class PaintGunState;
 class FuelState;
 class RepairState;
 class GateState;
+class TireChangeState;
 }  // namespace CharacterStates
 
 class CharacterController : public BriskTools::CharacterController::Scripts::Runtime::CharacterControllerBase {
@@ -92,6 +93,8 @@ public:
     virtual void StopPerfectZoneInteraction() {}
     /// Requests the empty-handed state.
     virtual void NoTool(bool stopMovement);
+    /// Links the tire change state to the wheel being worked on, once that state is current.
+    void LinkToTireChange(Car& car, TriggerEvent& trigger);
 
     /// Takes the bench's tool; an empty bench puts the held tool down.
     void SwitchTool(Tools::ToolBench* toolBench);
@@ -120,6 +123,7 @@ public:
     CharacterStates::FuelState* FuelState() const;
     CharacterStates::RepairState* RepairState() const;
     CharacterStates::GateState* GateState() const;
+    CharacterStates::TireChangeState* TireChangeState() const;
     /// The current state is of that short type name.
     bool IsInState(std::string_view stateTypeName) const;
 
@@ -182,6 +186,7 @@ protected:
     Engine::Ref<CharacterStates::FuelState> _fuelState;
     Engine::Ref<CharacterStates::RepairState> _repairState;
     Engine::Ref<CharacterStates::GateState> _gateState;
+    Engine::Ref<CharacterStates::TireChangeState> _tireChangeState;
     std::vector<CharacterStates::BaseState*> _allStates;
     bool _allStatesBuilt = false;
     Engine::Ref<Tools::ToolBench> _previousToolBench, _currentToolBench;

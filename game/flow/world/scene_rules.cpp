@@ -15,9 +15,13 @@
 #include "game/characters/fuel/fuel_tool_bench.h"
 #include "game/characters/painting/paint_bucket_tool_bench.h"
 #include "game/characters/painting/paint_gun_tool_bench.h"
+#include "game/characters/repair/bin_bench.h"
 #include "game/characters/repair/repair_state.h"
+#include "game/characters/tire_change/tire_part_bench.h"
 #include "game/characters/washing/sponge_tool_bench.h"
 #include "game/characters/washing/water_jet_tool_bench.h"
+#include "game/economy/ftue/tire_change_tuto_sequence.h"
+#include "game/flow/stations/car_lift.h"
 
 #include "game/characters/benches/gate_tool_bench.h"
 #include "game/economy/ftue/ftue_manager.h"
@@ -249,6 +253,13 @@ private:
                     !dynamic_cast<const Tools::PaintBucketToolBench*>(b[1].Get()))
                     fail(o, "_toolBenches", "the painting tutorial lists the gun and then a bucket");
             }
+            if (const auto* tires = dynamic_cast<const TireChangeTutoSequence*>(t)) {
+                const auto& b = t->_toolBenches;
+                if (b.size() != 2 || !dynamic_cast<const Tools::BinBench*>(b[0].Get()) ||
+                    !dynamic_cast<const Tools::TirePartBench*>(b[1].Get()))
+                    fail(o, "_toolBenches", "the tire change tutorial lists the bin and then the tire bench");
+                if (!tires->_bin) fail(o, "_bin", "the tire change tutorial has a bin");
+            }
             const auto* gate = dynamic_cast<const GateTutoSequence*>(t);
             if (!gate) continue;
             const TutoSequence* next = gate->_nextStationTutoSequence.Get();
@@ -293,6 +304,14 @@ void CheckSceneRules(const std::string& name, Engine::Scene& scene, std::vector<
                 if (static_cast<int>(flow.size()) != LevelsOnSale(*zone))
                     fail(o, "_flow", "is as long as its price table");
                 if (raises > 3) fail(o, "_flow", "has at most three level-ups");
+            }
+
+            if (auto* lift = o.GetComponent<CarLift>()) {
+                const Engine::Transform* platform = lift->_movingPlatform.Get();
+                if (!lift->_lane) fail(o, "_lane", "a lift raises the cars of its lane");
+                if (!platform || platform->LocalScale() != Engine::Vector3(1) ||
+                    platform->LocalRotation() != Engine::Quaternion(1, 0, 0, 0))
+                    fail(o, "_movingPlatform", "a lift's platform is set, unrotated and unscaled");
             }
 
             if (auto* trigger = o.GetComponent<TriggerEvent>(); trigger && trigger->TriggerWithLayers() == 0)

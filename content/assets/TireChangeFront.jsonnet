@@ -1,0 +1,2 @@
+// A car limping in on a broken front tire.
+{ type: 'Garage.CarData', fields: { _missingTire: 0 } }
