@@ -36,6 +36,13 @@
 #include "game/characters/washing/water_jet_state.h"
 #include "game/characters/washing/water_jet_tool.h"
 #include "game/characters/washing/water_jet_tool_bench.h"
+#include "game/characters/tire_inflating/tire_inflating_state.h"
+#include "game/characters/tire_inflating/tire_inflating_tool.h"
+#include "game/characters/tire_inflating/tire_inflating_tool_bench.h"
+#include "game/characters/tire_inflating/tire_inflating_worker_controller.h"
+#include "game/flow/cars/tire_inflating_car_spec.h"
+#include "game/flow/cars/wheel.h"
+#include "game/flow/stations/tire_inflating_station.h"
 #include "game/characters/workers/gate_worker_controller.h"
 #include "game/characters/workers/worker_controller.h"
 #include "game/economy/ftue/car_spline_tutorial.h"
@@ -201,6 +208,14 @@ void RegisterGameTypes() {
     TypeRegistry::Register<Tools::WaterJetToolBench>();
     TypeRegistry::Register<WashingWorkerController>();
     TypeRegistry::Register<Samples::WashingSample>();
+    // Tire inflating: the wheels, the pump and the station.
+    TypeRegistry::Register<Wheel>();
+    TypeRegistry::Register<TireInflatingCarSpec>();
+    TypeRegistry::Register<TireInflatingStation>();
+    TypeRegistry::Register<Tools::TireInflatingTool>();
+    TypeRegistry::Register<CharacterStates::TireInflatingState>();
+    TypeRegistry::Register<Tools::TireInflatingToolBench>();
+    TypeRegistry::Register<TireInflatingWorkerController>();
     TypeRegistry::Register<Samples::CharactersSample>();
 
     // Economy: the vault, its currencies and the money items.

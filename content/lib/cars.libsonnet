@@ -205,6 +205,7 @@ local sound(name, data) = s.object(name, components=[
     ];
     local jetX = sideX + 0.15;
     local jetZ = endZ + 0.05;
+    local tires = (import 'tire_inflating.libsonnet').carPieces(m, length);
     $.model(name, kind, color, dirt=washing) + {
       id: 'car',
       components: [
@@ -244,8 +245,8 @@ local sound(name, data) = s.object(name, components=[
                _waterFX: { '$ref': 'waterFX' },
                _cleanFX: { '$ref': 'cleanFX' },
              },
-           }] else []) + specs,
-      children+: (if washing then [
+           }] else []) + tires.components + specs,
+      children+: tires.children + (if washing then [
                     s.object('WashZones', children=zones),
                     s.object('JetPath', id='jetPath', position=[0, 0.9, 0], components=[
                       { type: 'Engine.Spline', fields: { closed: true } },
@@ -350,7 +351,8 @@ local sound(name, data) = s.object(name, components=[
         } },
       ] + (if dirt then [
              { type: 'Engine.PaintableTexture', fields: { clearColor: dirtColor } },
-           ] else [])),
+           ] else []), children=[
+      // The glass and the trim ride on the body, so that they lean and rock with it.
       s.object('Windows', children=[
                                     s.object('Side' + i, components=[
                                       { type: 'Engine.MeshRenderer', fields: { materials: glassMaterial, castShadows: false } },
@@ -388,11 +390,11 @@ local sound(name, data) = s.object(name, components=[
             '#e2453c',
             position=[w / 2 - 0.28, 0.64, rear - 0.02],
             radius=0.04),
-      wheel('WheelFL', -halfWheels, m.wheelbase[1]),
-      wheel('WheelFR', halfWheels, m.wheelbase[1]),
-      wheel('WheelRL', -halfWheels, m.wheelbase[0]),
-      wheel('WheelRR', halfWheels, m.wheelbase[0]),
     ] + (if kind == 'Pickup' then [
            p.box('Bed', [w - 0.24, 0.04, 1.5], '#4a4f5c', position=[0, 0.96, -1.05], radius=0.02),
          ] else [])),
+      // The wheels on the car's right are the tire service's (tire_inflating.libsonnet).
+      wheel('WheelFL', -halfWheels, m.wheelbase[1]),
+      wheel('WheelRL', -halfWheels, m.wheelbase[0]),
+    ]),
 }

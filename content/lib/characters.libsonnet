@@ -5,6 +5,7 @@
 // the state machine and every state share the child "States"; the animator
 // is on the child "Model", the visible figure that the states turn.
 local g = import 'gauges.libsonnet';
+local tire = import 'tire_inflating.libsonnet';
 local p = import 'props.libsonnet';
 local s = import 'scene.libsonnet';
 
@@ -46,6 +47,9 @@ local s = import 'scene.libsonnet';
           { name: 'SpeedBonusRatio', type: 'Float' },
           // The gate worker's pull on the barrier's lever.
           { name: 'Gate', type: 'Trigger' },
+          // Bent over a tire pump, and each push on its handle.
+          { name: 'Pumping', type: 'Bool' },
+          { name: 'Pump', type: 'Bool' },
         ],
         clips: [
           {
@@ -75,24 +79,61 @@ local s = import 'scene.libsonnet';
               { path: f, channel: 'Rotation', x: { keys: [{ time: 0, value: 9 }, { time: stride, value: 9 }] } },
             ] for f in figures]),
           },
+          $.pumpClip('Pumping', figures, -55, 0),
+          $.pumpClip('Stroke', figures, -22, -0.1),
         ],
         states: [
           {
             name: 'Idle',
             clip: 'Idle',
-            transitions: [{ to: 'Run', duration: 0.12, conditions: [{ parameter: 'Run', mode: 'If' }] }],
+            transitions: [
+              { to: 'Pumping', duration: 0.1, conditions: [{ parameter: 'Pumping', mode: 'If' }] },
+              { to: 'Run', duration: 0.12, conditions: [{ parameter: 'Run', mode: 'If' }] },
+            ],
+          },
+          {
+            name: 'Pumping',
+            clip: 'Pumping',
+            transitions: [
+              { to: 'Stroke', duration: 0.05, conditions: [{ parameter: 'Pump', mode: 'If' }] },
+              { to: 'Idle', duration: 0.15, conditions: [{ parameter: 'Pumping', mode: 'IfNot' }] },
+            ],
+          },
+          {
+            name: 'Stroke',
+            clip: 'Stroke',
+            transitions: [
+              { to: 'Pumping', duration: 0.08, conditions: [{ parameter: 'Pump', mode: 'IfNot' }] },
+              { to: 'Idle', duration: 0.15, conditions: [{ parameter: 'Pumping', mode: 'IfNot' }] },
+            ],
           },
           {
             name: 'Run',
             clip: 'Run',
             speed: 1.15,
             speedParameter: 'RunSpeed',
-            transitions: [{ to: 'Idle', duration: 0.18, conditions: [{ parameter: 'Run', mode: 'IfNot' }] }],
+            transitions: [
+              { to: 'Pumping', duration: 0.1, conditions: [{ parameter: 'Pumping', mode: 'If' }] },
+              { to: 'Idle', duration: 0.18, conditions: [{ parameter: 'Run', mode: 'IfNot' }] },
+            ],
           },
         ],
         defaultState: 'Idle',
       },
     },
+
+  // A held pose over a tire pump: both arms `arms` degrees forward on its
+  // handle, the body bent over it and `drop` lower.
+  pumpClip(name, figures, arms, drop):: {
+    name: name,
+    length: 0.2,
+    curves: std.flattenArrays([[
+      { path: f + '/ArmL', channel: 'Rotation', x: { keys: [{ time: 0, value: arms }, { time: 0.2, value: arms }] } },
+      { path: f + '/ArmR', channel: 'Rotation', x: { keys: [{ time: 0, value: arms }, { time: 0.2, value: arms }] } },
+      { path: f, channel: 'Rotation', x: { keys: [{ time: 0, value: 16 }, { time: 0.2, value: 16 }] } },
+      { path: f, channel: 'Position', y: { keys: [{ time: 0, value: drop }, { time: 0.2, value: drop }] } },
+    ] for f in figures]),
+  },
 
   // The visible figure facing +Z, about 1.7 tall, its feet at the object's
   // origin. Arms and legs hang from pivots at the shoulders and hips.
@@ -324,12 +365,14 @@ local s = import 'scene.libsonnet';
       // The capsule stands on the ground with the figure's feet.
       { type: 'Engine.CharacterMover', fields: { radius: 0.35, height: 1.7, center: [0, 0.85, 0] } },
       { type: 'Garage.CharacterMover', fields: { _audioObject: { '$ref': steps } } },
-    ], [{ type: 'Garage.CharacterStates.NoToolState' }] + extraStates, children=[
+    ], [{ type: 'Garage.CharacterStates.NoToolState' }] + extraStates
+       + tire.pumpStates(id), children=[
       g.interaction(id + 'ia', [0, 2.35, 0]) + { id: id + 'Interaction' },
       g.pressed(id + 'pr', [0, 2.35, 0]) + { id: id + 'Pressed' },
       g.bar(id + 'bar', [0.9, 1.6, 0]) + { id: id + 'Taps' },
       g.ring(id + 'ring', [0, 2.65, 0]) + { id: id + 'Ring' },
-    ] + children, speed=speed, modelChildren=modelChildren),
+    ] + children, speed=speed, modelChildren=modelChildren
+                                + tire.pumpKit(id)),
 
   // A worker of type `controllerType` walking on the navigation mesh, who
   // rests at the seat `seat` and belongs to the lane `lane` (ids; the lane
@@ -363,7 +406,8 @@ local s = import 'scene.libsonnet';
       { type: 'Engine.CapsuleCollider', fields: { isTrigger: true, radius: 0.35, height: 1.7, center: [0, 0.85, 0] } },
       { type: 'Engine.NavMeshAgent', fields: { speed: speed, angularSpeed: 720, acceleration: 20 } },
       { type: 'Garage.AIMover', fields: { _audioObject: { '$ref': steps } } },
-    ], [{ type: 'Garage.CharacterStates.NoToolWorkerState' }] + extraStates, children + (if skins == null then [] else [
+    ], [{ type: 'Garage.CharacterStates.NoToolWorkerState' }] + extraStates
+       + tire.pumpStates(id), children + (if skins == null then [] else [
                                                                                            s.object('CamTarget', id=id + 'CamTarget', position=[0, 1.2, 0]),
                                                                                            s.object('LevelUpFx', id=id + 'LevelUpFx', position=[0, 1, 0], components=[
                                                                                              { type: 'Engine.ParticleSystem', fields: {
@@ -383,7 +427,8 @@ local s = import 'scene.libsonnet';
                                                                                                boxSize: [0.8, 1.6, 0.8],
                                                                                              } },
                                                                                            ]),
-                                                                                         ]), speed=speed, modelChildren=modelChildren, skins=skins, motion=motion),
+                                                                                         ]), speed=speed, modelChildren=modelChildren
+                                                                                                                        + tire.pumpKit(id), skins=skins, motion=motion),
 
   // The gate worker: he stands at `position`, inside the gate bench's
   // volume, and works the bench `bench` (an id) in the gate state for good.

@@ -7,6 +7,7 @@
 #include "game/characters/states/base_state.h"
 #include "game/characters/states/gate_state.h"
 #include "game/characters/states/no_tool_state.h"
+#include "game/characters/tire_inflating/tire_inflating_state.h"
 #include "game/characters/washing/sponge_state.h"
 #include "game/characters/washing/water_jet_state.h"
 #include "game/flow/cars/car.h"
@@ -67,6 +68,7 @@ void CharacterController::Start() {
     _noToolState = GetState<CharacterStates::NoToolState>();
     _spongeState = GetState<CharacterStates::SpongeState>();
     _waterJetState = GetState<CharacterStates::WaterJetState>();
+    _tireInflatingState = GetState<CharacterStates::TireInflatingState>();
     _gateState = GetState<CharacterStates::GateState>();
     _defaultSpeed = _currentSpeed = _speed;
     // The ratio stays as it was set, so a level applied before this frame keeps its speed.
@@ -80,6 +82,9 @@ CharacterStates::SpongeState* CharacterController::SpongeState() const {
 }
 CharacterStates::WaterJetState* CharacterController::WaterJetState() const {
     return _waterJetState.Get();
+}
+CharacterStates::TireInflatingState* CharacterController::TireInflatingState() const {
+    return _tireInflatingState.Get();
 }
 CharacterStates::GateState* CharacterController::GateState() const {
     return _gateState.Get();
@@ -141,6 +146,15 @@ void CharacterController::SwitchTool(Tools::ToolBench* toolBench) {
         SetState(state);
     }
     OnStopTool.Invoke(_previousToolBench.Get());
+}
+
+void CharacterController::LinkToTire(Car& car, TriggerEvent& tireTrigger) {
+    if (auto* state = dynamic_cast<CharacterStates::TireInflatingState*>(CurrentState()))
+        state->LinkToTire(car, tireTrigger);
+}
+
+void CharacterController::UnlinkToTire() {
+    if (auto* state = dynamic_cast<CharacterStates::TireInflatingState*>(CurrentState())) state->UnlinkToTire();
 }
 
 void CharacterController::NoTool(bool) {

@@ -34,6 +34,7 @@ class BaseState;
 class NoToolState;
 class SpongeState;
 class WaterJetState;
+class TireInflatingState;
 class GateState;
 }  // namespace CharacterStates
 
@@ -90,6 +91,10 @@ public:
 
     /// Takes the bench's tool; an empty bench puts the held tool down.
     void SwitchTool(Tools::ToolBench* toolBench);
+    /// In the tire pump state only: stands at the wheel of tireTrigger and pumps it.
+    void LinkToTire(Car& car, TriggerEvent& tireTrigger);
+    /// In the tire pump state only: lets go of the wheel.
+    void UnlinkToTire();
 
     CharacterStates::BaseState* CurrentState() const;
     CharacterStates::BaseState* PreviousState() const;
@@ -105,6 +110,7 @@ public:
     CharacterStates::NoToolState* NoToolState() const;
     CharacterStates::SpongeState* SpongeState() const;
     CharacterStates::WaterJetState* WaterJetState() const;
+    CharacterStates::TireInflatingState* TireInflatingState() const;
     CharacterStates::GateState* GateState() const;
     /// The current state is of that short type name.
     bool IsInState(std::string_view stateTypeName) const;
@@ -164,6 +170,7 @@ protected:
     Engine::Ref<CharacterStates::NoToolState> _noToolState;
     Engine::Ref<CharacterStates::SpongeState> _spongeState;
     Engine::Ref<CharacterStates::WaterJetState> _waterJetState;
+    Engine::Ref<CharacterStates::TireInflatingState> _tireInflatingState;
     Engine::Ref<CharacterStates::GateState> _gateState;
     std::vector<CharacterStates::BaseState*> _allStates;
     bool _allStatesBuilt = false;
