@@ -5,9 +5,9 @@
 // the state machine and every state share the child "States"; the animator
 // is on the child "Model", the visible figure that the states turn.
 local g = import 'gauges.libsonnet';
-local tire = import 'tire_inflating.libsonnet';
 local p = import 'props.libsonnet';
 local s = import 'scene.libsonnet';
+local tire = import 'tire_inflating.libsonnet';
 
 {
   looks:: {
@@ -372,7 +372,7 @@ local s = import 'scene.libsonnet';
       g.bar(id + 'bar', [0.9, 1.6, 0]) + { id: id + 'Taps' },
       g.ring(id + 'ring', [0, 2.65, 0]) + { id: id + 'Ring' },
     ] + children, speed=speed, modelChildren=modelChildren
-                                + tire.pumpKit(id)),
+                                           + tire.pumpKit(id)),
 
   // A worker of type `controllerType` walking on the navigation mesh, who
   // rests at the seat `seat` and belongs to the lane `lane` (ids; the lane
@@ -408,27 +408,27 @@ local s = import 'scene.libsonnet';
       { type: 'Garage.AIMover', fields: { _audioObject: { '$ref': steps } } },
     ], [{ type: 'Garage.CharacterStates.NoToolWorkerState' }] + extraStates
        + tire.pumpStates(id), children + (if skins == null then [] else [
-                                                                                           s.object('CamTarget', id=id + 'CamTarget', position=[0, 1.2, 0]),
-                                                                                           s.object('LevelUpFx', id=id + 'LevelUpFx', position=[0, 1, 0], components=[
-                                                                                             { type: 'Engine.ParticleSystem', fields: {
-                                                                                               materials: [{ '$asset': 'ZoneSparkle' }],
-                                                                                               playOnAwake: false,
-                                                                                               loop: false,
-                                                                                               duration: 0.6,
-                                                                                               rate: 0,
-                                                                                               bursts: [{ time: 0, count: 30 }],
-                                                                                               startLifetime: [0.5, 1],
-                                                                                               startSpeed: [2, 4],
-                                                                                               startSize: [0.15, 0.3],
-                                                                                               startColor: '#ffe26a',
-                                                                                               endColor: [1, 0.9, 0.4, 0],
-                                                                                               gravity: 3,
-                                                                                               shape: 'Box',
-                                                                                               boxSize: [0.8, 1.6, 0.8],
-                                                                                             } },
-                                                                                           ]),
-                                                                                         ]), speed=speed, modelChildren=modelChildren
-                                                                                                                        + tire.pumpKit(id), skins=skins, motion=motion),
+                                            s.object('CamTarget', id=id + 'CamTarget', position=[0, 1.2, 0]),
+                                            s.object('LevelUpFx', id=id + 'LevelUpFx', position=[0, 1, 0], components=[
+                                              { type: 'Engine.ParticleSystem', fields: {
+                                                materials: [{ '$asset': 'ZoneSparkle' }],
+                                                playOnAwake: false,
+                                                loop: false,
+                                                duration: 0.6,
+                                                rate: 0,
+                                                bursts: [{ time: 0, count: 30 }],
+                                                startLifetime: [0.5, 1],
+                                                startSpeed: [2, 4],
+                                                startSize: [0.15, 0.3],
+                                                startColor: '#ffe26a',
+                                                endColor: [1, 0.9, 0.4, 0],
+                                                gravity: 3,
+                                                shape: 'Box',
+                                                boxSize: [0.8, 1.6, 0.8],
+                                              } },
+                                            ]),
+                                          ]), speed=speed, modelChildren=modelChildren
+                                                                       + tire.pumpKit(id), skins=skins, motion=motion),
 
   // The gate worker: he stands at `position`, inside the gate bench's
   // volume, and works the bench `bench` (an id) in the gate state for good.

@@ -21,8 +21,8 @@ local wheelRadius = 0.34;  // as the car models' wheels
     pump: '#e5645b',
     pumpDark: '#3d4455',
     gauge: '#ffd84d',
-    hose: '#2b2d33',
-    marker: '#ffd84d',
+    hose: '#3d4455',
+    marker: '#ffffff',
   },
 
   // A floor pump standing on its foot plate: a barrel, a gauge, and a T
@@ -61,7 +61,7 @@ local wheelRadius = 0.34;  // as the car models' wheels
   // A blue compressor on little wheels with its gauge, and the pump
   // standing beside it; the black air hose runs from the compressor to the
   // pump's foot.
-  pumpBench(position, id='pumpBench', name='TireInflatingToolBench', hoseLength=12, size=[1.8, 2, 1.8])::
+  pumpBench(position, id='pumpBench', name='TireInflatingToolBench', hoseLength=9, size=[1.8, 2, 1.8])::
     local pump = id + 'Pump';
     local hose = id + 'Hose';
     bench(name, id, position, {
@@ -81,14 +81,15 @@ local wheelRadius = 0.34;  // as the car models' wheels
       $.pumpModel('Pump', id=pump) + { position: [0.55, 0.05, -0.45] } + {
         children+: [s.object('HoseEnd', id=pump + 'HoseEnd', position=[0.12, 0.05, 0])],
       },
-      r.hose('Hose', id + 'HoseStart', pump + 'HoseEnd', points=10, length=hoseLength, thickness=0.23, color=$.colors.hose, id=hose),
+      r.hose('Hose', id + 'HoseStart', pump + 'HoseEnd', points=10, length=hoseLength, thickness=0.21, color=$.colors.hose, id=hose),
       sound('Sound', id + 'Sound', 'TakePump'),
     ], size),
 
   // The tire inflating service of a station, for world.station: each lane
-  // gets two pump benches at its entry corners, on the far side and on the
-  // near side, so that the player and the lane's worker can each pump a
-  // tire of the same car.
+  // gets two pump benches on its near side, where the cars' serviced
+  // wheels are, one at each end of the lane, so that the player and the
+  // lane's worker can each pump a tire of the same car. The compressors
+  // stand past the lane's ends, clear of the walk to the wheels.
   service(corner=[4.2, 2.1], size=[1.5, 2, 1.5]):: {
     type: 'Garage.TireInflatingStation',
     fields(lanes):: {},
@@ -96,22 +97,30 @@ local wheelRadius = 0.34;  // as the car models' wheels
       benches: [laneId + 'Pump', laneId + 'PumpB'],
       children: [
         $.pumpBench([corner[0], 0, corner[1]], id=laneId + 'Pump', size=size) + { rotation: { euler: [0, -90, 0] } },
-        $.pumpBench([corner[0], 0, -corner[1]], id=laneId + 'PumpB', size=size) + { rotation: { euler: [0, -90, 0] } },
+        $.pumpBench([-corner[0], 0, corner[1]], id=laneId + 'PumpB', size=size) + { rotation: { euler: [0, 90, 0] } },
       ],
     },
   },
 
-  // What marks a tire station before its sign is read: a stack of tyres
-  // and a big air gauge on a post.
-  props(x=0)::
+  // What marks a tire station before its sign is read, beyond its side
+  // lanes (`near` and `far` from the main lane's line): a totem crowned
+  // with a tire, a stack of tires and a big air gauge.
+  props(near=11, far=-11.3)::
     [
-      r.tireStack('TireStack', [x + 6.5, 0, -4.6], layers=3, radius=0.9),
-      s.object('AirGauge', position=[x + 6.5, 0, 4.4], children=[
+      s.object('Totem', position=[4.5, 0, near], children=[
+        p.box('Foot', [1.4, 0.4, 1], p.palette.kerb, position=[0, 0.2, 0], radius=0.08),
+        p.box('Pole', [0.5, 4.2, 0.5], $.colors.compressor, position=[0, 2.3, 0], radius=0.14),
+        p.mesh('Tire', 'Torus', { radius: 0.85, tubeRadius: 0.36, segments: 28, color: p.palette.tire }, [0, 5.1, 0], rotation=[90, 0, 0]),
+        p.cylinder('Rim', 0.55, 0.3, p.palette.rim, position=[0, 5.1, 0], rotation=[90, 0, 0], segments=20),
+        p.cylinder('Hub', 0.2, 0.36, $.colors.gauge, position=[0, 5.1, 0], rotation=[90, 0, 0], segments=14),
+      ]),
+      r.tireStack('TireStack', [-6.5, 0, far], layers=3, radius=0.9),
+      s.object('AirGauge', position=[6.2, 0, far], children=[
         p.box('Post', [0.22, 2.4, 0.22], p.palette.lampPole, position=[0, 1.2, 0], radius=0.05),
-        p.cylinder('Face', 0.62, 0.14, '#ffffff', position=[0, 2.6, 0], rotation=[90, 0, 0], segments=28),
+        p.cylinder('Face', 0.62, 0.14, '#ffffff', position=[0, 2.6, 0.05], rotation=[90, 0, 0], segments=28),
         p.cylinder('Rim', 0.7, 0.1, $.colors.compressor, position=[0, 2.6, -0.04], rotation=[90, 0, 0], segments=28),
-        p.box('Needle', [0.07, 0.5, 0.04], '#e2453c', position=[0.12, 2.75, 0.1], rotation=[0, 0, -30], radius=0.02),
-        p.cylinder('Green', 0.16, 0.02, '#5fdc6b', position=[-0.3, 2.85, 0.08], rotation=[90, 0, 0], segments=12),
+        p.box('Needle', [0.07, 0.5, 0.04], '#e2453c', position=[0.12, 2.75, 0.14], rotation=[0, 0, -30], radius=0.02),
+        p.cylinder('Green', 0.16, 0.02, '#5fdc6b', position=[-0.3, 2.85, 0.13], rotation=[90, 0, 0], segments=12),
       ]),
     ],
 
@@ -130,13 +139,15 @@ local wheelRadius = 0.34;  // as the car models' wheels
           _deflatingFX: ref(id + 'Leak'),
           _shape: ref(id + 'Marker'),
           _trigger: ref(id + 'Trigger'),
+          // Smaller than the default, so that a flat tire reads at a glance.
+          _tireMinSize: 0.62,
         } },
       ], children=[
         s.object('Look', children=[
           s.object('Hub', position=[0, wheelRadius, 0], children=[
             p.mesh('Rubber',
                    'Cylinder',
-                   { radius: wheelRadius, height: 0.28, segments: 20, bevel: 0.05, color: p.palette.tire, meshRotation: [0, 0, 90], squash: 0.3, squashBulge: 0.7 },
+                   { radius: wheelRadius, height: 0.28, segments: 20, bevel: 0.05, color: p.palette.tire, meshRotation: [0, 0, 90], squash: 0.45, squashBulge: 0.9 },
                    id=id + 'Mesh'),
             p.mesh('Rim', 'Cylinder', { radius: wheelRadius * 0.55, height: 0.3, segments: 12, bevel: 0.03, color: p.palette.rim, meshRotation: [0, 0, 90] }),
           ]),
@@ -146,10 +157,10 @@ local wheelRadius = 0.34;  // as the car models' wheels
         { type: 'Engine.BoxCollider', fields: { isTrigger: true, size: [1.0, 1.6, 1.0], center: [0, 0.8, 0] } },
         { type: 'Garage.TriggerEvent', fields: { m_triggerWithLayers: 1 } },
       ]),
-      s.object('Marker', id=id + 'Marker', position=[0.9, 0.04, 0], components=[
+      s.object('Marker', id=id + 'Marker', position=[0.9, 0.11, 0], components=[  // over a lane's floor
         { type: 'Engine.Disc', fields: {
           radius: 0.42,
-          thickness: 0.08,
+          thickness: 0.12,
           color: $.colors.marker,
           materials: [{ '$asset': 'GaugeShape' }],
         } },
@@ -160,10 +171,10 @@ local wheelRadius = 0.34;  // as the car models' wheels
           playOnAwake: false,
           loop: true,
           duration: 1,
-          rate: 5,
+          rate: 6,
           startLifetime: [0.5, 0.9],
           startSpeed: [0.4, 0.9],
-          startSize: [0.12, 0.22],
+          startSize: [0.18, 0.3],
           startColor: '#ffe26a',
           endColor: [1, 0.9, 0.4, 0],
           shape: 'Sphere',
@@ -176,11 +187,11 @@ local wheelRadius = 0.34;  // as the car models' wheels
           playOnAwake: false,
           loop: true,
           duration: 1.2,
-          rate: 4,
-          startLifetime: [0.6, 1],
-          startSpeed: [0.5, 0.9],
-          startSize: [0.18, 0.3],
-          endSize: 0.5,
+          rate: 7,
+          startLifetime: [0.7, 1.1],
+          startSpeed: [0.6, 1.1],
+          startSize: [0.26, 0.4],
+          endSize: 0.7,
           startColor: '#ffffffdd',
           endColor: [1, 1, 1, 0],
           gravity: -0.4,
@@ -194,7 +205,8 @@ local wheelRadius = 0.34;  // as the car models' wheels
   // requirement and its two serviceable wheels on the side characters work
   // on (the car's right, world +Z once parked). `m` is the car's model.
   carPieces(m, length)::
-    local x = m.width / 2 - 0.06;
+    // A little out of the body's side, where the squashed tread shows.
+    local x = m.width / 2 + 0.02;
     {
       components: [
         { type: 'Garage.TireInflatingCarSpec', fields: { _backTire: ref('backTire'), _frontTire: ref('frontTire') } },
@@ -213,8 +225,9 @@ local wheelRadius = 0.34;  // as the car models' wheels
       s.object('PumpHand', id=tool + 'Hand', position=[-0.42, 0.12, 0.18]),
       // Beside the deployed pump rather than on it, so it sounds from the first stroke.
       sound('PumpAir', tool + 'Air', 'PumpAir'),
+      // Set down by the right hand, beside the character rather than behind him as the camera sees it.
       $.pumpModel('PumpDeployed', id=tool, handleId=tool + 'Handle') + {
-        position: [0, 0, 0.5],
+        position: [-0.4, 0, 0.42],
         components: [
           { type: 'Garage.Tools.TireInflatingTool', fields: {
             _handTarget: ref(tool + 'Hand'),
@@ -227,8 +240,8 @@ local wheelRadius = 0.34;  // as the car models' wheels
         children+: [
           p.mesh('Hose',
                  'Tube',
-                 { points: [[0.06, 0.08, 0.02], [0.1, 0.06, 0.35], [0.05, 0.2, 0.7], [0, 0.28, 0.9]], tubeRadius: 0.035, segments: 10, color: $.colors.hose }),
-          s.object('Puff', id=tool + 'Puff', position=[0, 0.28, 0.9], components=[
+                 { points: [[0.06, 0.08, 0.02], [0.18, 0.05, 0.4], [0.34, 0.16, 0.8], [0.42, 0.26, 1.0]], tubeRadius: 0.035, segments: 10, color: $.colors.hose }),
+          s.object('Puff', id=tool + 'Puff', position=[0.42, 0.26, 1.0], components=[
             { type: 'Engine.ParticleSystem', fields: {
               materials: [{ '$asset': 'AirPuff' }],
               playOnAwake: false,

@@ -8,24 +8,26 @@ local j = import 'joystick.libsonnet';
 local p = import 'props.libsonnet';
 local s = import 'scene.libsonnet';
 local sc = import 'scenery.libsonnet';
-local t = import 'toolkit_sample.libsonnet';
 local ti = import 'tire_inflating.libsonnet';
+local t = import 'toolkit_sample.libsonnet';
 local w = import 'world.libsonnet';
 local c = p.palette;
 local ref(id) = { '$ref': id };
 
 local size = 40;
 // The lane's volume reaches over both pump benches and out to the seat.
-local laneVolume = { size: [15, 2, 13], center: [0.6, 1, 0.4] };
+local laneVolume = { size: [14, 2, 11], center: [0.4, 1, 0.8] };
+local service = ti.service();
 
 s.scene([
   t.input(),
   s.object('Vault', components=[
     { type: 'BriskTools.Vault.Vault', fields: { items: [{ '$asset': 'Money' }], formats: ['', 'K', 'M', 'B'] } },
   ]),
-  s.object('Camera', position=[0.4, 17, 14], components=[
+  // Low enough to see the serviced side of the parked car, its wheels and the pumps.
+  s.object('Camera', position=[0.3, 8.2, 12], components=[
     { type: 'Engine.Camera', fields: { fieldOfView: 50, clearMode: 'Skybox', farClip: 200 } },
-  ]) + { rotation: { euler: [52, 180, 0] } },
+  ]) + { rotation: { euler: [31, 180, 0] } },
   s.object('Sun', components=[
     { type: 'Engine.Light', fields: { color: '#fff4e0', intensity: 1.1, shadowStrength: 0.55 } },
   ]) + { rotation: { euler: [50, 150, 0] } },
@@ -35,7 +37,7 @@ s.scene([
     { type: 'Engine.NavMeshSurface', fields: { buildOnStart: true } },
   ], children=[
     p.box('Grass', [200, 0.2, 200], c.grass, position=[0, -0.1, 0], radius=0, castShadows=false),
-    p.box('Yard', [14, 0.04, 12], '#a9a398', position=[0, 0.02, 0.6], radius=0.02, castShadows=false),
+    p.box('Yard', [14, 0.04, 10], '#a9a398', position=[0, 0.02, 0.8], radius=0.02, castShadows=false),
   ]),
 
   // The road in, the tire lane and the road out, toward -X.
@@ -61,31 +63,27 @@ s.scene([
            'TireInflatingSample_Lane',
            type='Garage.MainLane',
            extra={
-             _characterToolBenches: [ref('pumpBench'), ref('pumpBenchB')],
+             _characterToolBenches: [ref(b) for b in service.lane('tireLane').benches],
              _displayTrafficLight: false,
            },
-           children=[
-             // On the near side, where the tires are pumped, clear of both wheels.
-             ti.pumpBench([3.9, 0, 4.8]) + { rotation: { euler: [0, 180, 0] } },
-             ti.pumpBench([-3.9, 0, 4.8], id='pumpBenchB') + { rotation: { euler: [0, 180, 0] } },
-           ]) + {
+           children=service.lane('tireLane').children) + {
       components: [
         if comp.type == 'Engine.BoxCollider' then comp { fields+: laneVolume } else comp
         for comp in super.components
       ],
     },
-  ] + [s.object('Props', children=ti.props(-0.5))]),
+  ] + [s.object('Props', children=ti.props(near=-6.8, far=-5.2))]),
   w.road('EndRoad', [[-12, 0], [-40, 0]]),
   w.zone('End', 'EndRoad', previous='Tires'),
 
   // The worker's seat by the lane's entry, off every walk between the
   // benches and the car, and the player beside it.
-  s.object('PumperSeat', id='pumperSeat', position=[6.6, 0, 2.2], children=[
+  s.object('PumperSeat', id='pumperSeat', position=[5.6, 0, 4.4], children=[
     p.mesh('Mat', 'Cylinder', { radius: 0.55, height: 0.03, segments: 20, color: c.roof }, [0, 0.03, 0], castShadows=false),
     p.box('Crate', [0.5, 0.5, 0.5], '#c98b5a', position=[0.75, 0.25, -0.35], radius=0.06),
   ]),
-  ti.worker('Pumper', 'pumper', [6.6, 0, 2.2], 'pumperSeat', 'tireLane', pumps=['pumpBench', 'pumpBenchB']),
-  ch.player(position=[6.4, 0, 5.2]) + { rotation: { euler: [0, -90, 0] } },
+  ti.worker('Pumper', 'pumper', [5.6, 0, 4.4], 'pumperSeat', 'tireLane', pumps=service.lane('tireLane').benches),
+  ch.player(position=[3.6, 0, 4.6]) + { rotation: { euler: [0, 180, 0] } },
   s.object('Sample', components=[
     {
       type: 'Garage.Samples.WashingSample',

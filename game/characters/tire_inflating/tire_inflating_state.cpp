@@ -12,7 +12,8 @@ namespace Garage::CharacterStates {
 
 void TireInflatingState::Describe(Engine::TypeBuilder<TireInflatingState>& type) {
     type.Name("Garage.CharacterStates.TireInflatingState").Base<BaseState>();
-    type.Field("_tool", &TireInflatingState::_tool).Field("_nbSpamTouchPerTire", &TireInflatingState::_nbSpamTouchPerTire);
+    type.Field("_tool", &TireInflatingState::_tool)
+        .Field("_nbSpamTouchPerTire", &TireInflatingState::_nbSpamTouchPerTire);
 }
 
 int TireInflatingState::HoldingHash() {

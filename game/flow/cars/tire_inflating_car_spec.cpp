@@ -87,7 +87,9 @@ Engine::Transform* TireInflatingCarSpec::TryGetOtherTire(const TriggerEvent* tri
 }
 
 CharacterController* TireInflatingCarSpec::PumpingCharacter(const TriggerEvent* trigger) const {
-    CharacterController* c = IsBack(trigger) ? _backCharacter.Get() : IsFront(trigger) ? _frontCharacter.Get() : nullptr;
+    CharacterController* c = IsBack(trigger)    ? _backCharacter.Get()
+                             : IsFront(trigger) ? _frontCharacter.Get()
+                                                : nullptr;
     auto* state = c ? dynamic_cast<CharacterStates::TireInflatingState*>(c->CurrentState()) : nullptr;
     // One who has put the pump down or gone to another wheel pumps this one no more.
     return state && state->IsLinkedToACar() && state->TireTrigger() == trigger ? c : nullptr;

@@ -35,7 +35,7 @@ struct TireInflatingSampleFixture : ::testing::Test {
     Garage::PlayerController* player = nullptr;
     Garage::BaseLane* lane = nullptr;
     Garage::TireInflatingStation* station = nullptr;
-    Garage::Tools::TireInflatingToolBench* pumpA = nullptr;  // the near bench, by the player
+    Garage::Tools::TireInflatingToolBench* pumpA = nullptr;  // at the lane's entry, by the player
     Garage::Tools::TireInflatingToolBench* pumpB = nullptr;
     std::vector<std::string> errors;
     Engine::Vector2 home{0};
@@ -67,7 +67,7 @@ struct TireInflatingSampleFixture : ::testing::Test {
         station = scenes.FindObjectOfType<Garage::TireInflatingStation>();
         std::vector<Garage::Tools::TireInflatingToolBench*> benches;
         scenes.FindObjectsOfType<Garage::Tools::TireInflatingToolBench>(benches);
-        for (auto* b : benches) (b->GetObject().Name() == "TireInflatingToolBench" && !pumpA ? pumpA : pumpB) = b;
+        for (auto* b : benches) (b->GetTransform().Position().x > 0 ? pumpA : pumpB) = b;
         ASSERT_TRUE(sample && pumper && player && lane && station && pumpA && pumpB);
         if (auto* stick = scenes.FindObjectOfType<BriskTools::VirtualJoysticks::VirtualJoystick>())
             home = stick->StartPosition();

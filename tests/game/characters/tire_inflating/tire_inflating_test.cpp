@@ -56,12 +56,15 @@ struct TireInflatingLane : GameTests::TireInflatingSampleFixture {
         ASSERT_TRUE(c.IsInState("TireInflatingState"));
     }
     Engine::Collider& BodyOf(CharacterController& c) const { return *c.GetComponent<Engine::Collider>(); }
-    bool Shown(Wheel* w) const { return w->Trigger()->GetObject().ActiveSelf() && w->Shape()->GetObject().ActiveSelf(); }
+    bool Shown(Wheel* w) const {
+        return w->Trigger()->GetObject().ActiveSelf() && w->Shape()->GetObject().ActiveSelf();
+    }
 };
 
 TEST_F(TireInflatingLane, ACarOffersItsFlatWheelsOnlyAtTheTireStation) {
     EXPECT_FALSE(Shown(spec->BackTire()));
-    EXPECT_EQ(spec->BackTire()->GetTransform().LocalScale().x, spec->BackTire()->_tireMinSize) << "a flat tire is small";
+    EXPECT_EQ(spec->BackTire()->GetTransform().LocalScale().x, spec->BackTire()->_tireMinSize)
+        << "a flat tire is small";
     EXPECT_EQ(spec->BackTire()->_skinMeshes[0]->GetBlendShapeWeight(0), 100) << "and squashed";
     Engine::Transform& body = car->BodyMeshRenderer()->GetTransform();
     EXPECT_NEAR(body.LocalPosition().y, -0.1f, 1e-4f) << "the car sits low";
@@ -78,9 +81,10 @@ TEST_F(TireInflatingLane, OnePumperToAWheelAndEachTireIsFilledOnce) {
     Park();
     // Not holding the pump, the worker's pumping does nothing and never calls back.
     int calls = 0;
-    pumper->StartSpamTouchInteraction(spec->BackTire()->Trigger(),
-                                      Engine::Callback<TriggerEvent*, float>::Bind(pumper, [&](TriggerEvent*, float) { ++calls; }),
-                                      Engine::Callback<TriggerEvent*>::Bind(pumper, [&](TriggerEvent*) { ++calls; }));
+    pumper->StartSpamTouchInteraction(
+        spec->BackTire()->Trigger(),
+        Engine::Callback<TriggerEvent*, float>::Bind(pumper, [&](TriggerEvent*, float) { ++calls; }),
+        Engine::Callback<TriggerEvent*>::Bind(pumper, [&](TriggerEvent*) { ++calls; }));
     spec->OnCharacterEnter(BodyOf(*pumper), *spec->BackTire()->Trigger());
     Frames(60);
     EXPECT_EQ(calls, 0);
