@@ -330,8 +330,8 @@ local tire = import 'tire_inflating.libsonnet';
           // A reference to the object takes its first state.
           fields: { currentState: { '$ref': statesId } },
         },
-      ] + states),
-      (if skins == null then $.model(look, motion) else $.skinnedModel(skins, motion)) + { children+: modelChildren },
+      ] + states + tire.pumpStates(id)),
+      (if skins == null then $.model(look, motion) else $.skinnedModel(skins, motion)) + { children+: modelChildren + tire.pumpKit(id) },
       s.object('Footsteps', id=steps, components=[
         { type: 'Engine.AudioSource' },
         { type: 'BriskTools.AudioManager.AudioObject', fields: { currentAudioData: { '$asset': footsteps } } },
@@ -365,14 +365,12 @@ local tire = import 'tire_inflating.libsonnet';
       // The capsule stands on the ground with the figure's feet.
       { type: 'Engine.CharacterMover', fields: { radius: 0.35, height: 1.7, center: [0, 0.85, 0] } },
       { type: 'Garage.CharacterMover', fields: { _audioObject: { '$ref': steps } } },
-    ], [{ type: 'Garage.CharacterStates.NoToolState' }] + extraStates
-       + tire.pumpStates(id), children=[
+    ], [{ type: 'Garage.CharacterStates.NoToolState' }] + extraStates, children=[
       g.interaction(id + 'ia', [0, 2.35, 0]) + { id: id + 'Interaction' },
       g.pressed(id + 'pr', [0, 2.35, 0]) + { id: id + 'Pressed' },
       g.bar(id + 'bar', [0.9, 1.6, 0]) + { id: id + 'Taps' },
       g.ring(id + 'ring', [0, 2.65, 0]) + { id: id + 'Ring' },
-    ] + children, speed=speed, modelChildren=modelChildren
-                                           + tire.pumpKit(id)),
+    ] + children, speed=speed, modelChildren=modelChildren),
 
   // A worker of type `controllerType` walking on the navigation mesh, who
   // rests at the seat `seat` and belongs to the lane `lane` (ids; the lane
@@ -406,29 +404,27 @@ local tire = import 'tire_inflating.libsonnet';
       { type: 'Engine.CapsuleCollider', fields: { isTrigger: true, radius: 0.35, height: 1.7, center: [0, 0.85, 0] } },
       { type: 'Engine.NavMeshAgent', fields: { speed: speed, angularSpeed: 720, acceleration: 20 } },
       { type: 'Garage.AIMover', fields: { _audioObject: { '$ref': steps } } },
-    ], [{ type: 'Garage.CharacterStates.NoToolWorkerState' }] + extraStates
-       + tire.pumpStates(id), children + (if skins == null then [] else [
-                                            s.object('CamTarget', id=id + 'CamTarget', position=[0, 1.2, 0]),
-                                            s.object('LevelUpFx', id=id + 'LevelUpFx', position=[0, 1, 0], components=[
-                                              { type: 'Engine.ParticleSystem', fields: {
-                                                materials: [{ '$asset': 'ZoneSparkle' }],
-                                                playOnAwake: false,
-                                                loop: false,
-                                                duration: 0.6,
-                                                rate: 0,
-                                                bursts: [{ time: 0, count: 30 }],
-                                                startLifetime: [0.5, 1],
-                                                startSpeed: [2, 4],
-                                                startSize: [0.15, 0.3],
-                                                startColor: '#ffe26a',
-                                                endColor: [1, 0.9, 0.4, 0],
-                                                gravity: 3,
-                                                shape: 'Box',
-                                                boxSize: [0.8, 1.6, 0.8],
-                                              } },
-                                            ]),
-                                          ]), speed=speed, modelChildren=modelChildren
-                                                                       + tire.pumpKit(id), skins=skins, motion=motion),
+    ], [{ type: 'Garage.CharacterStates.NoToolWorkerState' }] + extraStates, children + (if skins == null then [] else [
+                                                                                           s.object('CamTarget', id=id + 'CamTarget', position=[0, 1.2, 0]),
+                                                                                           s.object('LevelUpFx', id=id + 'LevelUpFx', position=[0, 1, 0], components=[
+                                                                                             { type: 'Engine.ParticleSystem', fields: {
+                                                                                               materials: [{ '$asset': 'ZoneSparkle' }],
+                                                                                               playOnAwake: false,
+                                                                                               loop: false,
+                                                                                               duration: 0.6,
+                                                                                               rate: 0,
+                                                                                               bursts: [{ time: 0, count: 30 }],
+                                                                                               startLifetime: [0.5, 1],
+                                                                                               startSpeed: [2, 4],
+                                                                                               startSize: [0.15, 0.3],
+                                                                                               startColor: '#ffe26a',
+                                                                                               endColor: [1, 0.9, 0.4, 0],
+                                                                                               gravity: 3,
+                                                                                               shape: 'Box',
+                                                                                               boxSize: [0.8, 1.6, 0.8],
+                                                                                             } },
+                                                                                           ]),
+                                                                                         ]), speed=speed, modelChildren=modelChildren, skins=skins, motion=motion),
 
   // The gate worker: he stands at `position`, inside the gate bench's
   // volume, and works the bench `bench` (an id) in the gate state for good.
