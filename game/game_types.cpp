@@ -45,6 +45,10 @@
 #include "game/characters/tire_change/tire_change_state.h"
 #include "game/characters/tire_change/tire_change_worker_controller.h"
 #include "game/characters/tire_change/tire_part_bench.h"
+#include "game/characters/tire_inflating/tire_inflating_state.h"
+#include "game/characters/tire_inflating/tire_inflating_tool.h"
+#include "game/characters/tire_inflating/tire_inflating_tool_bench.h"
+#include "game/characters/tire_inflating/tire_inflating_worker_controller.h"
 #include "game/characters/tools/ropes/rope.h"
 #include "game/characters/tools/ropes/rope_collider.h"
 #include "game/characters/tools/ropes/samples/rope_sample.h"
@@ -94,7 +98,9 @@
 #include "game/flow/cars/painting_car_spec.h"
 #include "game/flow/cars/repair_car_spec.h"
 #include "game/flow/cars/tire_change_car_spec.h"
+#include "game/flow/cars/tire_inflating_car_spec.h"
 #include "game/flow/cars/washing_car_spec.h"
+#include "game/flow/cars/wheel.h"
 #include "game/flow/lanes/base_lane.h"
 #include "game/flow/lanes/lane.h"
 #include "game/flow/lanes/main_lane.h"
@@ -113,6 +119,7 @@
 #include "game/flow/stations/repairing_station.h"
 #include "game/flow/stations/station.h"
 #include "game/flow/stations/tire_change_station.h"
+#include "game/flow/stations/tire_inflating_station.h"
 #include "game/flow/stations/washing_station.h"
 #include "game/flow/triggers/trigger_event.h"
 #include "game/flow/world/game_manager.h"
@@ -262,6 +269,14 @@ void RegisterGameTypes() {
     TypeRegistry::Register<RepairWorkerController>();
     TypeRegistry::Register<Samples::RepairSample>();
     TypeRegistry::Register<RepairTutoSequence>();
+    // Tire inflating: the wheels, the pump and the station.
+    TypeRegistry::Register<Wheel>();
+    TypeRegistry::Register<TireInflatingCarSpec>();
+    TypeRegistry::Register<TireInflatingStation>();
+    TypeRegistry::Register<Tools::TireInflatingTool>();
+    TypeRegistry::Register<CharacterStates::TireInflatingState>();
+    TypeRegistry::Register<Tools::TireInflatingToolBench>();
+    TypeRegistry::Register<TireInflatingWorkerController>();
     TypeRegistry::Register<Samples::CharactersSample>();
     // Tire change: the lift, the car's wheels, the drill at the wheel, the tire rack and its worker.
     TypeRegistry::Register<TireChangeCarSpec::STire>();

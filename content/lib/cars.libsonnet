@@ -190,7 +190,7 @@ local sound(name, data) = s.object(name, components=[
   // characters (closed, counter-clockwise seen from above, on the ground),
   // where its money is dropped and its four sounds. `modelType` is Model1
   // to Model4 (ModelVIP for the VIP car); `specs` are its requirements.
-  customer(name, kind, color, modelType, specs=[], speed=4, washing=true)::
+  customer(name, kind, color, modelType, specs=[], speed=4, washing=true, tireChange=false)::
     local m = models[kind];
     local length = m.profile[1][0] - m.profile[0][0] + 0.2;
     local halfW = m.width / 2 + 0.9;
@@ -207,117 +207,116 @@ local sound(name, data) = s.object(name, components=[
     ];
     local jetX = sideX + 0.15;
     local jetZ = endZ + 0.05;
+    // The near wheels are either pumped up or changed on a lift: no world
+    // has both services, so a model comes in one kind or the other.
+    local tires = if tireChange then tc.carPieces(m, length) else (import 'tire_inflating.libsonnet').carPieces(m, length);
     local painting = (import 'painting.libsonnet').carPieces(m, length, (import 'painting.libsonnet').nearestPaint(color));
     local bubble = (import 'painting.libsonnet').bubble();
     local fuelPieces = (import 'fuel.libsonnet').carPieces(m.width, length);
     local repairPieces = repair.carPieces(kind, m, length, color);
-    tc.withoutNearWheels($.model(name, kind, color, dirt=washing)) + {
+    $.model(name, kind, color, dirt=washing) + {
       id: 'car',
       components: [
-                    {
-                      type: 'Engine.BoxCollider',
-                      // Wide enough to touch a character standing on the walk round it.
-                      fields: { isTrigger: true, size: [m.width + 1.6, 1.4, length + 1.6], center: [0, 0.8, 0] },
-                    },
-                    {
-                      type: 'Garage.Car',
-                      fields: {
-                        _collider: { '$ref': 'car' },
-                        _playerSpline: { '$ref': 'walk' },
-                        _moneySpawnTarget: { '$ref': 'money' },
-                        _bodyMeshRenderer: { '$ref': 'body' },
-                        _audioObjectStarting: { '$ref': 'soundStart' },
-                        _audioObjectDriving: { '$ref': 'soundDrive' },
-                        _audioObjectStopping: { '$ref': 'soundStop' },
-                        _audioObjectWaiting: { '$ref': 'soundWait' },
-                        _bubble+: bubble.fields,
-                        ModelType: modelType,
-                      },
-                    },
-                    {
-                      type: 'Garage.CarSplineController',
-                      fields: { Speed: speed, Length: length, SmoothDuration: 0.5 },
-                    },
-                  ] + (if washing then [{
-                         type: 'Garage.WashingCarSpec',
-                         fields: {
-                           _waterJetSpline: { '$ref': 'jetPath' },
-                           _washingZone: [
-                             { Trigger: { '$ref': 'zone' + z }, VisualFoam: { '$ref': 'foam' + z } }
-                             for z in ['Left', 'Right', 'Front', 'Rear']
-                           ],
-                           _cleanColor: cleanColor,
-                           _washingTutorial: { '$ref': 'washTutorial' },
-                           _waterFX: { '$ref': 'waterFX' },
-                           _cleanFX: { '$ref': 'cleanFX' },
-                         },
-                       }] else []) + specs
-                  + painting.components
-                  + fuelPieces.components
-                  + repairPieces.components
-                  + tc.carPieces(m, length).components,
-      children+: (if washing then [
-                    s.object('WashZones', children=zones),
-                    s.object('JetPath', id='jetPath', position=[0, 0.9, 0], components=[
-                      { type: 'Engine.Spline', fields: { closed: true } },
-                    ], children=[
-                      s.object('J' + i, position=[[jetX, 0, jetZ], [-jetX, 0, jetZ], [-jetX, 0, -jetZ], [jetX, 0, -jetZ]][i])
-                      for i in std.range(0, 3)
-                    ]),
-                    // The gesture hint of the first wash, hidden until a station
-                    // shows it: a yellow arrowhead that runs round the walk with a
-                    // fading trail, the way the sponge is to go.
-                    s.object('WashTutorial', id='washTutorial', position=[halfW, 0.12, 0], components=[
-                      { type: 'Engine.SplineFollower', fields: {
-                        spline: { '$ref': 'walk' },
-                        speed: 3,
-                        endMode: 'Loop',
-                        playing: false,
-                        faceTravel: true,
-                      } },
-                      { type: 'Engine.TrailRenderer', fields: {
-                        time: 0.7,
-                        minVertexDistance: 0.08,
-                        startWidth: 0.32,
-                        endWidth: 0,
-                        color: '#ffd84dcc',
-                      } },
-                      { type: 'Garage.CarSplineTutorial', fields: {
-                        _spline: { '$ref': 'washTutorial' },
-                        _trail: { '$ref': 'washTutorial' },
-                        _arrow: { '$ref': 'washTutorialArrow' },
-                      } },
-                    ], children=[
-                      s.object('Arrow', id='washTutorialArrow', children=[
-                        p.mesh('Head',
-                               'Extrude',
-                               { outline: [[-0.32, -0.2], [0.32, -0.2], [0, 0.4]], depth: 0.08, color: '#ffd84d' },
-                               [0, 0.05, 0],
-                               rotation=[90, 0, 0],
-                               castShadows=false),
-                      ]),
-                    ]) + { active: false },
-                    s.object('WaterFX', id='waterFX', position=[0, 1.0, 0], components=[
-                      { type: 'Engine.ParticleSystem', fields: {
-                        duration: 0.6,
-                        loop: false,
-                        playOnAwake: false,
-                        rate: 40,
-                        startColor: '#9fd8ffcc',
-                        materials: [{ '$asset': 'Foam' }],
-                      } },
-                    ]),
-                    s.object('CleanFX', id='cleanFX', position=[0, 1.6, 0], components=[
-                      { type: 'Engine.ParticleSystem', fields: {
-                        duration: 0.5,
-                        loop: false,
-                        playOnAwake: false,
-                        rate: 30,
-                        startColor: '#fff6b0',
-                        materials: [{ '$asset': 'ZoneSparkle' }],
-                      } },
-                    ]),
-                  ] else []) + painting.children + [bubble.object] + fuelPieces.children + repairPieces.children + tc.carPieces(m, length).children + [
+        {
+          type: 'Engine.BoxCollider',
+          // Wide enough to touch a character standing on the walk round it.
+          fields: { isTrigger: true, size: [m.width + 1.6, 1.4, length + 1.6], center: [0, 0.8, 0] },
+        },
+        {
+          type: 'Garage.Car',
+          fields: {
+            _collider: { '$ref': 'car' },
+            _playerSpline: { '$ref': 'walk' },
+            _moneySpawnTarget: { '$ref': 'money' },
+            _bodyMeshRenderer: { '$ref': 'body' },
+            _audioObjectStarting: { '$ref': 'soundStart' },
+            _audioObjectDriving: { '$ref': 'soundDrive' },
+            _audioObjectStopping: { '$ref': 'soundStop' },
+            _audioObjectWaiting: { '$ref': 'soundWait' },
+            _bubble+: bubble.fields,
+            ModelType: modelType,
+          },
+        },
+        {
+          type: 'Garage.CarSplineController',
+          fields: { Speed: speed, Length: length, SmoothDuration: 0.5 },
+        },
+      ] + (if washing then [{
+             type: 'Garage.WashingCarSpec',
+             fields: {
+               _waterJetSpline: { '$ref': 'jetPath' },
+               _washingZone: [
+                 { Trigger: { '$ref': 'zone' + z }, VisualFoam: { '$ref': 'foam' + z } }
+                 for z in ['Left', 'Right', 'Front', 'Rear']
+               ],
+               _cleanColor: cleanColor,
+               _washingTutorial: { '$ref': 'washTutorial' },
+               _waterFX: { '$ref': 'waterFX' },
+               _cleanFX: { '$ref': 'cleanFX' },
+             },
+           }] else []) + tires.components + specs + painting.components + fuelPieces.components + repairPieces.components,
+      children+: tires.children + (if washing then [
+                                     s.object('WashZones', children=zones),
+                                     s.object('JetPath', id='jetPath', position=[0, 0.9, 0], components=[
+                                       { type: 'Engine.Spline', fields: { closed: true } },
+                                     ], children=[
+                                       s.object('J' + i, position=[[jetX, 0, jetZ], [-jetX, 0, jetZ], [-jetX, 0, -jetZ], [jetX, 0, -jetZ]][i])
+                                       for i in std.range(0, 3)
+                                     ]),
+                                     // The gesture hint of the first wash, hidden until a station
+                                     // shows it: a yellow arrowhead that runs round the walk with a
+                                     // fading trail, the way the sponge is to go.
+                                     s.object('WashTutorial', id='washTutorial', position=[halfW, 0.12, 0], components=[
+                                       { type: 'Engine.SplineFollower', fields: {
+                                         spline: { '$ref': 'walk' },
+                                         speed: 3,
+                                         endMode: 'Loop',
+                                         playing: false,
+                                         faceTravel: true,
+                                       } },
+                                       { type: 'Engine.TrailRenderer', fields: {
+                                         time: 0.7,
+                                         minVertexDistance: 0.08,
+                                         startWidth: 0.32,
+                                         endWidth: 0,
+                                         color: '#ffd84dcc',
+                                       } },
+                                       { type: 'Garage.CarSplineTutorial', fields: {
+                                         _spline: { '$ref': 'washTutorial' },
+                                         _trail: { '$ref': 'washTutorial' },
+                                         _arrow: { '$ref': 'washTutorialArrow' },
+                                       } },
+                                     ], children=[
+                                       s.object('Arrow', id='washTutorialArrow', children=[
+                                         p.mesh('Head',
+                                                'Extrude',
+                                                { outline: [[-0.32, -0.2], [0.32, -0.2], [0, 0.4]], depth: 0.08, color: '#ffd84d' },
+                                                [0, 0.05, 0],
+                                                rotation=[90, 0, 0],
+                                                castShadows=false),
+                                       ]),
+                                     ]) + { active: false },
+                                     s.object('WaterFX', id='waterFX', position=[0, 1.0, 0], components=[
+                                       { type: 'Engine.ParticleSystem', fields: {
+                                         duration: 0.6,
+                                         loop: false,
+                                         playOnAwake: false,
+                                         rate: 40,
+                                         startColor: '#9fd8ffcc',
+                                         materials: [{ '$asset': 'Foam' }],
+                                       } },
+                                     ]),
+                                     s.object('CleanFX', id='cleanFX', position=[0, 1.6, 0], components=[
+                                       { type: 'Engine.ParticleSystem', fields: {
+                                         duration: 0.5,
+                                         loop: false,
+                                         playOnAwake: false,
+                                         rate: 30,
+                                         startColor: '#fff6b0',
+                                         materials: [{ '$asset': 'ZoneSparkle' }],
+                                       } },
+                                     ]),
+                                   ] else []) + painting.children + [bubble.object] + fuelPieces.children + repairPieces.children + [
         s.object('Walk', id='walk', components=[{ type: 'Engine.Spline', fields: { closed: true } }], children=[
           // A rounded rectangle, counter-clockwise seen from above; the cut
           // corners keep the curve from bulging out past them.
@@ -361,49 +360,50 @@ local sound(name, data) = s.object(name, components=[
         } },
       ] + (if dirt then [
              { type: 'Engine.PaintableTexture', fields: { clearColor: dirtColor } },
+           ] else []), children=[
+        // The glass and the trim ride on the body, so that they lean and rock with it.
+        s.object('Windows', children=[
+                                      s.object('Side' + i, components=[
+                                        { type: 'Engine.MeshRenderer', fields: { materials: glassMaterial, castShadows: false } },
+                                        { type: 'Engine.ProceduralMesh', fields: {
+                                          shape: 'Extrude',
+                                          outline: m.windows[i],
+                                          depth: w + 0.02,
+                                          bevel: 0.02,
+                                          color: '#ffffff',
+                                          meshRotation: [0, -90, 0],
+                                        } },
+                                      ])
+                                      for i in std.range(0, std.length(m.windows) - 1)
+                                    ] + [pane('Windscreen', m.windscreen[0], m.windscreen[1], w)]
+                                    + (if m.rearScreen != null then [pane('RearScreen', m.rearScreen[0], m.rearScreen[1], w)] else [])),
+        p.box('BumperFront', [w + 0.04, 0.2, 0.16], trim, position=[0, 0.4, front + 0.02], radius=0.07),
+        p.box('BumperRear', [w + 0.04, 0.2, 0.16], trim, position=[0, 0.4, rear - 0.02], radius=0.07),
+        p.box('HeadlightL',
+              [0.3, 0.14, 0.06],
+              p.palette.lampLight,
+              position=[-w / 2 + 0.3, 0.62, front + 0.02],
+              radius=0.04),
+        p.box('HeadlightR',
+              [0.3, 0.14, 0.06],
+              p.palette.lampLight,
+              position=[w / 2 - 0.3, 0.62, front + 0.02],
+              radius=0.04),
+        p.box('TaillightL',
+              [0.28, 0.12, 0.06],
+              '#e2453c',
+              position=[-w / 2 + 0.28, 0.64, rear - 0.02],
+              radius=0.04),
+        p.box('TaillightR',
+              [0.28, 0.12, 0.06],
+              '#e2453c',
+              position=[w / 2 - 0.28, 0.64, rear - 0.02],
+              radius=0.04),
+      ] + (if kind == 'Pickup' then [
+             p.box('Bed', [w - 0.24, 0.04, 1.5], '#4a4f5c', position=[0, 0.96, -1.05], radius=0.02),
            ] else [])),
-      s.object('Windows', children=[
-                                    s.object('Side' + i, components=[
-                                      { type: 'Engine.MeshRenderer', fields: { materials: glassMaterial, castShadows: false } },
-                                      { type: 'Engine.ProceduralMesh', fields: {
-                                        shape: 'Extrude',
-                                        outline: m.windows[i],
-                                        depth: w + 0.02,
-                                        bevel: 0.02,
-                                        color: '#ffffff',
-                                        meshRotation: [0, -90, 0],
-                                      } },
-                                    ])
-                                    for i in std.range(0, std.length(m.windows) - 1)
-                                  ] + [pane('Windscreen', m.windscreen[0], m.windscreen[1], w)]
-                                  + (if m.rearScreen != null then [pane('RearScreen', m.rearScreen[0], m.rearScreen[1], w)] else [])),
-      p.box('BumperFront', [w + 0.04, 0.2, 0.16], trim, position=[0, 0.4, front + 0.02], radius=0.07),
-      p.box('BumperRear', [w + 0.04, 0.2, 0.16], trim, position=[0, 0.4, rear - 0.02], radius=0.07),
-      p.box('HeadlightL',
-            [0.3, 0.14, 0.06],
-            p.palette.lampLight,
-            position=[-w / 2 + 0.3, 0.62, front + 0.02],
-            radius=0.04),
-      p.box('HeadlightR',
-            [0.3, 0.14, 0.06],
-            p.palette.lampLight,
-            position=[w / 2 - 0.3, 0.62, front + 0.02],
-            radius=0.04),
-      p.box('TaillightL',
-            [0.28, 0.12, 0.06],
-            '#e2453c',
-            position=[-w / 2 + 0.28, 0.64, rear - 0.02],
-            radius=0.04),
-      p.box('TaillightR',
-            [0.28, 0.12, 0.06],
-            '#e2453c',
-            position=[w / 2 - 0.28, 0.64, rear - 0.02],
-            radius=0.04),
+      // The wheels on the car's right are the tire service's (tire_inflating.libsonnet).
       wheel('WheelFL', -halfWheels, m.wheelbase[1]),
-      wheel('WheelFR', halfWheels, m.wheelbase[1]),
       wheel('WheelRL', -halfWheels, m.wheelbase[0]),
-      wheel('WheelRR', halfWheels, m.wheelbase[0]),
-    ] + (if kind == 'Pickup' then [
-           p.box('Bed', [w - 0.24, 0.04, 1.5], '#4a4f5c', position=[0, 0.96, -1.05], radius=0.02),
-         ] else [])),
+    ]),
 }

@@ -10,6 +10,7 @@ local p = import 'props.libsonnet';
 local repair = import 'repair.libsonnet';
 local s = import 'scene.libsonnet';
 local tc = import 'tire_change.libsonnet';
+local tire = import 'tire_inflating.libsonnet';
 
 {
   looks:: {
@@ -49,6 +50,9 @@ local tc = import 'tire_change.libsonnet';
           { name: 'SpeedBonusRatio', type: 'Float' },
           // The gate worker's pull on the barrier's lever.
           { name: 'Gate', type: 'Trigger' },
+          // Bent over a tire pump, and each push on its handle.
+          { name: 'Pumping', type: 'Bool' },
+          { name: 'Pump', type: 'Bool' },
         ],
         clips: [
           {
@@ -78,24 +82,61 @@ local tc = import 'tire_change.libsonnet';
               { path: f, channel: 'Rotation', x: { keys: [{ time: 0, value: 9 }, { time: stride, value: 9 }] } },
             ] for f in figures]),
           },
+          $.pumpClip('Pumping', figures, -55, 0),
+          $.pumpClip('Stroke', figures, -22, -0.1),
         ],
         states: [
           {
             name: 'Idle',
             clip: 'Idle',
-            transitions: [{ to: 'Run', duration: 0.12, conditions: [{ parameter: 'Run', mode: 'If' }] }],
+            transitions: [
+              { to: 'Pumping', duration: 0.1, conditions: [{ parameter: 'Pumping', mode: 'If' }] },
+              { to: 'Run', duration: 0.12, conditions: [{ parameter: 'Run', mode: 'If' }] },
+            ],
+          },
+          {
+            name: 'Pumping',
+            clip: 'Pumping',
+            transitions: [
+              { to: 'Stroke', duration: 0.05, conditions: [{ parameter: 'Pump', mode: 'If' }] },
+              { to: 'Idle', duration: 0.15, conditions: [{ parameter: 'Pumping', mode: 'IfNot' }] },
+            ],
+          },
+          {
+            name: 'Stroke',
+            clip: 'Stroke',
+            transitions: [
+              { to: 'Pumping', duration: 0.08, conditions: [{ parameter: 'Pump', mode: 'IfNot' }] },
+              { to: 'Idle', duration: 0.15, conditions: [{ parameter: 'Pumping', mode: 'IfNot' }] },
+            ],
           },
           {
             name: 'Run',
             clip: 'Run',
             speed: 1.15,
             speedParameter: 'RunSpeed',
-            transitions: [{ to: 'Idle', duration: 0.18, conditions: [{ parameter: 'Run', mode: 'IfNot' }] }],
+            transitions: [
+              { to: 'Pumping', duration: 0.1, conditions: [{ parameter: 'Pumping', mode: 'If' }] },
+              { to: 'Idle', duration: 0.18, conditions: [{ parameter: 'Run', mode: 'IfNot' }] },
+            ],
           },
         ],
         defaultState: 'Idle',
       },
     },
+
+  // A held pose over a tire pump: both arms `arms` degrees forward on its
+  // handle, the body bent over it and `drop` lower.
+  pumpClip(name, figures, arms, drop):: {
+    name: name,
+    length: 0.2,
+    curves: std.flattenArrays([[
+      { path: f + '/ArmL', channel: 'Rotation', x: { keys: [{ time: 0, value: arms }, { time: 0.2, value: arms }] } },
+      { path: f + '/ArmR', channel: 'Rotation', x: { keys: [{ time: 0, value: arms }, { time: 0.2, value: arms }] } },
+      { path: f, channel: 'Rotation', x: { keys: [{ time: 0, value: 16 }, { time: 0.2, value: 16 }] } },
+      { path: f, channel: 'Position', y: { keys: [{ time: 0, value: drop }, { time: 0.2, value: drop }] } },
+    ] for f in figures]),
+  },
 
   // The visible figure facing +Z, about 1.7 tall, its feet at the object's
   // origin. Arms and legs hang from pivots at the shoulders and hips.
@@ -292,8 +333,8 @@ local tc = import 'tire_change.libsonnet';
           // A reference to the object takes its first state.
           fields: { currentState: { '$ref': statesId } },
         },
-      ] + states + fu.fuelStates(id) + [repair.state(id)] + tc.tireStates(id)),
-      (if skins == null then $.model(look, motion) else $.skinnedModel(skins, motion)) + { children+: modelChildren + fu.fuelKit(id) + repair.hands(id) + tc.tireKit(id) },
+      ] + states + fu.fuelStates(id) + [repair.state(id)] + tc.tireStates(id) + tire.pumpStates(id)),
+      (if skins == null then $.model(look, motion) else $.skinnedModel(skins, motion)) + { children+: modelChildren + fu.fuelKit(id) + repair.hands(id) + tc.tireKit(id) + tire.pumpKit(id) },
       s.object('Footsteps', id=steps, components=[
         { type: 'Engine.AudioSource' },
         { type: 'BriskTools.AudioManager.AudioObject', fields: { currentAudioData: { '$asset': footsteps } } },

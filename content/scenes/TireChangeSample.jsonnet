@@ -88,7 +88,7 @@ s.scene([
     {
       type: 'Garage.Samples.TireChangeSample',
       fields: {
-        _carTemplate: { '$template': 'CarSedan' },
+        _carTemplate: { '$template': 'CarSedanOnLift' },
         _requests: [{ '$asset': 'TireChangeFront' }, { '$asset': 'TireChangeRear' }],
         _zones: [ref('Start'), ref('TireChange'), ref('End')],
       },

@@ -568,7 +568,9 @@ void ProceduralMesh::Describe(TypeBuilder<ProceduralMesh>& type) {
         .Field("points", &ProceduralMesh::points)
         .Field("closed", &ProceduralMesh::closed)
         .Field("meshRotation", &ProceduralMesh::meshRotation)
-        .Field("meshOffset", &ProceduralMesh::meshOffset);
+        .Field("meshOffset", &ProceduralMesh::meshOffset)
+        .Field("squash", &ProceduralMesh::squash)
+        .Field("squashBulge", &ProceduralMesh::squashBulge);
     type.Method("Rebuild", &ProceduralMesh::Rebuild);
 }
 
@@ -604,6 +606,10 @@ std::string ProceduralMesh::Key() const {
     AppendBytes(key, color_);
     AppendBytes(key, meshRotation);
     AppendBytes(key, meshOffset);
+    if (squash > 0) {
+        AppendBytes(key, squash);
+        AppendBytes(key, squashBulge);
+    }
     switch (shape_) {
         case ProceduralShape::Box:
             AppendBytes(key, size);
@@ -662,6 +668,7 @@ void ProceduralMesh::Build(Mesh& m) const {
         for (Vector3& n : m.normals) n = q * n;
         m.MarkChanged();
     }
+    if (squash > 0) AddSquashShape(m, "Squash", squash, squashBulge);
     Tint(m, color_);
 }
 

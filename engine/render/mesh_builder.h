@@ -116,6 +116,10 @@ public:
     bool closed = false;
     Vector3 meshRotation{0, 0, 0};
     Vector3 meshOffset{0, 0, 0};
+    /// Above 0: a blend shape 0 that flattens that fraction of the placed
+    /// shape's bottom, pushed out by squashBulge (see AddSquashShape).
+    float squash = 0;
+    float squashBulge = 0.5f;
 
 protected:
     void OnCreated() override;

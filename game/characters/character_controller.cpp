@@ -12,6 +12,7 @@
 #include "game/characters/states/gate_state.h"
 #include "game/characters/states/no_tool_state.h"
 #include "game/characters/tire_change/tire_change_state.h"
+#include "game/characters/tire_inflating/tire_inflating_state.h"
 #include "game/characters/washing/sponge_state.h"
 #include "game/characters/washing/water_jet_state.h"
 #include "game/flow/cars/car.h"
@@ -75,6 +76,7 @@ void CharacterController::Start() {
     _paintGunState = GetState<CharacterStates::PaintGunState>();
     _fuelState = GetState<CharacterStates::FuelState>();
     _repairState = GetState<CharacterStates::RepairState>();
+    _tireInflatingState = GetState<CharacterStates::TireInflatingState>();
     _gateState = GetState<CharacterStates::GateState>();
     _tireChangeState = GetState<CharacterStates::TireChangeState>();
     _defaultSpeed = _currentSpeed = _speed;
@@ -99,6 +101,9 @@ CharacterStates::FuelState* CharacterController::FuelState() const {
 }
 CharacterStates::RepairState* CharacterController::RepairState() const {
     return _repairState ? _repairState.Get() : GetState<CharacterStates::RepairState>();
+}
+CharacterStates::TireInflatingState* CharacterController::TireInflatingState() const {
+    return _tireInflatingState.Get();
 }
 CharacterStates::GateState* CharacterController::GateState() const {
     return _gateState.Get();
@@ -179,6 +184,15 @@ void CharacterController::SwitchCarPart(Tools::CarPart*) {
     SetState("RepairState");
     _currentToolBench = nullptr;
     if (_previousToolBench) OnStopTool.Invoke(_previousToolBench.Get());
+}
+
+void CharacterController::LinkToTire(Car& car, TriggerEvent& tireTrigger) {
+    if (auto* state = dynamic_cast<CharacterStates::TireInflatingState*>(CurrentState()))
+        state->LinkToTire(car, tireTrigger);
+}
+
+void CharacterController::UnlinkToTire() {
+    if (auto* state = dynamic_cast<CharacterStates::TireInflatingState*>(CurrentState())) state->UnlinkToTire();
 }
 
 void CharacterController::NoTool(bool) {

@@ -39,6 +39,7 @@ class WaterJetState;
 class PaintGunState;
 class FuelState;
 class RepairState;
+class TireInflatingState;
 class GateState;
 class TireChangeState;
 }  // namespace CharacterStates
@@ -104,6 +105,10 @@ public:
     void LinkFuelTank(Car& car);
     /// Enters the repair state to carry a car part, giving up the bench tool.
     void SwitchCarPart(Tools::CarPart* part);
+    /// In the tire pump state only: stands at the wheel of tireTrigger and pumps it.
+    void LinkToTire(Car& car, TriggerEvent& tireTrigger);
+    /// In the tire pump state only: lets go of the wheel.
+    void UnlinkToTire();
 
     CharacterStates::BaseState* CurrentState() const;
     CharacterStates::BaseState* PreviousState() const;
@@ -122,6 +127,7 @@ public:
     CharacterStates::PaintGunState* PaintGunState() const;
     CharacterStates::FuelState* FuelState() const;
     CharacterStates::RepairState* RepairState() const;
+    CharacterStates::TireInflatingState* TireInflatingState() const;
     CharacterStates::GateState* GateState() const;
     CharacterStates::TireChangeState* TireChangeState() const;
     /// The current state is of that short type name.
@@ -185,6 +191,7 @@ protected:
     Engine::Ref<CharacterStates::PaintGunState> _paintGunState;
     Engine::Ref<CharacterStates::FuelState> _fuelState;
     Engine::Ref<CharacterStates::RepairState> _repairState;
+    Engine::Ref<CharacterStates::TireInflatingState> _tireInflatingState;
     Engine::Ref<CharacterStates::GateState> _gateState;
     Engine::Ref<CharacterStates::TireChangeState> _tireChangeState;
     std::vector<CharacterStates::BaseState*> _allStates;

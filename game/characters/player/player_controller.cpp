@@ -11,6 +11,7 @@
 #include "game/characters/fuel/fuel_state.h"
 #include "game/characters/movers/character_mover.h"
 #include "game/characters/states/base_state.h"
+#include "game/characters/tire_inflating/tire_inflating_state.h"
 #include "game/economy/vault/vault.h"
 #include "game/flow/cars/car.h"
 #include "game/flow/lanes/lane.h"
@@ -427,7 +428,10 @@ void PlayerController::StartSpamTouchInteraction(TriggerEvent* triggerEvent,
                                                  Engine::Callback<TriggerEvent*> onEnd) {
     if (!IsInState(kTireInflatingState)) return;
     if (auto* bar = _spamInteractionUI.Get()) bar->SetActive(true);
-    _currentSpamTouch = SpamTouch(triggerEvent, std::move(onUpdate), std::move(onEnd), kDefaultSpamTouches, 0);
+    // The taps a tire needs are the pump state's.
+    const CharacterStates::TireInflatingState* pump = TireInflatingState();
+    const int max = pump ? std::max(1, pump->NbSpamTouchPerTire()) : kDefaultSpamTouches;
+    _currentSpamTouch = SpamTouch(triggerEvent, std::move(onUpdate), std::move(onEnd), max, 0);
     auto& touches = BriskTools::TouchInput::TouchInputHandler::TOUCH_MANAGER();
     touches.OnTouchDown.Remove(this, &PlayerController::OnSpamTouchDown);  // one game at a time
     touches.OnTouchDown.Add(this, &PlayerController::OnSpamTouchDown);
@@ -440,6 +444,7 @@ void PlayerController::OnSpamTouchDown(const BriskTools::TouchInput::FingerTouch
     const float ratio = static_cast<float>(_currentSpamTouch.Counter) / static_cast<float>(_currentSpamTouch.Max);
     if (auto* bar = _spamInteractionUI.Get()) bar->UpdateValue(ratio, true);
     LightHaptic();
+    if (CharacterStates::TireInflatingState* pump = TireInflatingState()) pump->OnPump();
     if (_currentSpamTouch.Counter < _currentSpamTouch.Max) {
         _currentSpamTouch.OnUpdate(_currentSpamTouch.TriggerEvent.Get(), ratio);
         return;

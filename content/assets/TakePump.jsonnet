@@ -1,0 +1,2 @@
+// The TakePump sound effect.
+(import 'audio.libsonnet').sound('ClunkSound', volume=0.7)
