@@ -6,6 +6,8 @@
 // clean, so the washing station hands each on as it parks.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -46,10 +48,15 @@ struct MeadowTest : FlowFixture {
     void Load() {
         Restart();
         deleted = servedAtStation = 0;
-        auto* request = Engine::ContentLibrary::Get().Load<Garage::CarData>("CarRequest");
-        ASSERT_NE(request, nullptr);
-        Engine::ReadContext ctx;
-        ASSERT_TRUE(Engine::ReadFields(request->Type(), request, Json{{"_isDirty", false}}, ctx));
+        // Every request the world's spawner draws from comes clean.
+        const std::vector<std::string> requests = Requests();
+        ASSERT_FALSE(requests.empty());
+        for (const std::string& name : requests) {
+            auto* request = Engine::ContentLibrary::Get().Load<Garage::CarData>(name);
+            ASSERT_NE(request, nullptr) << name;
+            Engine::ReadContext ctx;
+            ASSERT_TRUE(Engine::ReadFields(request->Type(), request, Json{{"_isDirty", false}}, ctx));
+        }
         // The world comes up as it does in the game: booted, then loaded
         // by the game manager behind the cover.
         BriskTools::Core::DesignPatterns::OnBeforeSceneLoad();
@@ -61,6 +68,21 @@ struct MeadowTest : FlowFixture {
         cars.CarDeleted.Add(&cars, [this](Garage::Car&) { ++deleted; });
         for (const char* lane : {"WashingStationTopLane", "WashingStationMainLane", "WashingStationBottomLane"})
             Find<Garage::BaseLane>(lane)._carFinishedEvent.Add(&cars, [this](Garage::Car&) { ++servedAtStation; });
+    }
+    /// The request assets that the baked Meadow scene's spawner lists.
+    static std::vector<std::string> Requests() {
+        std::vector<std::string> names;
+        std::ifstream file(std::string(GARAGE_CONTENT_DIR) + "/scenes/Meadow.json");
+        const Json scene = Json::parse(file, nullptr, false);
+        std::function<void(const Json&)> walk = [&](const Json& o) {
+            for (const Json& c : o.value("components", Json::array()))
+                if (c.value("type", "") == "Garage.StationsManager")
+                    for (const Json& r : c["fields"]["_carDataRefs"]) names.push_back(r["$asset"]);
+            for (const Json& child : o.value("children", Json::array())) walk(child);
+        };
+        if (scene.is_object())
+            for (const Json& o : scene["objects"]) walk(o);
+        return names;
     }
     static Garage::WorldLevel* World() {
         auto* game = Garage::GameManager::Existing();
