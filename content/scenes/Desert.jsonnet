@@ -3,8 +3,8 @@
 // repair, tire change and painting stations and drive on at -X.
 local ch = import 'characters.libsonnet';
 local l = import 'lanes.libsonnet';
-local sa = import 'service_area.libsonnet';
 local sc = import 'scenery.libsonnet';
+local sa = import 'service_area.libsonnet';
 local wa = import 'washing.libsonnet';
 
 local workerSkins(id) = ch.workerSkins(id, ch.meadowWorkerLooks(), overview=ch.meadowWorkerIcons);

@@ -7,8 +7,8 @@
 #include "engine/scene/transform.h"
 #include "game/economy/ftue/ftue_manager.h"
 #include "game/flow/world/game_manager.h"
-#include "tests/playtest/goals.h"
 #include "game/flow/world/world_level.h"
+#include "tests/playtest/goals.h"
 #include "ui/screens/utils/menu_button.h"
 #include "ui/screens/worlds/worlds_menu.h"
 
