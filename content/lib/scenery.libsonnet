@@ -390,11 +390,17 @@ local c = p.palette;
       for i in std.range(0, std.floor(span / 19))
     ] + [
       $.fence('Fence', [(x0 + 20) / 2, 0, 16.8], span - 4, color='#c9a063'),
+      // By the gate, in the first view of the world.
+      $.cactus('GateCactusA', [3.5, 0, 12.6], 2.6),
+      $.cactus('GateCactusB', [15.5, 0, 11.5], 2.1),
+      $.barrel('GateBarrelA', [6.2, 0, 9.6], 0.42),
+      $.barrel('GateBarrelB', [9.4, 0, 10.8], 0.34),
+      $.boulder('GateRock', [11.8, 0, 13.2], 0.7),
+      $.tumbleweed('GateWeed', [0.8, 0, 9.8], 0.38),
       // Far off, both ways: more cacti and rocks on the open sand.
-      $.grove('Far', [0, 0, 0], [
-        ['rock', -60 + i * 9, -36 - (i * 7 % 5) * 2, 0.8 + (i % 3) * 0.4]
-        for i in std.range(0, std.floor((span + 90) / 9))
-      ], theme),
+    ] + [
+      $.boulder('RockBack' + i, [west - 16 + i * 9, 0, -36 - (i * 7 % 5) * 2], 0.8 + (i % 3) * 0.4)
+      for i in std.range(0, std.floor((span + 90) / 9))
     ] + [
       $.cactus('CactusBack' + i, [west - 30 + i * 7.3, 0, -40 - (i * 3 % 4) * 3], 3 + (i % 3) * 0.8)
       for i in std.range(0, std.floor((span + 80) / 7.3))

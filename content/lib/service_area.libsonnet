@@ -48,10 +48,11 @@ local ref(id) = { '$ref': id };
 
   // A station of a world: `id` its object's name (ending in "Station"),
   // `name` its display name, `service` what it does (null: cars pass
-  // through), `props` what marks it. `workers`, when set, makes its worker
+  // through), `props` what marks it, `objects` more root objects it brings
+  // (its tutorial, say). `workers`, when set, makes its worker
   // zone and its workers: { zone its id, make(laneId) the "Workers" child
   // of a lane, ids(lanes) the workers in hiring order, flow }.
-  station(id, name, service=null, props=[], looks=null, workers=null, account=null, assets=null, flow=null, deluxeBonus=4):: {
+  station(id, name, service=null, props=[], looks=null, workers=null, account=null, assets=null, flow=null, deluxeBonus=4, objects=[]):: {
     assert std.endsWith(id, 'Station') : id + ': a station name ends in "Station"',
     id: id,
     name: name,
@@ -63,6 +64,7 @@ local ref(id) = { '$ref': id };
     assets: assets,
     flow: flow,
     deluxeBonus: deluxeBonus,
+    objects: objects,
   },
 
   // The washers of a washing station: one a lane, resting at the exit end
@@ -134,6 +136,12 @@ local ref(id) = { '$ref': id };
     local firstWorkerZone = workerZoneOf(first);
     local endX = $.endX(n);
     local gateExit = $.gateX - w.laneLength / 2;
+    // What the services beyond washing give the player.
+    local kits = [
+      { states: [], kit: [], children: [], fields: {} } + st.service.player('player')
+      for st in world.stations
+      if st.service != null && std.objectHasAll(st.service, 'player')
+    ];
 
     local makeStation(i) =
       local st = world.stations[i];
@@ -346,14 +354,17 @@ local ref(id) = { '$ref': id };
         { type: 'Engine.NavMeshSurface', fields: { buildOnStart: true } },
       ]),
       // The player: he starts on the verge by the gate, in no lane, and walks
-      // with the stick; he carries the washing kit.
+      // with the stick; he carries the washing kit, and what every other
+      // service of the world gives him (its `player(id)`: states, kit,
+      // children and controller fields).
       ch.player(position=[$.gateX, 0, 5],
-                extraStates=wa.washingStates('player', 'playerFollower'),
-                controllerFields={ _painter: ref('playerBrush') },
-                modelChildren=wa.washingKit('player'),
-                children=wa.followers('playerFollower')) + { rotation: { euler: [0, 180, 0] } },
+                extraStates=wa.washingStates('player', 'playerFollower') + std.flattenArrays([k.states for k in kits]),
+                controllerFields={ _painter: ref('playerBrush') } + std.foldl(function(a, k) a + k.fields, kits, {}),
+                modelChildren=wa.washingKit('player') + std.flattenArrays([k.kit for k in kits]),
+                children=wa.followers('playerFollower') + std.flattenArrays([k.children for k in kits]))
+      + { rotation: { euler: [0, 180, 0] } },
       ui.canvas('Controls', sortingOrder=5, children=[j.default(id='joystick')]),
-    ] + world.scenery),
+    ] + std.flattenArrays([st.objects for st in world.stations]) + world.scenery),
 
   // The zone that opens the worlds screen: a round pad with a globe, under
   // a padlock until the world's flows are all done. Its trigger takes the
