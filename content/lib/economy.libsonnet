@@ -7,9 +7,9 @@
 // The pacing: the first station is bought from two gate fees; early on
 // something is for sale every half minute or so. A later station goes on
 // sale once the one before it has its three lanes, and costs, all levels
-// together, about what the world earns in three minutes by then: the
+// together, about what the world earns in two minutes by then: the
 // world's income grows with each lane bought, as every car pays at each
-// open lane it crosses.
+// open lane it crosses. The washing station is the long first lesson.
 // Revenue formulas are of the lane's level, from level 0 on.
 local w = import 'world.libsonnet';
 local z = import 'zones.libsonnet';
@@ -33,9 +33,9 @@ local station(price, top, bottom, revenue, main, topLevels, bottomLevels, worker
       firstCarPay: 8,
       stations: {
         FirstStation: station(15, 70, 140, '8 + Level * (Level + 3)', [50, 120, 260], [90, 200, 380], [150, 300, 480], [40, 90, 160, 240, 340, 460]),
-        PaintingStation: station(120, 100, 160, '10 + Level * (Level + 4)', [50, 110, 190], [70, 130, 220], [90, 160, 260]),
-        TireInflatingStation: station(200, 170, 260, '12 + Level * (Level + 5)', [90, 180, 300], [110, 210, 340], [140, 250, 400]),
-        FuelStation: station(300, 250, 380, '15 + Level * (Level + 6)', [120, 250, 420], [150, 290, 480], [190, 340, 560]),
+        PaintingStation: station(85, 70, 110, '10 + Level * (Level + 4)', [35, 80, 130], [50, 90, 150], [60, 110, 180]),
+        TireInflatingStation: station(140, 120, 180, '12 + Level * (Level + 5)', [60, 125, 210], [80, 150, 240], [100, 175, 280]),
+        FuelStation: station(210, 175, 270, '15 + Level * (Level + 6)', [85, 175, 295], [105, 200, 335], [135, 240, 390]),
       },
     },
     // A little dearer and better paid than Meadow all along.
@@ -44,9 +44,9 @@ local station(price, top, bottom, revenue, main, topLevels, bottomLevels, worker
       firstCarPay: 10,
       stations: {
         WashingStation: station(20, 85, 170, '10 + Level * (Level + 4)', [60, 145, 310], [110, 240, 450], [180, 360, 580], [50, 110, 190, 290, 410, 550]),
-        RepairStation: station(150, 130, 200, '12 + Level * (Level + 5)', [60, 140, 240], [90, 160, 280], [110, 200, 320]),
-        TireChangeStation: station(250, 210, 320, '15 + Level * (Level + 6)', [110, 220, 380], [140, 260, 420], [170, 310, 500]),
-        PaintingStation: station(380, 310, 480, '18 + Level * (Level + 7)', [150, 310, 520], [190, 360, 600], [240, 420, 700]),
+        RepairStation: station(110, 100, 150, '12 + Level * (Level + 5)', [45, 105, 180], [70, 120, 210], [80, 150, 240]),
+        TireChangeStation: station(190, 160, 240, '15 + Level * (Level + 6)', [80, 165, 285], [105, 195, 315], [130, 230, 375]),
+        PaintingStation: station(285, 230, 360, '18 + Level * (Level + 7)', [110, 230, 390], [140, 270, 450], [180, 315, 525]),
       },
     },
   },
