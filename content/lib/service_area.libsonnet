@@ -179,11 +179,11 @@ local ref(id) = { '$ref': id };
                 upgrades=function(key, laneId) {
                   skinsByLevel: l.skinsByLevel(laneId, key, world.skins, icons=world.laneIcons),
                   fields: { _revenueZone: ref(revenueZone(key)) } + (
-                    // The next station goes on sale once this one's last lane is
-                    // in use: a car parked there unlocks it, in every run, as
+                    // The next station goes on sale once this one's last lane
+                    // opens, when it is bought and again at every load, as
                     // lock flags are not saved.
-                    if key == 'bottom' && i < n - 1 then
-                      { _carIsParkedEvent: [{ target: ref(st.id), method: 'UpdateNextStationZoneLocked' }] }
+                    if key == 'main' && i < n - 1 then
+                      { _unlockBottomLaneEvent: [{ target: ref(st.id), method: 'UpdateNextStationZoneLocked' }] }
                     else {}
                   ),
                   zones: [

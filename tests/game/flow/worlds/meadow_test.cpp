@@ -45,8 +45,10 @@ struct MeadowTest : FlowFixture {
     int deleted = 0;
     int servedAtStation = 0;
 
-    void Load() {
+    /// Boots into Meadow; `zones`, when given, is the zone save it finds.
+    void Load(const std::string& zones = "") {
         Restart();
+        if (!zones.empty()) WriteFile(data / "SaveZone.save", zones);
         deleted = servedAtStation = 0;
         // Every request the world's spawner draws from comes clean.
         const std::vector<std::string> requests = Requests();
@@ -188,6 +190,25 @@ TEST_F(MeadowTest, CarsCrossTheClosedStationAndOnceItIsBoughtAreServedThereToThe
     EXPECT_GE(servedAtStation, 8);
     Play(30, false);
     EXPECT_EQ(deleted, servedAtStation);
+}
+
+TEST_F(MeadowTest, EachStationGoesOnSaleOnceTheOneBeforeHasItsLastLaneAlsoAtEveryLoad) {
+    // Lock flags are not saved: what the save holds opens the zones anew.
+    const std::string bought =
+        R"({"Id": "Meadow_FirstStation_Zone", "Level": 1}, {"Id": "Meadow_FirstStation_TopLaneZone", "Level": 1})";
+    Load(R"({"zoneSaveDatas": [)" + bought + "]}");
+    Play(5, false);
+    ASSERT_TRUE(Errors().empty()) << Errors().front();
+    EXPECT_TRUE(Open("WashingStationTopLane"));
+    EXPECT_TRUE(Find<UnlockZone>("PaintingStationZone").IsLocked()) << "the bottom lane is not open yet";
+
+    Load(R"({"zoneSaveDatas": [)" + bought + R"(, {"Id": "Meadow_FirstStation_BottomLaneZone", "Level": 1}]})");
+    Play(5, false);
+    ASSERT_TRUE(Errors().empty()) << Errors().front();
+    EXPECT_TRUE(Open("WashingStationBottomLane"));
+    EXPECT_FALSE(Find<UnlockZone>("PaintingStationZone").IsLocked());
+    EXPECT_TRUE(Find<UnlockZone>("TireInflatingStationZone").IsLocked()) << "one station at a time";
+    EXPECT_TRUE(Find<UnlockZone>("FuelStationZone").IsLocked());
 }
 
 }  // namespace
