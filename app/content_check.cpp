@@ -26,7 +26,13 @@ int main(int argc, char** argv) {
     });
     Garage::RegisterGameTypes();
     std::vector<std::string> errors;
-    Engine::ContentLibrary::Get().CheckAll(errors, Garage::CheckSceneRules);
+    Garage::WorldNames worlds;
+    Engine::ContentLibrary::Get().CheckAll(
+        errors, [&](const std::string& name, Engine::Scene& scene, std::vector<std::string>& found) {
+            Garage::CheckSceneRules(name, scene, found);
+            worlds.Collect(name, scene);
+        });
+    worlds.Check(errors);
     for (auto& line : logged)
         if (std::find(errors.begin(), errors.end(), line) == errors.end()) errors.push_back(line);
     for (auto& e : errors) std::fprintf(stderr, "%s\n", e.c_str());

@@ -18,6 +18,7 @@
 #include "engine/canvas/graphic.h"
 #include "engine/input/input.h"
 #include "engine/runtime.h"
+#include "game/flow/world/game_manager.h"
 #include "game/game_types.h"
 #include "host/audio/openal_output.h"
 #include "host/frame_pacer.h"
@@ -152,7 +153,7 @@ int main(int argc, char** argv) {
             [](std::string& text) { return text.empty() || text[0] == '-' ? "must be 0 or more" : std::string(); },
             "N"));
     cli.add_option("--seed", seed, "Seed of the run's random numbers");
-    cli.add_option("--scene", scene, "Start this scene instead of the boot scene");
+    cli.add_option("--scene", scene, "Start this scene instead of the boot scene; a world opens through it");
     cli.add_option("--data-dir", dataDir,
                    "Folder for saves and preferences (default: " + Garage::App::DefaultDataFolder().string() + ")");
     std::string size, screenshot;
@@ -232,6 +233,11 @@ int main(int argc, char** argv) {
     std::unique_ptr<Host::LocalServices> localServices;
     if (haveServices)
         localServices = std::make_unique<Host::LocalServices>(services, data / "analytics" / "events.jsonl");
+    // A world opens through the boot scene, as the game itself opens it.
+    if (Garage::GameManager::IsWorldScene(scene)) {
+        Garage::GameManager::OpenAtStart(scene);
+        scene = "Boot";
+    }
     auto boot = rt.Scenes().LoadBoot(scene);
     if (!headless) {
         int status = RunWindowed(rt, window, *boot, frames, fps, screenshot, logTouches);

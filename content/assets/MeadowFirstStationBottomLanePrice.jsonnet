@@ -1,3 +1,2 @@
-// The bottom lane of the first Meadow station, on sale once the top lane
-// has its worker.
-(import 'zones.libsonnet').prices([[['Money', 140]]])
+// The bottom lane of this Meadow station, on sale once the top lane runs.
+(import 'economy.libsonnet').asset('Meadow', 'FirstStation', 'BottomLanePrice')

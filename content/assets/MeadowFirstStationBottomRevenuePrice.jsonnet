@@ -1,2 +1,2 @@
-// The three revenue levels of the first Meadow station's bottom lane.
-(import 'zones.libsonnet').prices([[['Money', 150]], [['Money', 300]], [['Money', 480]]])
+// The three revenue levels of this Meadow station's bottom lane.
+(import 'economy.libsonnet').asset('Meadow', 'FirstStation', 'BottomRevenuePrice')

@@ -1,2 +1,2 @@
-// The three revenue levels of the first Meadow station's main lane.
-(import 'zones.libsonnet').prices([[['Money', 50]], [['Money', 120]], [['Money', 260]]])
+// The three revenue levels of this Meadow station's main lane.
+(import 'economy.libsonnet').asset('Meadow', 'FirstStation', 'MainRevenuePrice')

@@ -1,2 +1,2 @@
-// The first Meadow station: two gate fees buy it, with some to spare.
-(import 'zones.libsonnet').prices([[['Money', 15]]])
+// What opens this Meadow station.
+(import 'economy.libsonnet').asset('Meadow', 'FirstStation', 'Price')

@@ -1,2 +1,2 @@
-// The top lane of the first Meadow station, the first side lane on sale.
-(import 'zones.libsonnet').prices([[['Money', 70]]])
+// The top lane of this Meadow station, the first side lane on sale.
+(import 'economy.libsonnet').asset('Meadow', 'FirstStation', 'TopLanePrice')

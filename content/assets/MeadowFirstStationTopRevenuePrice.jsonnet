@@ -1,2 +1,2 @@
-// The three revenue levels of the first Meadow station's top lane.
-(import 'zones.libsonnet').prices([[['Money', 90]], [['Money', 200]], [['Money', 380]]])
+// The three revenue levels of this Meadow station's top lane.
+(import 'economy.libsonnet').asset('Meadow', 'FirstStation', 'TopRevenuePrice')

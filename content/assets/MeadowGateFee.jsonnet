@@ -1,2 +1,2 @@
 // What a car pays at the Meadow gate, at every level of the gate lane.
-(import 'world.libsonnet').revenue('10')
+(import 'economy.libsonnet').asset('Meadow', 'Gate', 'Fee')

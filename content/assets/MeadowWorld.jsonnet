@@ -6,6 +6,6 @@ a.asset('Garage.LevelData', {
   _save: { '$asset': 'MeadowSave' },
   _worldName: 'MEADOW',
   _stationsNames: ['Washing', 'Painting', 'Tire inflating', 'Fuel'],
-  _overview: { '$asset': 'CarIcon' },
+  _overview: { '$asset': 'MeadowCardIcon' },
   _color: '#4fc35a',
 })

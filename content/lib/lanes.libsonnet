@@ -136,6 +136,46 @@ local c = p.palette;
                    props=$.chevrons('#ffffff') + $.planters('#8a5a3b', ['#ff6f91', '#ffd166', '#b07cff'])),
   },
 
+  // Desert's lane looks: terracotta, turquoise and sun-bleached sand, with
+  // cactus planters on the side lanes.
+  desert:: {
+    gate: w.look('#d39a55', trim='#fff3dc', wall='#f6e7cc', props=$.gateDressing),
+    vip: w.look('#9a7de0', trim='#f2c14e', stripe='#ffd84d', wall='#6a4cc0', props=$.vipDressing),
+    main: w.look('#d9774f', trim='#fff3dc', wall='#b4532f', props=[$.canopy('#b4532f', '#2fb3a6', $.bubbles)] + $.chevrons('#fff3dc')),
+    top: w.look('#46b8ac',
+                trim='#fff3dc',
+                stripe='#fff3dc',
+                wall='#2a8c82',
+                props=$.chevrons('#fff3dc') + $.flagLine(-2.6, ['#d9774f', '#ffd84d', '#ffffff'])),
+    bottom: w.look('#e8cf9b',
+                   trim='#ffffff',
+                   stripe='#b4532f',
+                   wall='#c9a063',
+                   props=$.chevrons('#b4532f') + $.planters('#b4532f', ['#ff6f91', '#ffd166', '#ffffff'])),
+  },
+
+  // The card pictures of Desert's lane looks.
+  desertIcons(key, v)::
+    if v == 2 then 'DesertLaneDeluxeIcon'
+    else 'DesertLane' + { top: 'Top', main: 'Main', bottom: 'Bottom' }[key] + ['A', 'B'][v] + 'Icon',
+
+  // Desert's palette for the looks on sale, as meadowSkins.
+  desertSkins:: {
+    main: [
+      { floor: '#e08a5f', tile: '#d9774f', trim: '#fff3dc', stripe: '#fff3dc', wall: '#b4532f', frame: '#b4532f', sign: '#2fb3a6', roof: ['#fff3dc', '#b4532f'] },
+      { floor: '#f0b35e', trim: '#ffffff', stripe: '#ffffff', wall: '#c77a2a', frame: '#c77a2a', sign: '#d9774f', roof: ['#ffffff', '#c77a2a'], flags: ['#d9774f', '#2fb3a6', '#ffffff'] },
+    ],
+    top: [
+      { floor: '#5cc4b8', tile: '#46b8ac', trim: '#fff3dc', stripe: '#fff3dc', wall: '#2a8c82', frame: '#2a8c82', sign: '#f0b35e', roof: ['#fff3dc', '#2a8c82'] },
+      { floor: '#7fa7d9', trim: '#ffffff', stripe: '#fff3dc', wall: '#4a6fb0', frame: '#4a6fb0', sign: '#ffd84d', roof: ['#ffffff', '#4a6fb0'], flags: ['#ffd84d', '#ffffff', '#d9774f'] },
+    ],
+    bottom: [
+      { floor: '#efdcb1', tile: '#e8cf9b', trim: '#ffffff', stripe: '#b4532f', wall: '#c9a063', frame: '#c9a063', sign: '#46b8ac', roof: ['#ffffff', '#c9a063'] },
+      { floor: '#e89a9a', trim: '#ffffff', stripe: '#ffffff', wall: '#b85b66', frame: '#b85b66', sign: '#6cc760', roof: ['#ffffff', '#b85b66'], flags: ['#6cc760', '#ffffff', '#ffd84d'] },
+    ],
+    deluxe: { floor: '#3a2a26', trim: '#f2c14e', stripe: '#ffd84d', wall: '#2a1e1b', frame: '#f2c14e', sign: '#2fb3a6', roof: ['#f2c14e', '#2a1e1b'] },
+  },
+
   // A row of bulbs on short posts along both sides, for the grander looks.
   lights(color, bulb=c.lampLight)::
     [
@@ -264,6 +304,124 @@ local c = p.palette;
         p.cylinder('BarrelB', 0.38, 0.95, '#ffd166', position=[0.85, 0.48, 0.1], segments=16),
         p.cylinder('BarrelC', 0.38, 0.95, '#6cc760', position=[0.4, 1.43, 0.05], segments=16),
         p.sphere('Foam', 0.3, '#ffffff', position=[0.4, 2, 0.05], segments=12),
+      ]),
+    ],
+
+  // A station's main-lane look for another service: the world's own main
+  // look with the canopy in the service's colour and `tops` on its beams.
+  serviceLooks(looks, frame, sign, tops=[]):: looks {
+    main: looks.main { props: [$.canopy(frame, sign, tops)] + $.chevrons('#ffffff') },
+  },
+
+  // A tall totem sign by a station's entry with its service's emblem on
+  // top, and a prop of the trade at each far corner, in the station's frame.
+  local totem(color, emblem) =
+    s.object('Totem', position=[4.5, 0, 11], children=[
+      p.box('Foot', [1.4, 0.4, 1], c.kerb, position=[0, 0.2, 0], radius=0.08),
+      p.box('Pole', [0.5, 4.6, 0.5], color, position=[0, 2.5, 0], radius=0.14),
+      p.box('Board', [2.6, 1.6, 0.4], '#ffffff', position=[0, 4.2, 0], radius=0.2),
+      p.box('Stripe', [2.2, 0.3, 0.44], color, position=[0, 3.8, 0], radius=0.08),
+      s.object('Emblem', position=[0, 5.6, 0], children=emblem),
+    ]),
+  local tire(name, position, rotation=[90, 0, 0], radius=0.45) =
+    s.object(name, position=position, children=[
+      p.mesh('Tread', 'Cylinder', { radius: radius, height: 0.3, segments: 20, bevel: 0.08, color: c.tire }, rotation=rotation),
+      p.mesh('Hub', 'Cylinder', { radius: radius * 0.5, height: 0.32, segments: 14, color: c.rim }, rotation=rotation),
+    ]),
+  local tireStack(name, position, count=3) =
+    s.object(name, position=position, children=[
+      tire('Tire' + i, [0, 0.17 + i * 0.32, 0], rotation=[0, 0, 0])
+      for i in std.range(0, count - 1)
+    ]),
+  local can(name, position, color) =
+    s.object(name, position=position, children=[
+      p.cylinder('Can', 0.3, 0.6, '#d9dde4', position=[0, 0.3, 0], segments=16),
+      p.cylinder('Band', 0.31, 0.3, color, position=[0, 0.32, 0], segments=16),
+      p.cylinder('Lid', 0.31, 0.05, color, position=[0, 0.62, 0], segments=16),
+    ]),
+  local pump(name, position, color) =
+    s.object(name, position=position, children=[
+      p.box('Base', [1, 0.2, 0.7], c.kerb, position=[0, 0.1, 0], radius=0.05),
+      p.box('Body', [0.8, 1.8, 0.5], color, position=[0, 1.1, 0], radius=0.12),
+      p.box('Screen', [0.5, 0.35, 0.06], '#bfe2f6', position=[0, 1.6, 0.26], radius=0.04),
+      p.box('Nozzle', [0.16, 0.5, 0.16], '#3d4455', position=[0.5, 1.1, 0], radius=0.05),
+    ]),
+
+  // What marks each service's station, in the station's frame (its main
+  // stand at the origin): near the entry on the near side and along the
+  // far side, clear of the lanes.
+  paintProps::
+    [
+      totem('#e2453c', [
+        p.box('Brush', [0.5, 0.9, 0.25], '#8a5a3b', position=[0, 0, 0], radius=0.08),
+        p.box('Bristles', [0.7, 0.5, 0.3], '#ffd84d', position=[0, 0.7, 0], radius=0.1),
+        p.sphere('Drip', 0.22, '#e2453c', position=[0.2, 1.1, 0], segments=12),
+      ]),
+    ] + [
+      can('Can' + i, [5.8 + i * 0.75, 0, -11.3], ['#3d8be0', '#e2453c', '#ffd84d', '#4fae4e'][i])
+      for i in std.range(0, 3)
+    ] + [
+      s.object('Easel', position=[-7, 0, -11.3], children=[
+        p.box('LegL', [0.14, 2.4, 0.14], '#8a5a3b', position=[-0.5, 1.2, 0], radius=0.04, rotation=[0, 0, 8]),
+        p.box('LegR', [0.14, 2.4, 0.14], '#8a5a3b', position=[0.5, 1.2, 0], radius=0.04, rotation=[0, 0, -8]),
+        p.box('Board', [1.6, 1.2, 0.1], '#ffffff', position=[0, 1.7, 0.1], radius=0.05),
+        p.box('StripeA', [1.3, 0.2, 0.12], '#e2453c', position=[0, 1.95, 0.12], radius=0.04),
+        p.box('StripeB', [1.3, 0.2, 0.12], '#3d8be0', position=[0, 1.65, 0.12], radius=0.04),
+        p.box('StripeC', [1.3, 0.2, 0.12], '#ffd84d', position=[0, 1.35, 0.12], radius=0.04),
+      ]),
+    ],
+  inflateProps::
+    [
+      totem('#2f9c8a', [
+        tire('Tire', [0, 0, 0], rotation=[90, 0, 0], radius=0.6),
+        p.cone('Arrow', 0.3, 0.5, '#ffffff', position=[0, 0.9, 0]),
+      ]),
+      s.object('Compressor', position=[-7, 0, -11.3], children=[
+        p.box('Tank', [1.6, 0.9, 0.9], '#2f9c8a', position=[0, 0.6, 0], radius=0.3),
+        p.cylinder('Gauge', 0.28, 0.1, '#ffffff', position=[0, 1.2, 0.35], rotation=[90, 0, 0], segments=16),
+        p.box('Handle', [1.2, 0.12, 0.12], '#3d4455', position=[0, 1.25, -0.2], radius=0.04),
+      ]),
+      tireStack('Tires', [6.5, 0, -11.3]),
+    ],
+  fuelProps::
+    [
+      totem('#f39c34', [
+        p.sphere('Drop', 0.55, '#f39c34', position=[0, 0, 0], segments=16),
+        p.cone('DropTip', 0.4, 0.65, '#f39c34', position=[0, 0.65, 0]),
+      ]),
+      pump('PumpA', [-7.5, 0, -11.3], '#e2453c'),
+      pump('PumpB', [-6, 0, -11.3], '#ffd84d'),
+      pump('PumpC', [-4.5, 0, -11.3], '#4fae4e'),
+      s.object('Barrels', position=[6.5, 0, -11.3], children=[
+        p.cylinder('BarrelA', 0.38, 0.95, '#e2453c', position=[0, 0.48, 0], segments=16),
+        p.cylinder('BarrelB', 0.38, 0.95, '#f39c34', position=[0.85, 0.48, 0.1], segments=16),
+      ]),
+    ],
+  repairProps::
+    [
+      totem('#7a5cc9', [
+        p.box('Handle', [0.28, 1.1, 0.2], '#d9dde4', position=[0, 0, 0], radius=0.08, rotation=[0, 0, 30]),
+        p.cylinder('Jaw', 0.3, 0.2, '#d9dde4', position=[0.3, 0.55, 0], rotation=[90, 0, 0], segments=12),
+      ]),
+      s.object('Toolbox', position=[-7, 0, -11.3], children=[
+        p.box('Box', [1.4, 0.6, 0.7], '#e2453c', position=[0, 0.3, 0], radius=0.08),
+        p.box('Lid', [1.45, 0.15, 0.75], '#c9474f', position=[0, 0.66, 0], radius=0.05),
+        p.box('Handle', [0.6, 0.12, 0.12], '#3d4455', position=[0, 0.82, 0], radius=0.04),
+      ]),
+      s.object('Parts', position=[6.5, 0, -11.3], children=[
+        p.box('Door', [1.2, 0.9, 0.12], '#3d8be0', position=[0, 0.45, 0], radius=0.1, rotation=[0, 0, 10]),
+        p.box('Hood', [1, 0.1, 0.8], '#f2c14e', position=[0.9, 0.1, 0.1], radius=0.05),
+      ]),
+    ],
+  tireChangeProps::
+    [
+      totem('#3d4455', [tire('Tire', [0, 0, 0], rotation=[90, 0, 0], radius=0.6)]),
+      tireStack('TiresA', [6, 0, -11.3], 4),
+      tireStack('TiresB', [7, 0, -11.1], 2),
+      s.object('Jack', position=[-7, 0, -11.3], children=[
+        p.box('Base', [1.3, 0.2, 0.5], '#e2453c', position=[0, 0.1, 0], radius=0.06),
+        p.box('Post', [0.2, 0.9, 0.2], '#e2453c', position=[0.4, 0.55, 0], radius=0.05),
+        p.box('Pad', [0.5, 0.1, 0.4], '#3d4455', position=[0.4, 1.05, 0], radius=0.03),
       ]),
     ],
 

@@ -249,6 +249,166 @@ local c = p.palette;
       p.box('Keystone', [1.4, 0.9, 1.2], '#b09f8c', position=[0, 3.95, 0], radius=0.15),
     ]),
 
+  // The verges along the stations from x0 (west) to x1: lamps and low
+  // bushes and flowers on the near side, houses and trees on the far side,
+  // all clear of the lanes (|z| < 12).
+  stretch(name, x0, x1, theme)::
+    local n = std.floor((x1 - x0) / 8);
+    local h = theme.houses;
+    [
+      p.lamp(name + 'LampNear' + i, [x0 + 4 + i * 16, 0, 13])
+      for i in std.range(0, std.floor((n - 1) / 2))
+    ] + [
+      p.lamp(name + 'LampFar' + i, [x0 + 4 + i * 16, 0, -13.5]) + { rotation: { euler: [0, 180, 0] } }
+      for i in std.range(0, std.floor((n - 1) / 2))
+    ] + [
+      $.house(name + 'House' + i, [x0 + 6 + i * 16, 0, -18 - (i % 2) * 2], wall=h[i % std.length(h)][0], roof=h[i % std.length(h)][1])
+      for i in std.range(0, std.floor((n - 1) / 2))
+    ] + [
+      $.fence(name + 'Fence', [(x0 + x1) / 2, 0, 16], x1 - x0 - 2),
+      $.grove(name + 'Near', [0, 0, 0], std.flattenArrays([
+        [['bush', x0 + 2 + i * 8, 14.4, 0.6], ['flowers', x0 + 5 + i * 8, 14.6, 0], ['tree', x0 + 3 + i * 8, 19 + (i % 3) * 2.5, 2.8 + (i % 2) * 0.5]]
+        for i in std.range(0, n - 1)
+      ]), theme),
+      $.grove(name + 'Far', [0, 0, 0], std.flattenArrays([
+        [['pine', x0 + 14 + i * 16, -15.5, 4], ['tree', x0 + 10 + i * 16, -24, 3.4], ['bush', x0 + 1 + i * 16, -14.8, 0.6]]
+        for i in std.range(0, std.floor((n - 1) / 2))
+      ]), theme),
+    ],
+
+  // Desert pieces. A flat-topped mesa of stacked, banded layers.
+  mesa(name, position, size=[14, 8, 10], colors=['#c8633c', '#e08a5f', '#b4532f'], yaw=0)::
+    local w = size[0], h = size[1], d = size[2];
+    s.object(name, position=position, children=[
+      p.box('Layer' + i, [w * (1 - i * 0.12), h / 3, d * (1 - i * 0.1)], colors[i % std.length(colors)], position=[i * 0.3, h / 6 + i * h / 3, 0], radius=0.4)
+      for i in std.range(0, 2)
+    ] + [
+      p.box('Cap', [w * 0.7, 0.4, d * 0.75], '#f0b35e', position=[0.6, h + 0.1, 0], radius=0.2),
+    ]) + { rotation: { euler: [0, yaw, 0] } },
+
+  // A saguaro: a ribbed trunk and two raised arms.
+  cactus(name, position, height=2.6, color='#4f9a4a')::
+    s.object(name, position=position, children=[
+      p.cylinder('Trunk', 0.28, height, color, position=[0, height / 2, 0], segments=10),
+      p.sphere('Top', 0.28, color, position=[0, height, 0], segments=10),
+      p.cylinder('ArmLBase', 0.18, 0.6, color, position=[-0.4, height * 0.45, 0], rotation=[0, 0, 90], segments=8),
+      p.cylinder('ArmL', 0.18, height * 0.35, color, position=[-0.7, height * 0.45 + height * 0.17, 0], segments=8),
+      p.sphere('ArmLTop', 0.18, color, position=[-0.7, height * 0.45 + height * 0.35, 0], segments=8),
+      p.cylinder('ArmRBase', 0.16, 0.5, color, position=[0.35, height * 0.6, 0], rotation=[0, 0, 90], segments=8),
+      p.cylinder('ArmR', 0.16, height * 0.25, color, position=[0.6, height * 0.6 + height * 0.12, 0], segments=8),
+      p.sphere('ArmRTop', 0.16, color, position=[0.6, height * 0.6 + height * 0.25, 0], segments=8),
+      p.sphere('Flower', 0.12, '#ff6f91', position=[0.05, height + 0.25, 0], segments=8),
+    ]),
+
+  // A low, round cactus with a flower, and a boulder of sandstone.
+  barrel(name, position, size=0.5)::
+    s.object(name, position=position, children=[
+      p.mesh('Body', 'Sphere', { radius: size, segments: 12, color: '#5aa84f' }, [0, size * 0.8, 0]),
+      p.sphere('Flower', size * 0.3, '#ffd166', position=[0, size * 1.75, 0], segments=8),
+    ]),
+  boulder(name, position, size=0.8, color='#c98a5a')::
+    s.object(name, position=position, children=[
+      p.mesh('Rock', 'IcoSphere', { radius: size, segments: 1, color: color }, [0, size * 0.55, 0]),
+      p.mesh('Chip', 'IcoSphere', { radius: size * 0.5, segments: 1, color: '#e0a878' }, [size * 0.8, size * 0.3, size * 0.3]),
+    ]),
+
+  // A flat-roofed adobe house with beams poking out under the roof.
+  adobe(name, position, wall='#e8c08f', trim='#2fb3a6', size=[4.5, 2.8, 3.6], yaw=0)::
+    local w = size[0], h = size[1], d = size[2];
+    s.object(name, position=position, children=[
+      p.box('Walls', [w, h, d], wall, position=[0, h / 2, 0], radius=0.3),
+      p.box('Roof', [w + 0.2, 0.3, d + 0.2], '#d9a46c', position=[0, h + 0.1, 0], radius=0.12),
+      p.box('Door', [0.9, 1.7, 0.1], trim, position=[-w / 4, 0.85, d / 2 + 0.02], radius=0.12),
+      p.box('Window', [0.8, 0.7, 0.1], '#bfe2f6', position=[w / 4, h * 0.55, d / 2 + 0.02], radius=0.1),
+      p.box('Sill', [1, 0.12, 0.2], trim, position=[w / 4, h * 0.55 - 0.42, d / 2 + 0.05], radius=0.04),
+    ] + [
+      p.cylinder('Beam' + i, 0.09, 0.6, '#8a5a3b', position=[-w / 2 + 0.6 + i * (w - 1.2) / 3, h - 0.35, d / 2 + 0.2], rotation=[90, 0, 0], segments=8)
+      for i in std.range(0, 3)
+    ]) + { rotation: { euler: [0, yaw, 0] } },
+
+  // A ball of dry twigs.
+  tumbleweed(name, position, size=0.45)::
+    p.mesh(name, 'IcoSphere', { radius: size, segments: 1, color: '#b08a52' }, [position[0], size, position[2]]),
+
+  // The desert round a service area, laid out as `verges` is: sand, the
+  // road in and out, mesas and dunes far off, adobe houses, a water tower,
+  // cacti, boulders, signs and lamps on both verges.
+  desertVerges(theme, west=-44)::
+    local x0 = west + 19;
+    local span = 20 - x0;
+    local n = std.floor(span / 8);
+    local h = theme.houses;
+    [
+      p.box('Ground', [400, 0.2, 400], theme.grass, position=[0, -0.1, 0], radius=0, castShadows=false),
+      p.box('Apron', [span + 10, 0.04, 34], theme.yard, position=[(x0 + 20) / 2, 0.005, 0], radius=0, castShadows=false),
+      $.road('RoadIn', 18, 44),
+      $.road('RoadOut', west - 16, x0),
+      $.tunnel('TunnelIn', 29, -1, theme),
+      $.tunnel('TunnelOut', west, 1, theme),
+      $.tower('Tower', [14, 0, -24], theme.tower),
+      $.billboard('Billboard', [24, 0, -12], theme.billboard),
+      $.sign('SignIn', [21.5, 0, 4.4], color='#d9774f'),
+      $.sign('SignOut', [west + 12, 0, 4.2], color='#2fb3a6'),
+      $.adobe('HouseIn', [26, 0, 15], wall=h[0][0], trim=h[0][1], yaw=180),
+      $.adobe('HouseInFar', [30, 0, -17], wall=h[1][0], trim=h[1][1]),
+      $.mesa('MesaA', [-20, 0, -48], [26, 12, 14]),
+      $.mesa('MesaB', [30, 0, -55], [20, 16, 12], yaw=12),
+      $.mesa('MesaC', [west - 10, 0, -46], [24, 10, 14], yaw=-8),
+      $.mesa('MesaD', [(x0 + 20) / 2 - 10, 0, -70], [40, 20, 18]),
+      $.mesa('MesaE', [60, 0, -40], [18, 9, 12], yaw=20),
+      $.mesa('MesaF', [west - 40, 0, -30], [22, 14, 14], yaw=-15),
+      $.hill('DuneA', [40, 0, 30], 14, 2.5, theme.far),
+      $.hill('DuneB', [west - 10, 0, 28], 16, 3, theme.far),
+      $.hill('DuneC', [-10, 0, 42], 18, 3, theme.far),
+    ] + [
+      // Along the stations and the gate, both verges.
+      p.lamp('LampNear' + i, [x0 + 6 + i * 16, 0, 13])
+      for i in std.range(0, std.floor(span / 16))
+    ] + [
+      p.lamp('LampFar' + i, [x0 + 6 + i * 16, 0, -13.5]) + { rotation: { euler: [0, 180, 0] } }
+      for i in std.range(0, std.floor(span / 16))
+    ] + [
+      $.adobe('House' + i, [x0 + 10 + i * 16, 0, -19 - (i % 2) * 3], wall=h[i % std.length(h)][0], trim=h[i % std.length(h)][1], size=[4 + (i % 3) * 0.6, 2.6 + (i % 2) * 0.5, 3.4])
+      for i in std.range(0, std.floor(span / 16) - 1)
+    ] + [
+      $.cactus('CactusFar' + i, [x0 + 2 + i * 8, 0, -15 - (i % 3) * 3.5], 2.2 + (i % 4) * 0.5)
+      for i in std.range(0, n)
+    ] + [
+      $.cactus('CactusNear' + i, [x0 + 5 + i * 8, 0, 19 + (i % 3) * 3], 2 + (i % 3) * 0.6)
+      for i in std.range(0, n)
+    ] + [
+      $.barrel('Barrel' + i, [x0 + 1 + i * 8, 0, 14.6 + (i % 2) * 0.4], 0.35 + (i % 3) * 0.08)
+      for i in std.range(0, n)
+    ] + [
+      $.boulder('RockNear' + i, [x0 + 3.5 + i * 11, 0, 15.5 + (i % 2) * 6], 0.5 + (i % 3) * 0.25)
+      for i in std.range(0, std.floor(span / 11))
+    ] + [
+      $.boulder('RockFar' + i, [x0 + 7 + i * 13, 0, -27 - (i % 3) * 4], 1 + (i % 3) * 0.5)
+      for i in std.range(0, std.floor(span / 13))
+    ] + [
+      $.tumbleweed('Weed' + i, [x0 + 9 + i * 19, 0, 17 + (i % 2) * 5])
+      for i in std.range(0, std.floor(span / 19))
+    ] + [
+      $.fence('Fence', [(x0 + 20) / 2, 0, 16.8], span - 4, color='#c9a063'),
+      // By the gate, in the first view of the world.
+      $.cactus('GateCactusA', [3.5, 0, 12.6], 2.6),
+      $.cactus('GateCactusB', [15.5, 0, 11.5], 2.1),
+      $.barrel('GateBarrelA', [6.2, 0, 9.6], 0.42),
+      $.barrel('GateBarrelB', [9.4, 0, 10.8], 0.34),
+      $.boulder('GateRock', [11.8, 0, 13.2], 0.7),
+      $.tumbleweed('GateWeed', [0.8, 0, 9.8], 0.38),
+      // Far off, both ways: more cacti and rocks on the open sand.
+    ] + [
+      $.boulder('RockBack' + i, [west - 16 + i * 9, 0, -36 - (i * 7 % 5) * 2], 0.8 + (i % 3) * 0.4)
+      for i in std.range(0, std.floor((span + 90) / 9))
+    ] + [
+      $.cactus('CactusBack' + i, [west - 30 + i * 7.3, 0, -40 - (i * 3 % 4) * 3], 3 + (i % 3) * 0.8)
+      for i in std.range(0, std.floor((span + 80) / 7.3))
+    ] + [
+      $.cactus('CactusFront' + i, [west - 20 + i * 9.1, 0, 30 + (i * 5 % 4) * 3], 2.6 + (i % 3) * 0.6)
+      for i in std.range(0, std.floor((span + 70) / 9.1))
+    ],
+
   // The colours and buildings of a world's countryside.
   themes:: {
     meadow: {
@@ -262,30 +422,46 @@ local c = p.palette;
       billboard: '#3d8be0',
       tower: '#4d8fd6',
     },
+    desert: {
+      grass: '#b07a42',
+      grassDark: '#9c6a3a',
+      far: '#b8834a',
+      hillside: '#c8633c',
+      yard: '#c09058',
+      flowers: ['#ff6f91', '#ffd166', '#ffffff'],
+      houses: [['#e8c08f', '#2fb3a6'], ['#f1d2a6', '#d9774f'], ['#e2b07f', '#4a6fb0'], ['#f5e0bd', '#b4532f']],
+      billboard: '#d9774f',
+      tower: '#e08a5f',
+    },
   },
 
   // The countryside round a service area laid along the road at z = 0
-  // between x = -25 and x = 20: a lawn, the road in and out with kerbs and
+  // between x = `west` + 19 and x = 20 (the road leaves through a tunnel at
+  // x = `west`): a lawn, the road in and out with kerbs and
   // markings, houses, a barn, a windmill and a water tower behind, groves
   // and lamps along both verges, and hills far off so that no view ends in
   // an empty horizon.
-  verges(theme)::
+  verges(theme, west=-44)::
     local h = theme.houses;
+    // Everything past x = -20 moves west with the road's end; the stretch
+    // it leaves along the stations is filled below.
+    local dx = west + 44;
+    local W(x) = x + dx;
     [
       p.box('Ground', [400, 0.2, 400], theme.grass, position=[0, -0.1, 0], radius=0, castShadows=false),
       $.road('RoadIn', 18, 44),
-      $.road('RoadOut', -60, -22),
+      $.road('RoadOut', W(-60), W(-22)),
       $.tunnel('TunnelIn', 29, -1, theme),
-      $.tunnel('TunnelOut', -44, 1, theme),
+      $.tunnel('TunnelOut', W(-44), 1, theme),
       // Far side, behind the lanes.
       $.house('HouseA', [24, 0, -15], wall=h[0][0], roof=h[0][1], yaw=0),
       $.house('HouseB', [33, 0, -17], wall=h[1][0], roof=h[1][1], size=[5, 3, 3.6]),
-      $.house('HouseC', [-34, 0, -16], wall=h[2][0], roof=h[2][1]),
-      $.house('HouseD', [-44, 0, -18], wall=h[3][0], roof=h[3][1], size=[5, 3.2, 3.8]),
+      $.house('HouseC', [W(-34), 0, -16], wall=h[2][0], roof=h[2][1]),
+      $.house('HouseD', [W(-44), 0, -18], wall=h[3][0], roof=h[3][1], size=[5, 3.2, 3.8]),
       $.barn('Barn', [2, 0, -22]),
       $.windmill('Windmill', [-14, 0, -28]),
       $.tower('Tower', [14, 0, -24], theme.tower),
-      $.billboard('BillboardA', [-30, 0, -8.5], theme.billboard),
+      $.billboard('BillboardA', [W(-30), 0, -8.5], theme.billboard),
       $.fence('FenceFarA', [6, 0, -16.5], 16),
       $.fence('FenceFarB', [-18, 0, -17], 10),
       $.hay('HayA', [-3, 0, -17.5], 20),
@@ -295,15 +471,15 @@ local c = p.palette;
         ['pine', 25, -12, 3.4],
         ['tree', 40, -11, 3],
         ['tree', 18, -19, 3.2],
-        ['pine', -28, -13, 4],
-        ['tree', -26, -20, 3.4],
-        ['pine', -38, -11, 3.6],
+        ['pine', W(-28), -13, 4],
+        ['tree', W(-26), -20, 3.4],
+        ['pine', W(-38), -11, 3.6],
         ['tree', -8, -24, 3.8],
         ['pine', 9, -30, 5],
-        ['pine', -24, -32, 5.5],
+        ['pine', W(-24), -32, 5.5],
         ['tree', 30, -28, 4],
         ['bush', 19, -14, 0.7],
-        ['bush', -22, -15, 0.6],
+        ['bush', W(-22), -15, 0.6],
         ['rock', 12, -15, 0.5],
         ['rock', -11, -16, 0.4],
         ['flowers', 8, -14.5, 0],
@@ -315,10 +491,10 @@ local c = p.palette;
         ['bush', 21, 5.5, 0.6],
         ['flowers', 22, 6.5, 0],
         ['rock', 27, 5, 0.45],
-        ['tree', -28, 8, 3],
-        ['bush', -26, 5.5, 0.55],
-        ['rock', -31, 5.2, 0.4],
-        ['flowers', -24, 6.2, 0],
+        ['tree', W(-28), 8, 3],
+        ['bush', W(-26), 5.5, 0.55],
+        ['rock', W(-31), 5.2, 0.4],
+        ['flowers', W(-24), 6.2, 0],
         ['bush', 6, 14, 0.7],
         ['flowers', 3, 14.5, 0],
         ['rock', -6, 14.2, 0.5],
@@ -330,7 +506,7 @@ local c = p.palette;
         ['bush', 9, 21, 0.8],
         ['tree', -4, 24, 3.4],
         ['pine', 24, 22, 4],
-        ['pine', -30, 22, 4.4],
+        ['pine', W(-30), 22, 4.4],
       ], theme),
       $.fence('FenceNear', [-4, 0, 16], 30),
       $.pond('Pond', [-13, 0, 21], 3.6),
@@ -339,7 +515,7 @@ local c = p.palette;
         ['tree', -2, 19.5, 2.6],
         ['tree', 1.5, 22, 2.9],
         ['tree', 17, 21, 2.7],
-        ['tree', -22, 25, 3],
+        ['tree', W(-22), 25, 3],
         ['bush', -8, 18, 0.6],
         ['bush', 4, 18, 0.5],
         ['flowers', -5, 22.5, 0],
@@ -349,29 +525,29 @@ local c = p.palette;
         ['tree', -10, 29, 3.4],
       ], theme),
       $.house('HouseNear', [26, 0, 17], wall=h[2][0], roof=h[2][1], yaw=180),
-      $.house('HouseNearB', [-33, 0, 16], wall=h[1][0], roof=h[1][1], yaw=180),
+      $.house('HouseNearB', [W(-33), 0, 16], wall=h[1][0], roof=h[1][1], yaw=180),
       p.lamp('LampA', [17.5, 0, 13]),
       p.lamp('LampB', [-4, 0, 13]),
-      p.lamp('LampC', [-22.5, 0, 13]),
+      p.lamp('LampC', [W(-22.5), 0, 13]),
       p.lamp('LampD', [17.5, 0, -13]) + { rotation: { euler: [0, 180, 0] } },
-      p.lamp('LampE', [-22.5, 0, -13]) + { rotation: { euler: [0, 180, 0] } },
+      p.lamp('LampE', [W(-22.5), 0, -13]) + { rotation: { euler: [0, 180, 0] } },
       $.sign('SignIn', [21.5, 0, 4.4], yaw=0),
-      $.sign('SignOut', [-32, 0, 4.2], color='#6cc760', yaw=0),
+      $.sign('SignOut', [W(-32), 0, 4.2], color='#6cc760', yaw=0),
       // A wood across the back, so that tall screens look onto trees.
       $.grove('Wood', [0, 0, 0], [
-        [(if i % 3 == 0 then 'tree' else 'pine'), -56 + i * 4.7, -36 - (i * 7 % 5) * 1.6, 3.6 + (i * 5 % 4) * 0.6]
-        for i in std.range(0, 24)
+        [(if i % 3 == 0 then 'tree' else 'pine'), W(-56) + i * 4.7, -36 - (i * 7 % 5) * 1.6, 3.6 + (i * 5 % 4) * 0.6]
+        for i in std.range(0, 24 + std.floor(-dx / 4.7))
       ] + [
-        [(if i % 2 == 0 then 'pine' else 'tree'), -54 + i * 6.1, -46 - (i * 3 % 4) * 1.5, 4.4 + (i * 7 % 3) * 0.7]
-        for i in std.range(0, 18)
+        [(if i % 2 == 0 then 'pine' else 'tree'), W(-54) + i * 6.1, -46 - (i * 3 % 4) * 1.5, 4.4 + (i * 7 % 3) * 0.7]
+        for i in std.range(0, 18 + std.floor(-dx / 6.1))
       ], theme),
-      $.house('FarmHouse', [-26, 0, -27], wall=h[3][0], roof=h[3][1], size=[5.5, 3.2, 4]),
+      $.house('FarmHouse', [W(-26), 0, -27], wall=h[3][0], roof=h[3][1], size=[5.5, 3.2, 4]),
       $.barn('BarnFar', [37, 0, -29], yaw=-20, color='#c94a44'),
       $.hay('HayC', [24, 0, -27], 40),
       $.hay('HayD', [-20, 0, -24], 110),
-      $.hill('HillA', [-40, 0, -70], 24, 7, theme.far),
+      $.hill('HillA', [W(-40), 0, -70], 24, 7, theme.far),
       $.hill('HillB', [20, 0, -75], 30, 9, theme.far),
       $.hill('HillC', [70, 0, -50], 22, 6, theme.far),
-      $.hill('HillD', [-90, 0, -40], 26, 7, theme.far),
-    ],
+      $.hill('HillD', [W(-90), 0, -40], 26, 7, theme.far),
+    ] + (if dx < 0 then $.stretch('Stretch', W(-20), -20, theme) else []),
 }

@@ -20,6 +20,9 @@ std::unique_ptr<Goal> MakePilesGoal();
 std::unique_ptr<Goal> MakeGateGoal();
 /// Goes where the tutorial's arrow points, unless it points at a parked car.
 std::unique_ptr<Goal> MakeArrowGoal();
+/// Once every first-time flow of the world is done and the next world is
+/// open: taps the worlds button, then the next world's card.
+std::unique_ptr<Goal> MakeNextWorldGoal();
 /// Picks a card on a skin screen and validates it; the card that costs a
 /// video only when videos are watched.
 std::unique_ptr<Goal> MakeSkinChoiceGoal(bool watchVideos);

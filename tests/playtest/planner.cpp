@@ -57,6 +57,8 @@ Planner::Planner(bool watchVideos) {
     if (watchVideos) goals_.push_back(MakeVideoGoal());
     // A skin screen holds the player until a skin is chosen.
     goals_.push_back(MakeSkinChoiceGoal(watchVideos));
+    // A finished world leads on to the next one.
+    goals_.push_back(MakeNextWorldGoal());
     // A new player goes where the arrow points before anything else.
     goals_.push_back(MakeArrowGoal());
     goals_.push_back(MakeWashingGoal());

@@ -8,7 +8,9 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -74,6 +76,7 @@ std::filesystem::path ExecutableFolder() {
 /// What one whole playtest found.
 struct Findings {
     int worldsFinished = 0;
+    std::set<int> finished;  // the worlds, by sequence index, whose flows and tutorials were all done
     int carsServed = 0;
     double gameSeconds = 0;
     std::vector<std::string> errors;
@@ -262,6 +265,65 @@ private:
     std::unique_ptr<Host::LocalServices> services_;
 };
 
+/// The books of every world played: each world has its own money, and
+/// keeps it while another is played.
+class Ledgers {
+public:
+    /// Follows the loaded world: a world loaded anew, after a restart or a
+    /// switch, opens its books again. Nothing is read while one loads.
+    void Observe() {
+        const int world = LoadedWorld();
+        if (world < 0) {
+            current_ = nullptr;
+            return;
+        }
+        if (!current_ || world != index_) {
+            current_ = &books_[world];
+            index_ = world;
+            current_->Open();
+            return;
+        }
+        current_->Observe();
+    }
+    /// A new run: every world's accounts and listeners went with the last one.
+    void Restart() { current_ = nullptr; }
+    void AcceptWindfall() {
+        if (current_) current_->AcceptWindfall();
+    }
+    std::string FirstFault() const {
+        for (const auto& [world, books] : books_)
+            if (!books.FirstFault().empty()) return books.FirstFault();
+        return {};
+    }
+    bool Balanced() const {
+        for (const auto& [world, books] : books_)
+            if (!books.Balanced()) return false;
+        return true;
+    }
+    /// The books of every world together.
+    Playtest::MoneyLedger::Books Total() const {
+        Playtest::MoneyLedger::Books total;
+        for (const auto& [world, books] : books_) {
+            const auto& b = books.Current();
+            total.earned += b.earned;
+            total.lying += b.lying;
+            total.held += b.held;
+            total.spent += b.spent;
+            total.leftBehind += b.leftBehind;
+        }
+        return total;
+    }
+
+private:
+    static int LoadedWorld() {
+        auto* game = Garage::GameManager::Existing();
+        return game && game->CurrentWorld() && !game->IsLevelLoading() ? game->LevelIndex() : -1;
+    }
+    std::map<int, Playtest::MoneyLedger> books_;
+    Playtest::MoneyLedger* current_ = nullptr;
+    int index_ = -1;
+};
+
 int Play(const Options& options) {
     const auto wallStart = std::chrono::steady_clock::now();
     Host::ServicesConfig services;
@@ -284,7 +346,7 @@ int Play(const Options& options) {
     std::filesystem::create_directories(options.dataDir);
 
     Findings findings;
-    Playtest::MoneyLedger ledger;
+    Ledgers ledger;
     Playtest::StallWatch stalls;
     Playtest::Planner planner(!options.noVideos);
     Playtest::StickDriver stick({kWidth * 0.5f, kHeight * 0.3f});
@@ -313,13 +375,15 @@ int Play(const Options& options) {
                 return 1;
             }
         }
-        ledger.Open();
+        ledger.Restart();
+        ledger.Observe();
         Engine::Clock& clock = run.Runtime().GetClock();
         const double runStart = clock.TimeExact();
         const double runLength = options.restartEvery > 0 ? options.restartEvery : total;
         double nextShot = runStart;
         float monkeyUntil = -1, rewardUntil = -1;
         double nextGuidanceCheck = 0;  // once a second of game time is often enough
+        double nextUntilDoneCheck = 0;
         double nextTrace = 0;
         Engine::Vector3 monkeyWay{0};
         // Frames whose game time stands still (an ad on screen) still end.
@@ -375,14 +439,20 @@ int Play(const Options& options) {
             stalls.Observe(findings.gameSeconds + (clock.TimeExact() - runStart),
                            stick.Held() && stick.Pushed() != Engine::Vector2(0));
             served.Observe(findings.carsServed);
-            if (auto* game = Garage::GameManager::Existing())
-                findings.worldsFinished = std::max(findings.worldsFinished, game->LevelIndex());
             if (options.trace && played >= nextTrace) {
                 nextTrace = played + kTraceEvery;
                 Trace(played, planner);
             }
-            if (options.untilDone && played >= nextGuidanceCheck) {
+            if (played >= nextGuidanceCheck) {
                 nextGuidanceCheck = played + 1;
+                auto* game = Garage::GameManager::Existing();
+                const bool done = game && !game->IsLevelLoading() && GuidanceDone(findings.progress);
+                if (done) findings.finished.insert(game->LevelIndex());
+                findings.worldsFinished = static_cast<int>(findings.finished.size());
+                if (options.worlds > 0 && findings.worldsFinished >= options.worlds) break;
+            }
+            if (options.untilDone && played >= nextUntilDoneCheck) {
+                nextUntilDoneCheck = played + 1;
                 if (!handsOff && GuidanceDone(findings.progress)) {
                     findings.doneAt = played;
                     findings.servedAtDone = findings.carsServed;
@@ -402,14 +472,15 @@ int Play(const Options& options) {
     if (!bootFailed && ledger.FirstFault().empty()) {
         Run run(options, -1, stick, findings);
         if (run.Boot()) {
-            ledger.Open();
+            ledger.Restart();
+            ledger.Observe();
         }
     }
 
     for (const std::string& s : stalls.Stalls()) std::fprintf(stderr, "garage_playtest: stall: %s\n", s.c_str());
     if (!ledger.FirstFault().empty()) std::fprintf(stderr, "garage_playtest: %s\n", ledger.FirstFault().c_str());
     const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
-    const auto& books = ledger.Current();
+    const auto books = ledger.Total();
     std::printf(
         "garage_playtest: %.0f s of game time in %.1f s; %d cars served; earned %.0f, lying %.0f, held %.0f, "
         "spent %.0f, in flight at restarts %.0f; state %s\n",
@@ -459,7 +530,10 @@ int main(int argc, char** argv) {
     cli.add_option("--services", o.services, "Services file of the local ads and analytics (default: none)");
     cli.add_option("--fps", o.fps, "Frames a second of game time (default: 60)")->check(CLI::PositiveNumber);
     cli.add_option("--minutes", o.minutes, "Minutes of game time to play (default: 5)")->check(CLI::PositiveNumber);
-    cli.add_option("--worlds", o.worlds, "Stop once this many worlds are finished")->check(CLI::NonNegativeNumber);
+    cli.add_option("--worlds", o.worlds,
+                   "Stop once this many worlds are finished (every first-time flow and tutorial done); a finished "
+                   "world leads on to the next through the worlds screen")
+        ->check(CLI::NonNegativeNumber);
     cli.add_option("--restart-every", o.restartEvery, "Quit and start again every this many seconds of game time")
         ->check(CLI::NonNegativeNumber);
     cli.add_flag("--no-videos", o.noVideos, "Never accept a rewarded video");

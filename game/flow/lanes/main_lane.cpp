@@ -14,6 +14,10 @@ using BriskTools::UnlockZone::UnlockZone;
 void MainLane::Describe(Engine::TypeBuilder<MainLane>& type) {
     type.Name("Garage.MainLane").Base<Lane>();
     type.Field("_topLaneZone", &MainLane::_topLaneZone).Field("_bottomLaneZone", &MainLane::_bottomLaneZone);
+    // Raised whenever a side lane opens, also from the save at every load, so
+    // that data can open what comes after it.
+    type.Field("_unlockTopLaneEvent", &MainLane::UnlockTopLaneEvent)
+        .Field("_unlockBottomLaneEvent", &MainLane::UnlockBottomLaneEvent);
     type.Method("TopLaneLevelUp", &MainLane::TopLaneLevelUp).Method("BottomLaneLevelUp", &MainLane::BottomLaneLevelUp);
 }
 

@@ -5,10 +5,12 @@
 #include <cmath>
 
 #include "debug/vesper.h"
+#include "engine/content/content.h"
 #include "engine/core/log.h"
 #include "engine/scene/scene.h"
 #include "engine/storage/preferences.h"
 #include "game/economy/levels/level_manager.h"
+#include "game/economy/levels/level_sequence.h"
 #include "game/economy/vault/vault.h"
 #include "game/economy/zones/zone_utils.h"
 #include "game/flow/world/world_level.h"
@@ -104,6 +106,34 @@ int32_t GameManager::CurrentPlayerAccountValue() const {
     return account ? RoundToInt(account->Get(world->DefaultCurrency())) : 0;
 }
 
+namespace {
+
+/// The world asked for at start-up, by its scene's name.
+std::string& StartWorld() {
+    static std::string scene;
+    return scene;
+}
+
+/// The sequence index of the world of that scene, or -1.
+int IndexOfScene(BriskTools::LevelManager::Levels::LevelSequences::LevelSequence* sequence, const std::string& scene) {
+    if (!sequence || scene.empty()) return -1;
+    const auto entries = sequence->GetSceneLevelsData();
+    for (size_t i = 0; i < entries.size(); ++i)
+        if (entries[i] && entries[i]->m_sceneReference.ScenePath() == scene) return static_cast<int>(i);
+    return -1;
+}
+
+}  // namespace
+
+bool GameManager::IsWorldScene(const std::string& scene) {
+    using BriskTools::LevelManager::Levels::LevelSequences::LevelSequence;
+    return IndexOfScene(Engine::ContentLibrary::Get().Load<LevelSequence>(kWorldsSequence), scene) >= 0;
+}
+
+void GameManager::OpenAtStart(std::string scene) {
+    StartWorld() = std::move(scene);
+}
+
 void GameManager::Start() {
     // The frame rate is the host's (--fps); the engine has no target of its own to set.
     BriskTools::Vesper::Vesper::Subscribe(*this);
@@ -127,6 +157,9 @@ void GameManager::Initialize() {
                              save->CurrentWorldToLoad);
         save->CurrentWorldToLoad = 0;
     }
+    LevelManager* levels = LevelManager::Existing();
+    if (const int asked = IndexOfScene(levels ? levels->GetLevelSequence() : nullptr, StartWorld()); asked >= 0)
+        save->CurrentWorldToLoad = asked;
     _levelIndex = save->CurrentWorldToLoad;
     _isFirstLevelSession = true;
     _levelIsLoading = false;

@@ -42,6 +42,15 @@ class GameManager final : public BriskTools::Core::DesignPatterns::Singleton<Gam
 public:
     static void Describe(Engine::TypeBuilder<GameManager>& type);
 
+    /// The level sequence asset that the boot scene's level manager plays.
+    static constexpr const char* kWorldsSequence = "Worlds";
+    /// Whether `scene` is one of the worlds of that sequence.
+    static bool IsWorldScene(const std::string& scene);
+    /// Opens the world of that scene at the next start-up instead of the
+    /// one the game save names, as if the player had switched to it; empty
+    /// goes back to the saved one.
+    static void OpenAtStart(std::string scene);
+
     WorldLevel* CurrentWorld() const;
     /// The transform of the real camera, or null (logged) when there is none.
     Engine::Transform* MainCamera();

@@ -405,4 +405,35 @@ void CheckSceneRules(const std::string& name, Engine::Scene& scene, std::vector<
     progression.Check(fail);
 }
 
+void WorldNames::Collect(const std::string& name, Engine::Scene& scene) {
+    bool isWorld = false;
+    for (Engine::SceneObject* root : scene.Roots()) isWorld = isWorld || root->GetComponent<WorldLevel>();
+    if (!isWorld) return;
+    auto add = [&](const std::string& kind, const std::string& value) {
+        if (!value.empty()) worldsByName_[kind + " \"" + value + "\""].insert(name);
+    };
+    for (Engine::SceneObject* root : scene.Roots())
+        Each(*root, [&](Engine::SceneObject& o) {
+            if (auto* world = o.GetComponent<WorldLevel>()) {
+                if (world->PlayerAccount()) add("account", world->PlayerAccount()->Id);
+                if (const auto* save = world->SaveAsset()) add("save file", save->SaveConfig().fileName);
+            }
+            if (auto* zone = o.GetComponent<BriskTools::UnlockZone::UnlockZone>(); zone && zone->Account())
+                add("account", zone->Account()->Id);
+            if (auto* lane = o.GetComponent<BaseLane>(); lane && lane->GetAccount())
+                add("account", lane->GetAccount()->Id);
+            if (auto* flow = o.GetComponent<FTUEManager>()) add("flow name", flow->Name());
+            if (o.GetComponent<TutoSequence>()) add("tutorial name", o.Name());
+        });
+}
+
+void WorldNames::Check(std::vector<std::string>& errors) const {
+    for (const auto& [what, worlds] : worldsByName_) {
+        if (worlds.size() < 2) continue;
+        std::string list;
+        for (const std::string& w : worlds) list += (list.empty() ? "" : ", ") + w;
+        errors.push_back("scenes: the " + what + " is used by more than one world: " + list);
+    }
+}
+
 }  // namespace Garage

@@ -120,6 +120,8 @@ public:
     BriskTools::Vault::AccountPtr PlayerAccount() const { return _playerAccount; }
     PlayerController* Player() const;
     BriskTools::Core::Save::WorldSaveData* SaveData();
+    /// The save asset as authored, without reading its file.
+    const BriskTools::Core::Save::WorldSaveData* SaveAsset() const { return _saveData.Get(); }
     int32_t CurrentLevel();
     BriskTools::Vault::Currency* DefaultCurrency() const { return _defaultCurrency.Get(); }
     WorldZone* WorldButton() const { return _worldButton.Get(); }

@@ -5,6 +5,8 @@
 namespace BriskTools::RenderSettings {
 
 void RenderSettingData::Environment::Describe(Engine::TypeBuilder<Environment>& type) {
+    // The modes are spelt by the names the run's settings describe.
+    Engine::TypeOf<Engine::RenderSettings>();
     type.Name("BriskTools.RenderSettings.RenderSettingData.Environment")
         .Field("skyboxMaterial", &Environment::skyboxMaterial)
         .Field("ambientMode", &Environment::ambientMode)

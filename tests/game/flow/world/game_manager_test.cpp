@@ -146,6 +146,18 @@ TEST_F(WorldsTest, SavedWorldIndexPicksTheWorldOutOfRangeGivesWorldZero) {
     }
 }
 
+TEST_F(WorldsTest, AWorldAskedForAtStartOpensInsteadOfTheSavedOne) {
+    WriteFile(data / "game.save", "{\"CurrentWorldToLoad\":1}");
+    GameManager::OpenAtStart("World2");
+    Boot();
+    UntilRevealed();
+    GameManager::OpenAtStart("");
+    EXPECT_EQ(WorldName(), "World2");
+    EXPECT_EQ(Game().SaveData()->CurrentWorldToLoad, 2) << "and play goes on there, as after a switch";
+    EXPECT_TRUE(GameManager::IsWorldScene("World2"));
+    EXPECT_FALSE(GameManager::IsWorldScene("Boot")) << "only the sequence's worlds";
+}
+
 TEST_F(WorldsTest, MoneyCountsRoundedGainsAndActionEventsNumberThemselvesAndPauseSaves) {
     Boot();
     UntilRevealed();

@@ -200,5 +200,29 @@ TEST_F(SceneRulesTest, FlowsZonesAndTutorialsAgreeOnTheWorldsProgression) {
     EXPECT_FALSE(Has(errors, "Guide: _tutoLine")) << "each has its own line";
 }
 
+TEST_F(SceneRulesTest, TwoWorldsNeverShareAnAccountAFlowOrATutorial) {
+    // Each world has its player's account, a flow and a tutorial; a sample
+    // scene, which is no world, may use any name.
+    Prices("Unused", {1});  // and the money the vault keeps
+    auto world = [](const std::string& account, const std::string& flow, const std::string& tutorial) {
+        return std::vector<Json>{
+            VaultObject(),
+            Object("World", {Component("Garage.WorldLevel", {{"_playerAccount", {{"<Id>k__BackingField", account}}}})}),
+            Object("Flow", {Component("Garage.FTUEManager", {{"_name", flow}, {"_autoStart", false}})}),
+            Object(tutorial, {Component("Garage.TutoSequence")}),
+        };
+    };
+    Garage::WorldNames names;
+    names.Collect("Meadow", *Load(world("Meadow_Player", "Meadow_GateFlow_", "GateGuide")));
+    names.Collect("Desert", *Load(world("Meadow_Player", "Meadow_GateFlow_", "DesertGateGuide")));
+    names.Collect("Sample", *Load({Object("GateGuide", {Component("Garage.TutoSequence")})}));
+    std::vector<std::string> errors;
+    names.Check(errors);
+    EXPECT_EQ(errors.size(), 2u);
+    EXPECT_TRUE(Has(errors, "account \"Meadow_Player\" is used by more than one world: Desert, Meadow"));
+    EXPECT_TRUE(Has(errors, "flow name \"Meadow_GateFlow_\""));
+    EXPECT_FALSE(Has(errors, "GateGuide")) << "a sample is no world";
+}
+
 }  // namespace
 }  // namespace GameTests

@@ -6,6 +6,8 @@
 // clean, so the washing station hands each on as it parks.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -43,13 +45,20 @@ struct MeadowTest : FlowFixture {
     int deleted = 0;
     int servedAtStation = 0;
 
-    void Load() {
+    /// Boots into Meadow; `zones`, when given, is the zone save it finds.
+    void Load(const std::string& zones = "") {
         Restart();
+        if (!zones.empty()) WriteFile(data / "SaveZone.save", zones);
         deleted = servedAtStation = 0;
-        auto* request = Engine::ContentLibrary::Get().Load<Garage::CarData>("CarRequest");
-        ASSERT_NE(request, nullptr);
-        Engine::ReadContext ctx;
-        ASSERT_TRUE(Engine::ReadFields(request->Type(), request, Json{{"_isDirty", false}}, ctx));
+        // Every request the world's spawner draws from comes clean.
+        const std::vector<std::string> requests = Requests();
+        ASSERT_FALSE(requests.empty());
+        for (const std::string& name : requests) {
+            auto* request = Engine::ContentLibrary::Get().Load<Garage::CarData>(name);
+            ASSERT_NE(request, nullptr) << name;
+            Engine::ReadContext ctx;
+            ASSERT_TRUE(Engine::ReadFields(request->Type(), request, Json{{"_isDirty", false}}, ctx));
+        }
         // The world comes up as it does in the game: booted, then loaded
         // by the game manager behind the cover.
         BriskTools::Core::DesignPatterns::OnBeforeSceneLoad();
@@ -61,6 +70,21 @@ struct MeadowTest : FlowFixture {
         cars.CarDeleted.Add(&cars, [this](Garage::Car&) { ++deleted; });
         for (const char* lane : {"WashingStationTopLane", "WashingStationMainLane", "WashingStationBottomLane"})
             Find<Garage::BaseLane>(lane)._carFinishedEvent.Add(&cars, [this](Garage::Car&) { ++servedAtStation; });
+    }
+    /// The request assets that the baked Meadow scene's spawner lists.
+    static std::vector<std::string> Requests() {
+        std::vector<std::string> names;
+        std::ifstream file(std::string(GARAGE_CONTENT_DIR) + "/scenes/Meadow.json");
+        const Json scene = Json::parse(file, nullptr, false);
+        std::function<void(const Json&)> walk = [&](const Json& o) {
+            for (const Json& c : o.value("components", Json::array()))
+                if (c.value("type", "") == "Garage.StationsManager")
+                    for (const Json& r : c["fields"]["_carDataRefs"]) names.push_back(r["$asset"]);
+            for (const Json& child : o.value("children", Json::array())) walk(child);
+        };
+        if (scene.is_object())
+            for (const Json& o : scene["objects"]) walk(o);
+        return names;
     }
     static Garage::WorldLevel* World() {
         auto* game = Garage::GameManager::Existing();
@@ -166,6 +190,25 @@ TEST_F(MeadowTest, CarsCrossTheClosedStationAndOnceItIsBoughtAreServedThereToThe
     EXPECT_GE(servedAtStation, 8);
     Play(30, false);
     EXPECT_EQ(deleted, servedAtStation);
+}
+
+TEST_F(MeadowTest, EachStationGoesOnSaleOnceTheOneBeforeHasItsLastLaneAlsoAtEveryLoad) {
+    // Lock flags are not saved: what the save holds opens the zones anew.
+    const std::string bought =
+        R"({"Id": "Meadow_FirstStation_Zone", "Level": 1}, {"Id": "Meadow_FirstStation_TopLaneZone", "Level": 1})";
+    Load(R"({"zoneSaveDatas": [)" + bought + "]}");
+    Play(5, false);
+    ASSERT_TRUE(Errors().empty()) << Errors().front();
+    EXPECT_TRUE(Open("WashingStationTopLane"));
+    EXPECT_TRUE(Find<UnlockZone>("PaintingStationZone").IsLocked()) << "the bottom lane is not open yet";
+
+    Load(R"({"zoneSaveDatas": [)" + bought + R"(, {"Id": "Meadow_FirstStation_BottomLaneZone", "Level": 1}]})");
+    Play(5, false);
+    ASSERT_TRUE(Errors().empty()) << Errors().front();
+    EXPECT_TRUE(Open("WashingStationBottomLane"));
+    EXPECT_FALSE(Find<UnlockZone>("PaintingStationZone").IsLocked());
+    EXPECT_TRUE(Find<UnlockZone>("TireInflatingStationZone").IsLocked()) << "one station at a time";
+    EXPECT_TRUE(Find<UnlockZone>("FuelStationZone").IsLocked());
 }
 
 }  // namespace

@@ -1,0 +1,2 @@
+// The bottom lane of this Desert station, on sale once the top lane runs.
+(import 'economy.libsonnet').asset('Desert', 'PaintingStation', 'BottomLanePrice')

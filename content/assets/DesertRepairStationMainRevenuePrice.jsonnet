@@ -1,0 +1,2 @@
+// The three revenue levels of this Desert station's main lane.
+(import 'economy.libsonnet').asset('Desert', 'RepairStation', 'MainRevenuePrice')

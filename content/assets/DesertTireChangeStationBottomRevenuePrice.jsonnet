@@ -1,0 +1,2 @@
+// The three revenue levels of this Desert station's bottom lane.
+(import 'economy.libsonnet').asset('Desert', 'TireChangeStation', 'BottomRevenuePrice')

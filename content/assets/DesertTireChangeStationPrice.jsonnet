@@ -1,0 +1,2 @@
+// What opens this Desert station.
+(import 'economy.libsonnet').asset('Desert', 'TireChangeStation', 'Price')

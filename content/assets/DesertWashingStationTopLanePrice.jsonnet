@@ -1,0 +1,2 @@
+// The top lane of this Desert station, the first side lane on sale.
+(import 'economy.libsonnet').asset('Desert', 'WashingStation', 'TopLanePrice')

@@ -1,0 +1,2 @@
+// The three revenue levels of this Meadow station's bottom lane.
+(import 'economy.libsonnet').asset('Meadow', 'FuelStation', 'BottomRevenuePrice')

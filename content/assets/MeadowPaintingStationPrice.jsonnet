@@ -1,0 +1,2 @@
+// What opens this Meadow station.
+(import 'economy.libsonnet').asset('Meadow', 'PaintingStation', 'Price')

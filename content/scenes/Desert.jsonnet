@@ -1,0 +1,58 @@
+// Desert: the second world, a sun-bleached roadside under red mesas. Cars
+// come out of a rock tunnel at +X, stop at the gate, cross the washing,
+// repair, tire change and painting stations and drive on at -X.
+local ch = import 'characters.libsonnet';
+local l = import 'lanes.libsonnet';
+local sc = import 'scenery.libsonnet';
+local sa = import 'service_area.libsonnet';
+local wa = import 'washing.libsonnet';
+
+local workerSkins(id) = ch.workerSkins(id, ch.meadowWorkerLooks(), overview=ch.meadowWorkerIcons);
+
+// What each station does. A service not built yet lets cars through.
+local services = {
+  washing: wa.service(),
+  repair: null,
+  tireChange: null,
+  painting: null,
+};
+
+sa.scene({
+  name: 'Desert',
+  save: 'DesertSave',
+  look: 'DesertLook',
+  lanes: l.desert,
+  skins: l.desertSkins,
+  laneIcons: l.desertIcons,
+  workerSkins: workerSkins,
+  // A high, white-hot sun with hard shadows.
+  sun: { color: '#fff4dc', intensity: 0.95, shadowStrength: 0.75, euler: [62, 130, 0] },
+  models: ['CarCompact', 'CarSedan', 'CarPickup', 'CarVan'],
+  requests: ['DesertRequestDoor', 'DesertRequestTrunk', 'DesertRequestHood', 'DesertRequestTire'],
+  guides: { gate: 'DesertGateGuide', washing: 'DesertWashingGuide' },
+  gate: { account: 'Desert_Gate', flow: 'Desert_GateFlow' },
+  stations: [
+    sa.station('WashingStation',
+               'Washing',
+               services.washing,
+               props=l.washProps,
+               workers=sa.washers('washWorkerZone', workerSkins)),
+    sa.station('RepairStation',
+               'Repair',
+               services.repair,
+               props=l.repairProps,
+               looks=l.serviceLooks(l.desert, '#7a5cc9', '#ffd84d')),
+    sa.station('TireChangeStation',
+               'Tire change',
+               services.tireChange,
+               props=l.tireChangeProps,
+               looks=l.serviceLooks(l.desert, '#3d4455', '#f0b35e')),
+    sa.station('PaintingStation',
+               'Painting',
+               services.painting,
+               props=l.paintProps,
+               looks=l.serviceLooks(l.desert, '#e2453c', '#ffd84d')),
+  ],
+  worldZone: [13, 7.5],
+  scenery: sc.desertVerges(sc.themes.desert, west=sa.tunnelOutX(4)),
+})

@@ -1,0 +1,85 @@
+// The goal of a finished world: once its first-time flows are all done and
+// the next world is open, tap the worlds button, then the next world's card.
+#include <vector>
+
+#include "engine/runtime.h"
+#include "engine/scene/scene_object.h"
+#include "engine/scene/transform.h"
+#include "game/economy/ftue/ftue_manager.h"
+#include "game/flow/world/game_manager.h"
+#include "game/flow/world/world_level.h"
+#include "tests/playtest/goals.h"
+#include "ui/screens/utils/menu_button.h"
+#include "ui/screens/worlds/worlds_menu.h"
+
+namespace Playtest {
+
+namespace {
+
+Engine::SceneManager& Scenes() {
+    return Engine::Runtime::Current().Scenes();
+}
+
+using BriskTools::Menus::Utils::MenuButton;
+
+/// The button on the object of that name, when it shows.
+MenuButton* ShownButton(const std::vector<MenuButton*>& buttons, const char* name) {
+    for (MenuButton* b : buttons)
+        if (b->GetObject().Name() == name && b->GetObject().ActiveInHierarchy()) return b;
+    return nullptr;
+}
+
+class NextWorldGoal final : public Goal {
+public:
+    const char* Name() const override { return "go to the next world"; }
+    bool OnScreen() const override { return true; }
+    bool Wanted(Context&) override {
+        Garage::GameManager* game = Garage::GameManager::Existing();
+        if (!game || game->IsLevelLoading() || !game->CurrentWorld()) return false;
+        next_ = game->LevelIndex() + 1;
+        if (next_ >= static_cast<int>(Menus::WorldsMenu::SequenceWorlds().size())) return false;
+        const auto* save = game->GetWorldSave(next_);
+        if (!save || !save->IsUnlocked) return false;
+        std::vector<Garage::FTUEManager*> flows;
+        Scenes().FindObjectsOfType(flows, true);
+        for (Garage::FTUEManager* flow : flows)
+            if (flow->CurrentStep() < flow->StepCount()) return false;
+        return !flows.empty();
+    }
+    void Act(Context& c) override {
+        c.stick.Release();
+        if (c.now < nextTap_) return;
+        std::vector<MenuButton*> buttons;
+        Scenes().FindObjectsOfType(buttons);
+        Menus::WorldsMenu* menu = Menus::WorldsMenu::Instance();
+        MenuButton* target = nullptr;
+        if (menu && menu->IsShownOrAlmost()) {
+            // The screen is up: the next world's card, once its play button shows.
+            for (const auto& ref : menu->WorldButtons())
+                if (Garage::WorldButton* card = ref.Get(); card && card->Id == next_) {
+                    std::vector<MenuButton*> inCard;
+                    card->GetObject().GetComponentsInChildren(inCard);
+                    target = ShownButton(inCard, "Play");
+                }
+        } else {
+            target = ShownButton(buttons, "WorldsButton");
+        }
+        if (!target) return;
+        const Engine::Vector3 at = target->GetTransform().Position();
+        c.stick.Tap({at.x, at.y});
+        nextTap_ = c.now + kBetweenTaps;
+    }
+
+private:
+    static constexpr float kBetweenTaps = 1;  // s of game time: the screen pops in before the next tap
+    int next_ = 0;
+    float nextTap_ = 0;
+};
+
+}  // namespace
+
+std::unique_ptr<Goal> MakeNextWorldGoal() {
+    return std::make_unique<NextWorldGoal>();
+}
+
+}  // namespace Playtest
