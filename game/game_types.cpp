@@ -14,7 +14,6 @@
 #include "game/characters/fuel/fuel_tool.h"
 #include "game/characters/fuel/fuel_tool_bench.h"
 #include "game/characters/fuel/fuel_worker_controller.h"
-#include "game/characters/fuel/samples/fuel_sample.h"
 #include "game/characters/gauges/gauge_ui.h"
 #include "game/characters/gauges/interaction_ui.h"
 #include "game/characters/gauges/pressed_interaction_ui.h"
@@ -34,14 +33,13 @@
 #include "game/characters/repair/car_part_bench.h"
 #include "game/characters/repair/repair_state.h"
 #include "game/characters/repair/repair_worker_controller.h"
-#include "game/characters/repair/samples/repair_sample.h"
 #include "game/characters/samples/characters_sample.h"
+#include "game/characters/samples/service_sample.h"
 #include "game/characters/skin_character.h"
 #include "game/characters/states/base_state.h"
 #include "game/characters/states/gate_state.h"
 #include "game/characters/states/no_tool_state.h"
 #include "game/characters/states/no_tool_worker_state.h"
-#include "game/characters/tire_change/samples/tire_change_sample.h"
 #include "game/characters/tire_change/tire_change_state.h"
 #include "game/characters/tire_change/tire_change_worker_controller.h"
 #include "game/characters/tire_change/tire_part_bench.h"
@@ -52,7 +50,6 @@
 #include "game/characters/tools/ropes/rope.h"
 #include "game/characters/tools/ropes/rope_collider.h"
 #include "game/characters/tools/ropes/samples/rope_sample.h"
-#include "game/characters/washing/samples/washing_sample.h"
 #include "game/characters/washing/sponge_state.h"
 #include "game/characters/washing/sponge_tool.h"
 #include "game/characters/washing/sponge_tool_bench.h"
@@ -239,7 +236,8 @@ void RegisterGameTypes() {
     TypeRegistry::Register<CharacterStates::WaterJetState>();
     TypeRegistry::Register<Tools::WaterJetToolBench>();
     TypeRegistry::Register<WashingWorkerController>();
-    TypeRegistry::Register<Samples::WashingSample>();
+    // The sample lanes of every service share one car loop.
+    TypeRegistry::Register<Samples::ServiceSample>();
     // Painting: the car's paint zones, the station, the gun, the buckets, the worker and the tutorial.
     TypeRegistry::Register<PaintingCarSpec::SPaintingZone>();
     TypeRegistry::Register<PaintingCarSpec>();
@@ -258,7 +256,6 @@ void RegisterGameTypes() {
     TypeRegistry::Register<CharacterStates::FuelState>();
     TypeRegistry::Register<Tools::FuelToolBench>();
     TypeRegistry::Register<FuelWorkerController>();
-    TypeRegistry::Register<Samples::FuelSample>();
     // Repair: broken body parts off the car, new ones from the part benches.
     TypeRegistry::Register<RepairCarSpec>();
     TypeRegistry::Register<RepairingStation>();
@@ -267,7 +264,6 @@ void RegisterGameTypes() {
     TypeRegistry::Register<Tools::CarPartBench>();
     TypeRegistry::Register<Tools::BinBench>();
     TypeRegistry::Register<RepairWorkerController>();
-    TypeRegistry::Register<Samples::RepairSample>();
     TypeRegistry::Register<RepairTutoSequence>();
     // Tire inflating: the wheels, the pump and the station.
     TypeRegistry::Register<Wheel>();
@@ -287,7 +283,6 @@ void RegisterGameTypes() {
     TypeRegistry::Register<Tools::TirePartBench>();
     TypeRegistry::Register<TireChangeWorkerController>();
     TypeRegistry::Register<TireChangeTutoSequence>();
-    TypeRegistry::Register<Samples::TireChangeSample>();
 
     // Economy: the vault, its currencies and the money items.
     TypeRegistry::Register<BriskTools::Vault::Currency>();

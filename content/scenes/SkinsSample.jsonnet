@@ -10,6 +10,7 @@ local p = import 'props.libsonnet';
 local s = import 'scene.libsonnet';
 local scn = import 'scenery.libsonnet';
 local sc = import 'screens.libsonnet';
+local ss = import 'service_sample.libsonnet';
 local t = import 'toolkit_sample.libsonnet';
 local wa = import 'washing.libsonnet';
 local w = import 'world.libsonnet';
@@ -203,14 +204,7 @@ s.scene([
             modelChildren=wa.washingKit('player'),
             children=wa.followers('playerFollower')) + { rotation: { euler: [0, 180, 0] } },
   s.object('Sample', components=[
-    {
-      type: 'Garage.Samples.WashingSample',
-      fields: {
-        _carTemplate: { '$template': 'CarCompact' },
-        _request: { '$asset': 'CarRequest' },
-        _zones: [ref('Start'), ref('WashingStation'), ref('End')],
-      },
-    },
+    ss.carLoop('CarCompact', ['CarRequest'], 'WashingStation'),
     { type: 'Garage.Samples.SkinsSample', fields: { _player: ref('player'), _startMoney: 400 } },
   ]),
   s.object('UI', components=[

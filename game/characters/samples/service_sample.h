@@ -1,8 +1,8 @@
 #pragma once
-// TireChangeSample: one tire change lane at work. Cars on a broken tire come
-// one after another, the requests taken in turn: each drives onto the lift,
-// has its tire changed and leaves. The lane's worker and the player change
-// the tires by the game's own rules; the sample only brings the cars and
+// ServiceSample: one service lane at work. Cars come one after another, each
+// asking for the next request of the list in turn: each drives onto the
+// lane, parks, and leaves once it is served. The lane's worker and the player
+// serve them by the game's own rules; the sample only brings the cars and
 // takes them away at the end of the road.
 #include <vector>
 
@@ -13,17 +13,17 @@
 
 namespace Garage::Samples {
 
-class TireChangeSample final : public Engine::Component {
+class ServiceSample final : public Engine::Component {
 public:
-    static void Describe(Engine::TypeBuilder<TireChangeSample>& type);
+    static void Describe(Engine::TypeBuilder<ServiceSample>& type);
 
     /// The car brought last.
     Car* CurrentCar() const { return _carInPlay.Get(); }
-    /// Cars that have left the tire change station.
+    /// Cars that have left the station.
     int CarsServed() const { return _carsServed; }
 
     Engine::Ref<Car> _carTemplate;
-    std::vector<Engine::Ref<CarData>> _requests;  // taken in turn
+    std::vector<Engine::Ref<CarData>> _requests;  // taken in turn, from the first
     std::vector<Engine::Ref<CarZone>> _zones;     // in driving order: start, station, end
     float _nextCarDelay = 2;                      // s from a car leaving the station to the next one coming
 

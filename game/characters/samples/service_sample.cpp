@@ -1,4 +1,4 @@
-#include "game/characters/washing/samples/washing_sample.h"
+#include "game/characters/samples/service_sample.h"
 
 #include "engine/content/content.h"
 #include "engine/reflection/type_builder.h"
@@ -10,40 +10,43 @@ namespace {
 constexpr float kParkedYaw = -90;  // cars travel toward -X
 }
 
-void WashingSample::Describe(Engine::TypeBuilder<WashingSample>& type) {
-    type.Name("Garage.Samples.WashingSample").Base<Engine::Component>();
-    type.Field("_carTemplate", &WashingSample::_carTemplate)
-        .Field("_request", &WashingSample::_request)
-        .Field("_zones", &WashingSample::_zones)
-        .Field("_nextCarDelay", &WashingSample::_nextCarDelay);
+void ServiceSample::Describe(Engine::TypeBuilder<ServiceSample>& type) {
+    type.Name("Garage.Samples.ServiceSample").Base<Engine::Component>();
+    type.Field("_carTemplate", &ServiceSample::_carTemplate)
+        .Field("_requests", &ServiceSample::_requests)
+        .Field("_zones", &ServiceSample::_zones)
+        .Field("_nextCarDelay", &ServiceSample::_nextCarDelay);
 }
 
-void WashingSample::Start() {
+void ServiceSample::Start() {
     BringCar();
 }
 
-void WashingSample::BringCar() {
+void ServiceSample::BringCar() {
     Car* model = _carTemplate.Get();
     CarZone* start = _zones.empty() ? nullptr : _zones.front().Get();
-    if (!model || !_request || !start) return;
+    if (!model || _requests.empty() || !start) return;
+    CarData* request = _requests[_nextRequest % _requests.size()].Get();
+    ++_nextRequest;
+    if (!request) return;
     const Engine::Vector3 at = start->InsideRoad() ? start->InsideRoad()->StartPosition() : GetTransform().Position();
     Engine::SceneObject& copy =
         Engine::Instantiate(model->GetObject(), at, Engine::Maths::FromEuler({0, kParkedYaw, 0}), nullptr);
     Car* car = copy.GetComponent<Car>();
     if (!car) return;
     _carInPlay = car;
-    car->SetData(*_request);
-    start->AssignCar(*car, CarZone::ExitCallback::Bind(this, &WashingSample::OnCarExit));
+    car->SetData(*request);
+    start->AssignCar(*car, CarZone::ExitCallback::Bind(this, &ServiceSample::OnCarExit));
 }
 
-void WashingSample::OnCarExit(Car& car, CarZone& left) {
+void ServiceSample::OnCarExit(Car& car, CarZone& left) {
     for (size_t i = 0; i < _zones.size(); ++i) {
         if (_zones[i].Get() != &left) continue;
         if (i + 1 == _zones.size()) {
             car.GetObject().Destroy();  // the end of the road
             return;
         }
-        _zones[i + 1]->AssignCar(car, CarZone::ExitCallback::Bind(this, &WashingSample::OnCarExit));
+        _zones[i + 1]->AssignCar(car, CarZone::ExitCallback::Bind(this, &ServiceSample::OnCarExit));
         if (i == 1) {
             ++_carsServed;
             StartRoutine(BringNextCar());
@@ -52,7 +55,7 @@ void WashingSample::OnCarExit(Car& car, CarZone& left) {
     }
 }
 
-Engine::Routine WashingSample::BringNextCar() {
+Engine::Routine ServiceSample::BringNextCar() {
     co_await Engine::Seconds(_nextCarDelay);
     BringCar();
 }
