@@ -5,14 +5,11 @@
 // wrong colour displeases the customer.
 #include <gtest/gtest.h>
 
-#include "engine/camera/screen.h"
-#include "engine/input/input.h"
 #include "game/characters/painting/paint_gun_state.h"
 #include "game/economy/ftue/painting_tuto_sequence.h"
 #include "game/flow/cars/car.h"
 #include "tests/game/characters/painting/painting_sample_fixture.h"
 #include "toolkit/core/extensions/prefs_x.h"
-#include "toolkit/input/joystick/virtual_joystick.h"
 
 namespace {
 
@@ -22,43 +19,7 @@ using EPaintType = CarData::EPaintType;
 struct PaintingSampleRun : GameTests::PaintingSampleFixture {
     PaintingSampleRun() : PaintingSampleFixture("garage-painting-sample-run") {}
 
-    Engine::Vector2 home{0};
-    bool touching = false;
-
-    void SetUp() override {
-        PaintingSampleFixture::SetUp();
-        Engine::Screen::SetSize(540, 960);
-        Engine::Screen::SetDpi(96);
-    }
-    void Start() {
-        Load();
-        auto* stick = rt->Scenes().FindObjectOfType<BriskTools::VirtualJoysticks::VirtualJoystick>();
-        ASSERT_TRUE(stick);
-        home = stick->StartPosition();
-    }
-    void TearDown() override {
-        for (const std::string& e : errors) ADD_FAILURE() << e;
-        PaintingSampleFixture::TearDown();
-    }
-    /// Holds the stick that far from its home (screen pixels; the camera
-    /// looks toward world -Z, so screen right walks toward -X, up toward -Z).
-    void Push(Engine::Vector2 by) {
-        Engine::InputSystem& input = Engine::InputSystem::Get();
-        if (!touching) {
-            input.PointerDown(0, home);
-            Frames(1);
-            touching = true;
-        }
-        input.PointerMove(0, home + by);
-        Frames(1);
-    }
-    void Release() {
-        if (!touching) return;
-        Engine::InputSystem::Get().PointerUp(0, home);
-        touching = false;
-        Frames(2);
-    }
-    Engine::Vector3 Where(CharacterController& c) const { return c.GetTransform().Position(); }
+    void Start() { Load(); }
     /// Steers the player by the stick onto a world point, then lets go.
     bool WalkTo(Engine::Vector3 target, float seconds = 6) {
         for (int i = 0; i < static_cast<int>(seconds * 60); ++i) {
@@ -88,7 +49,6 @@ struct PaintingSampleRun : GameTests::PaintingSampleFixture {
         Release();
     }
     CharacterStates::PaintGunState* GunState() const { return player->GetState<CharacterStates::PaintGunState>(); }
-    bool Seated() const { return glm::distance(Where(*painter), painter->IdleTargetPosition()) <= 0.5f; }
 };
 
 TEST_F(PaintingSampleRun, TheWorkerAlonePaintsEachCarAndSitsDownAgain) {

@@ -38,10 +38,6 @@ struct PaintingLane : GameTests::PaintingSampleFixture {
         PaintingSampleFixture::SetUp();
         Engine::TypeRegistry::Register<PaintUpdateCounter>();
     }
-    void TearDown() override {
-        for (const std::string& e : errors) ADD_FAILURE() << e;
-        PaintingSampleFixture::TearDown();
-    }
     void LoadLane() {
         Load();
         car = sample->CurrentCar();

@@ -5,12 +5,9 @@
 // lane with goes back to its car; and the two share one car.
 #include <gtest/gtest.h>
 
-#include "engine/camera/screen.h"
-#include "engine/input/input.h"
 #include "engine/scene/scene_object.h"
 #include "game/economy/ftue/repair_tuto_sequence.h"
 #include "tests/game/characters/repair/repair_sample_fixture.h"
-#include "toolkit/input/joystick/virtual_joystick.h"
 
 namespace {
 
@@ -20,33 +17,9 @@ constexpr int kDoor = 0, kTrunk = 1, kHood = 2;
 struct RepairSampleRun : GameTests::RepairSampleFixture {
     RepairSampleRun() : RepairSampleFixture("garage-repair-sample-run") {}
 
-    Engine::Vector2 home{0};
-    bool touching = false;
-
     void SetUp() override {
         RepairSampleFixture::SetUp();
-        Engine::Screen::SetSize(540, 960);
-        Engine::Screen::SetDpi(96);
         Load();
-        auto* stick = rt->Scenes().FindObjectOfType<BriskTools::VirtualJoysticks::VirtualJoystick>();
-        ASSERT_TRUE(stick);
-        home = stick->StartPosition();
-    }
-    void Push(Engine::Vector2 by) {
-        Engine::InputSystem& input = Engine::InputSystem::Get();
-        if (!touching) {
-            input.PointerDown(0, home);
-            Frames(1);
-            touching = true;
-        }
-        input.PointerMove(0, home + by);
-        Frames(1);
-    }
-    void Release() {
-        if (!touching) return;
-        Engine::InputSystem::Get().PointerUp(0, home);
-        touching = false;
-        Frames(2);
     }
     /// Steers with the stick to a point on the ground and lets go there. The
     /// camera looks along world -Z: the stick's right walks toward -X, up toward -Z.

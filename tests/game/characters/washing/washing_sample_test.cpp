@@ -9,13 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/camera/screen.h"
 #include "engine/core/log.h"
-#include "engine/input/input.h"
 #include "engine/runtime.h"
 #include "engine/scene/scene_object.h"
 #include "game/characters/player/player_controller.h"
-#include "game/characters/washing/samples/washing_sample.h"
 #include "game/characters/washing/sponge_state.h"
 #include "game/characters/washing/sponge_tool_bench.h"
 #include "game/characters/washing/washing_worker_controller.h"
@@ -24,7 +21,6 @@
 #include "game/flow/lanes/base_lane.h"
 #include "game/game_types.h"
 #include "tests/game/characters/washing/washing_sample_fixture.h"
-#include "toolkit/input/joystick/virtual_joystick.h"
 
 namespace {
 
@@ -33,46 +29,10 @@ using namespace Garage;
 struct WashingSampleRun : GameTests::WashingSampleFixture {
     WashingSampleRun() : WashingSampleFixture("garage-washing-sample-run") {}
 
-    Engine::Vector2 home{0};
-    bool touching = false;
-
     void SetUp() override {
         WashingSampleFixture::SetUp();
-        Engine::Screen::SetSize(540, 960);
-        Engine::Screen::SetDpi(96);
         Load();
-        auto* stick = rt->Scenes().FindObjectOfType<BriskTools::VirtualJoysticks::VirtualJoystick>();
-        ASSERT_TRUE(stick);
-        home = stick->StartPosition();
     }
-    void TearDown() override {
-        for (const std::string& e : errors) ADD_FAILURE() << e;
-        WashingSampleFixture::TearDown();
-    }
-    /// Holds the stick that far from its home (screen pixels; up walks away
-    /// from the camera, right toward screen right).
-    void Push(Engine::Vector2 by) {
-        Engine::InputSystem& input = Engine::InputSystem::Get();
-        if (!touching) {
-            input.PointerDown(0, home);
-            Frames(1);
-            touching = true;
-        }
-        input.PointerMove(0, home + by);
-        Frames(1);
-    }
-    void Release() {
-        if (!touching) return;
-        Engine::InputSystem::Get().PointerUp(0, home);
-        touching = false;
-        Frames(2);
-    }
-    WashingCarSpec* ParkedSpec() const {
-        Car* car = lane->CarIsParked ? lane->CurrentCar() : nullptr;
-        return car ? car->TryGetCarSpec<WashingCarSpec>() : nullptr;
-    }
-    Engine::Vector3 Where(CharacterController& c) const { return c.GetTransform().Position(); }
-    bool Seated() const { return glm::distance(Where(*washer), washer->IdleTargetPosition()) <= 0.5f; }
 };
 
 TEST_F(WashingSampleRun, TheWorkerAloneWashesEachCarCleanAndSitsDownAgain) {

@@ -14,7 +14,6 @@
 #include "engine/scene/scene_object.h"
 #include "game/characters/states/no_tool_state.h"
 #include "game/characters/tools/ropes/rope.h"
-#include "game/characters/washing/samples/washing_sample.h"
 #include "game/characters/washing/sponge_state.h"
 #include "game/characters/washing/sponge_tool_bench.h"
 #include "game/characters/washing/washing_worker_controller.h"
