@@ -160,32 +160,7 @@ void PaintGunState::Paint() {
 }
 
 void PaintGunState::FollowSplineCar() {
-    Engine::SplineFollower* f = _splineController.Get();
-    const Engine::Spline* path = CarPath();
-    if (!f || !path) return;
-    const bool restart = StartCarPath(f, _splineFollowSpeed);
-    if (restart) _lastIntput = _input;
-    const Engine::Transform& frame = PlaceFollowFrame(*f, *path, f->GetTransform().Position());
-
-    const bool byDirection = !IsSteeredByTarget();
-    auto unit = [](Engine::Vector2 v) { return glm::length(v) > 0 ? v / glm::length(v) : v; };
-    _dotInput = glm::dot(unit(_lastIntput), unit(_input));
-    if (byDirection && (_dotInput < kInputTurnDot || restart)) {
-        _lastIntput = _input;
-        const Engine::Vector3 direction = Engine::Maths::Normalized(_direction);
-        _dotDirection = glm::dot(frame.Forward(), direction);
-        f->SetDirection(_dotDirection < 0 ? Engine::SplineDirection::Backward : Engine::SplineDirection::Forward);
-        _dotExit = glm::dot(frame.Right(), direction);
-        if (_dotExit > _exitThreshold) {
-            UnlinkCar(true);
-            return;
-        }
-    }
-    if (_mover) _mover->SetPosition(f->GetTransform().Position());
-    _visualCharacterDirection = -frame.Right();
-    const float s = f->Direction() == Engine::SplineDirection::Forward ? 1.0f : 0.0f;
-    AnimationSetFloat(SideWalkDirectionHash(),
-                      byDirection ? Engine::Maths::Lerp(0.5f, s, _dt * _visualFollowSpeed) : s);
+    if (StepRoundCar(_splineController.Get(), _splineFollowSpeed, _exitThreshold, _lastIntput, _dt)) UnlinkCar(true);
 }
 
 }  // namespace Garage::CharacterStates

@@ -236,6 +236,30 @@ Engine::Transform& BaseState::PlaceFollowFrame(const Engine::SplineFollower& fol
     return frame;
 }
 
+bool BaseState::StepRoundCar(Engine::SplineFollower* follower, float speed, float exitThreshold,
+                             Engine::Vector2& lastInput, float dt) {
+    const Engine::Spline* path = CarPath();
+    if (!follower || !path) return false;
+    const bool restart = StartCarPath(follower, speed);
+    if (restart) lastInput = _input;
+    const Engine::Transform& frame = PlaceFollowFrame(*follower, *path, follower->GetTransform().Position());
+
+    const bool byDirection = !IsSteeredByTarget();
+    auto unit = [](Engine::Vector2 v) { return glm::length(v) > 0 ? v / glm::length(v) : v; };
+    if (byDirection && (glm::dot(unit(lastInput), unit(_input)) < kInputTurnDot || restart)) {
+        lastInput = _input;
+        const Engine::Vector3 direction = Engine::Maths::Normalized(_direction);
+        follower->SetDirection(glm::dot(frame.Forward(), direction) < 0 ? Engine::SplineDirection::Backward
+                                                                        : Engine::SplineDirection::Forward);
+        if (glm::dot(frame.Right(), direction) > exitThreshold) return true;
+    }
+    if (_mover) _mover->SetPosition(follower->GetTransform().Position());
+    _visualCharacterDirection = -frame.Right();
+    const float s = follower->Direction() == Engine::SplineDirection::Forward ? 1.0f : 0.0f;
+    AnimationSetFloat(SideWalkDirectionHash(), byDirection ? Engine::Maths::Lerp(0.5f, s, dt * _visualFollowSpeed) : s);
+    return false;
+}
+
 void BaseState::UpdateState(float dt) {
     Engine::Transform* model = Model();
     if (!model) return;

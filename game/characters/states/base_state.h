@@ -110,6 +110,15 @@ protected:
     /// along the path's own way round where the follower stands, whichever way it runs.
     Engine::Transform& PlaceFollowFrame(const Engine::SplineFollower& follower, const Engine::Spline& path,
                                         Engine::Vector3 at);
+    /// A new walking direction round the car is read once the stick turns past this dot product.
+    static constexpr float kInputTurnDot = 0.95f;
+    /// One step round the car on its path for a state linked to it: starts the
+    /// follower, lets the stick pick the way round (read again once it turns
+    /// past kInputTurnDot from `lastInput`), stands the character on the
+    /// follower facing the car and sets the side-walk blend. True when the
+    /// stick pushes away from the car past `exitThreshold`: the state lets go.
+    bool StepRoundCar(Engine::SplineFollower* follower, float speed, float exitThreshold, Engine::Vector2& lastInput,
+                      float dt);
 
     Engine::Ref<Engine::Transform> _camera;
     Engine::Ref<BriskTools::CharacterController::Scripts::Runtime::MoverBase> _mover;

@@ -19,8 +19,6 @@ public:
 
     static int SoapHash();
     static int LinkToACarHash();
-    /// A new walking direction is read once the stick turns past this dot product.
-    static constexpr float kInputTurnDot = 0.95f;
 
     void EnterState(float dt, CharacterStateBase* fromState) override;
     void ExitState(float dt, CharacterStateBase* toState) override;
@@ -61,7 +59,6 @@ private:
     Engine::Vector3 _currentCarTangent{0};
     Engine::Vector2 _lastIntput{0};
     bool _isLinkedToACar = false;
-    float _dotInput = 0, _dotDirection = 0, _dotExit = 0;
     float _dt = 0;
     // Kept from the exit for the empty-handed state that follows.
     bool _leftLinked = false;
