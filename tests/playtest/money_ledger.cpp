@@ -65,8 +65,13 @@ double Balance(const BriskTools::Vault::AccountPtr& account) {
 }  // namespace
 
 void MoneyLedger::Open() {
-    // The last run's accounts and their listeners went with it.
-    lanes_.clear();
+    ++listening_;
+    listened_.clear();
+    // After a restart the last run's accounts and their listeners went with
+    // it. A world left for another keeps its accounts in the vault: their
+    // last balances seen tell what its lanes earned after it was closed.
+    if (!closed_) lanes_.clear();
+    closed_ = false;
     if (!opened_) {
         Read();
         // The data folder's money at the start is what the game had earned before.
@@ -80,6 +85,12 @@ void MoneyLedger::Open() {
     books_.earned -= loose_;
     Read();
     Check("after the restart");
+}
+
+void MoneyLedger::Close(bool read) {
+    if (read) Observe();
+    ++listening_;
+    closed_ = true;
 }
 
 void MoneyLedger::Observe() {
@@ -104,17 +115,19 @@ void MoneyLedger::Read() {
         if (!account) continue;
         // Two lanes may share one account: it is counted once.
         auto [it, added] = lanes_.try_emplace(account->Id, Balance(account));
-        if (added) {
+        if (!added) Follow(account->Id, Balance(account));
+        if (listened_.insert(account->Id).second) {
             // A gain is counted by its amount as it happens, so that a rise and
             // a pick-up within one frame both count, in either order: a pile's
             // own spends are stored with events blocked, so a balance heard
             // after one would measure the rise from a stale one.
             std::weak_ptr<BriskTools::Vault::Account> weak = account;
-            account->Changed.Add(lane, [this, weak](BriskTools::Vault::Currency&, float amount, Engine::Vector3) {
-                if (auto a = weak.lock(); a && amount > 0) Gained(a->Id, amount, Balance(a));
-            });
-        } else {
-            Follow(account->Id, Balance(account));
+            const uint64_t listening = listening_;
+            account->Changed.Add(lane,
+                                 [this, weak, listening](BriskTools::Vault::Currency&, float amount, Engine::Vector3) {
+                                     if (listening != listening_) return;
+                                     if (auto a = weak.lock(); a && amount > 0) Gained(a->Id, amount, Balance(a));
+                                 });
         }
     }
     for (auto& [id, balance] : lanes_) books_.lying += balance;

@@ -12,8 +12,15 @@
 // from any other rise seen at the end of a frame.
 // Every account is saved, so after a restart all of it must come back but
 // the notes that were in flight at the quit.
+//
+// A world left for another is read once more as it is left, then its books
+// close: its lanes go on earning behind the cover until it unloads, unseen,
+// so a gain heard then is not counted. Coming back to it is read like a
+// restart, and what its lanes earned meanwhile counts as earned.
 
+#include <cstdint>
 #include <map>
+#include <set>
 #include <string>
 
 namespace Playtest {
@@ -29,6 +36,9 @@ public:
     /// Reads the world at the start of a run. The first run takes its money
     /// as the opening balance; later ones must hold what the last one left.
     void Open();
+    /// Reads the world once more as it is left for another (when it is still
+    /// there to read), and stops listening to it.
+    void Close(bool read);
     /// Reads the world after a frame.
     void Observe();
     /// The next observation takes any new money as earned: a video's reward.
@@ -49,7 +59,10 @@ private:
 
     Books books_;
     std::map<std::string, double> lanes_;  // lane account id -> last balance seen
+    std::set<std::string> listened_;       // lane accounts heard in the current reading
+    uint64_t listening_ = 0;               // changes at each open and close: older listeners fall silent
     bool opened_ = false;
+    bool closed_ = false;
     bool windfall_ = false;
     double loose_ = 0;  // notes in flight at the last reading
     std::string fault_;

@@ -1,10 +1,15 @@
 #include "tests/playtest/planner.h"
 
+#include <vector>
+
 #include "engine/physics/collider.h"
 #include "engine/runtime.h"
+#include "engine/scene/scene_object.h"
 #include "engine/scene/transform.h"
 #include "game/characters/benches/tool_bench.h"
 #include "game/characters/player/player_controller.h"
+#include "game/characters/workers/worker_controller.h"
+#include "game/flow/lanes/lane.h"
 #include "tests/playtest/goals.h"
 
 namespace Playtest {
@@ -13,6 +18,14 @@ Engine::Vector3 StandingPoint(Garage::Tools::ToolBench& bench) {
     if (Engine::Transform* target = bench.InteractionTarget()) return target->Position();
     Engine::Collider* trigger = bench._trigger.Get();
     return (trigger ? trigger->GetTransform() : bench.GetTransform()).Position();
+}
+
+bool HasWorker(const Garage::BaseLane& lane) {
+    std::vector<Garage::WorkerController*> workers;
+    Engine::Runtime::Current().Scenes().FindObjectsOfType(workers);
+    for (Garage::WorkerController* worker : workers)
+        if (worker->GetObject().ActiveInHierarchy() && worker->DefaultLane() == &lane) return true;
+    return false;
 }
 
 Engine::Vector3 Context::Where() const {

@@ -13,6 +13,7 @@
 #include "tests/playtest/stick_driver.h"
 
 namespace Garage {
+class BaseLane;
 class PlayerController;
 namespace Tools {
 class ToolBench;
@@ -48,6 +49,9 @@ struct Context {
 
 /// Where a character stands to use a bench.
 Engine::Vector3 StandingPoint(Garage::Tools::ToolBench& bench);
+/// Whether a hired worker serves the lane: its cars are his, and a person
+/// helps with them only when at hand.
+bool HasWorker(const Garage::BaseLane& lane);
 
 class Goal {
 public:

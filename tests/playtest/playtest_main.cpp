@@ -274,6 +274,8 @@ public:
     void Observe() {
         const int world = LoadedWorld();
         if (world < 0) {
+            // The first frame of a switch still shows the world being left, whole.
+            if (current_) current_->Close(StillShown());
             current_ = nullptr;
             return;
         }
@@ -315,6 +317,11 @@ public:
     }
 
 private:
+    /// Whether the world whose books are open is still the one in the scene.
+    bool StillShown() const {
+        auto* game = Garage::GameManager::Existing();
+        return game && game->CurrentWorld() && game->LevelIndex() == index_;
+    }
     static int LoadedWorld() {
         auto* game = Garage::GameManager::Existing();
         return game && game->CurrentWorld() && !game->IsLevelLoading() ? game->LevelIndex() : -1;

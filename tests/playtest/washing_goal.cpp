@@ -39,6 +39,9 @@ public:
             Garage::Car* car = lane->CurrentCar();
             if (!lane->IsActive || !lane->CarIsParked || Needs(c, car) == Tool::NoTool) continue;
             const float d = glm::distance(car->GetTransform().Position(), c.Where());
+            // Across the world a staffed lane's car is its worker's: running
+            // back for it keeps the player from the far stations' zones.
+            if (d > kHelpReach && HasWorker(*lane)) continue;
             if (d < nearest) {
                 nearest = d;
                 car_ = car;
@@ -130,6 +133,7 @@ private:
     static constexpr float kBlocked = 1.5f;    // s without getting on before turning back
     static constexpr float kNoGauge = 3;       // s on a bench with nothing happening
     static constexpr float kStepOut = 1.2f;    // s walking away from it
+    static constexpr float kHelpReach = 12;    // units from a staffed lane's car within which he still helps
 
     /// The tool the car needs from him next, or NoTool when he cannot help:
     /// nothing left to do, or a worker holds that tool.
