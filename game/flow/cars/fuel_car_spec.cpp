@@ -27,6 +27,12 @@ CarData::EFuelType FuelCarSpec::FuelType() const {
     return data ? data->FuelType() : CarData::EFuelType::None;
 }
 
+bool FuelCarSpec::AsksForFuel() const {
+    const Car* car = GetCar();
+    const CarData* data = car ? car->Data() : nullptr;
+    return data && !data->IsFuel();
+}
+
 CharacterController* FuelCarSpec::CurrentCharacter() const {
     return _currentCharacter.Get();
 }

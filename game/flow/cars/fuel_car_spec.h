@@ -41,6 +41,8 @@ public:
     void SetActiveBadSmoke(bool value);
 
     CarData::EFuelType FuelType() const;
+    /// The car came in with an empty tank; one with a full tank asks for nothing here.
+    bool AsksForFuel() const;
     bool IsFuelEmpty() const { return _isFuelEmpty; }
     bool IsWrongFuel() const { return _isWrongFuel; }
     bool IsPerfectFillingUp() const { return _isPerfectFillingUp; }

@@ -90,8 +90,7 @@ void TireChangeCarSpec::Init(Car& car) {
         SetObjectActive(tire.RepairedTire.Get(), !missing);
         SetObjectActive(tire.BrokenTire.Get(), missing);
         tire.BrokenTireRemoved = false;
-        if (missing)
-            if (Tools::CarPart* broken = tire.BrokenTire.Get()) broken->Initialize(true, 0, &car);
+        if (Tools::CarPart* broken = tire.BrokenTire.Get()) broken->Initialize(true, 0, &car);
         SetObjectActive(tire.NoTireFX.Get(), missing);
         SetObjectActive(tire.Trigger.Get(), false);
         SetObjectActive(tire.Shape.Get(), false);

@@ -34,7 +34,9 @@ void CarLift::OnDisabled() {
 void CarLift::OnCarParked(Car& car) {
     TireChangeCarSpec* spec = car.TryGetCarSpec<TireChangeCarSpec>();
     Engine::Transform* platform = _movingPlatform.Get();
-    if (!spec || !platform) return;
+    // A car with no wheel of its own to change is done on the ground: raised,
+    // it would never come down and would drive off with the platform.
+    if (!spec || !spec->MissingTire() || !platform) return;
     car.GetTransform().SetParent(platform);
     spec->OnStartLiftUp(_liftDuration, _liftCurve);
     Engine::Tween up = Engine::Tween::LocalMoveY(*platform, _platformMaxHeight, _liftDuration);

@@ -38,7 +38,8 @@ bool FuelStation::CheckCar(Car& car) {
 
 void FuelStation::DisplayReaction(Car& car) {
     const FuelCarSpec* spec = car.TryGetCarSpec<FuelCarSpec>();
-    if (!spec) {
+    // A car that came with a full tank was not filled: the station's first time waits for one that is.
+    if (!spec || !spec->AsksForFuel()) {
         car.DisplayBubbleReaction(Car::BubbleFeedback::Happy);
         return;
     }

@@ -1,7 +1,7 @@
 #pragma once
 // FuelStation: the three-lane station where cars are filled up, one pump a
 // fuel on each lane. A car passes once its tank no longer waits. Until the
-// station has shown its first reaction it is in its first time: every car
+// station has shown its first reaction to a fill it is in its first time: every car
 // asks for the fuel of one chosen pump, every fill counts as the right fuel,
 // and the player's gauge always shows its perfect zone.
 #include "game/flow/stations/station.h"

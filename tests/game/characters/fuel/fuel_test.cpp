@@ -44,6 +44,7 @@ struct FuelLane : GameTests::FuelSampleFixture {
 };
 
 TEST_F(FuelLane, ACarWithAFullTankIsDoneAsSoonAsItParks) {
+    station->SetIsFirstTime(true);
     Car* car = sample->CurrentCar();
     ASSERT_TRUE(car && !lane->CarIsParked);
     car->SetData(*Engine::ContentLibrary::Get().Load<CarData>("CarRequest"));  // wants no fuel
@@ -56,6 +57,7 @@ TEST_F(FuelLane, ACarWithAFullTankIsDoneAsSoonAsItParks) {
     ASSERT_TRUE(FramesUntil([&] { return sample->CarsServed() == 1; }, 5)) << "it does not hold the lane";
     EXPECT_TRUE(Seated()) << "the worker took no pump for it";
     EXPECT_TRUE(fueler->IsInState("NoToolWorkerState"));
+    EXPECT_TRUE(station->IsFirstTime()) << "no fill took place, so the first one is still lenient";
 }
 
 TEST_F(FuelLane, ASecondCharacterAtATankStartsNothingAndAFillReportsOnce) {

@@ -210,9 +210,16 @@ TEST_F(TireChangeSampleRun, ACarAskingForNoWheelOfItsOwnIsDoneWhenItParks) {
         EXPECT_TRUE(tire.RepairedTire->GetObject().ActiveSelf());
         EXPECT_FALSE(tire.BrokenTire->GetObject().ActiveSelf());
     }
+    // The lift hears the parking first: it leaves such a car on the ground.
+    const float ground = car.GetTransform().Position().y, body = spec->GetTransform().LocalPosition().y;
+    lift->OnCarParked(car);
     spec->OnCarParked(*lane);
     EXPECT_TRUE(spec->IsDone());
     EXPECT_TRUE(station->CheckCar(car));
+    Frames(static_cast<int>(lift->_liftDuration * 60) + 10);
+    EXPECT_NE(car.GetTransform().Parent(), lift->_movingPlatform.Get());
+    EXPECT_FLOAT_EQ(car.GetTransform().Position().y, ground);
+    EXPECT_FLOAT_EQ(spec->GetTransform().LocalPosition().y, body) << "nor raises its body";
 }
 
 }  // namespace
