@@ -97,6 +97,7 @@ void PaintGunState::LinkCar(Car& car) {
 }
 
 void PaintGunState::UnlinkCar(bool updateBool) {
+    if (Engine::Transform* model = Model()) model->SetLocalPosition({0, 0, 0});
     ParkCarPath(_splineController.Get());
     if (IsSteeredByTarget())
         if (Engine::NavMeshAgent* agent = _navigationAgent.Get()) agent->SetEnabled(true);
@@ -181,8 +182,11 @@ void PaintGunState::FollowSplineCar() {
             return;
         }
     }
-    if (_mover) _mover->SetPosition(f->GetTransform().Position());
+    const Engine::Vector3 at = f->GetTransform().Position();
+    if (_mover) _mover->SetPosition(at);
     _visualCharacterDirection = -frame.Right();
+    // The body walks the path; the model stands half a unit further out so it keeps clear of the car.
+    if (Engine::Transform* model = Model()) model->SetPosition(at - kModelBackOffset * _visualCharacterDirection);
     const float s = f->Direction() == Engine::SplineDirection::Forward ? 1.0f : 0.0f;
     AnimationSetFloat(SideWalkDirectionHash(),
                       byDirection ? Engine::Maths::Lerp(0.5f, s, _dt * _visualFollowSpeed) : s);

@@ -24,6 +24,8 @@ public:
     static int LinkToACarHash();
     /// A new walking direction is read once the stick turns past this dot product.
     static constexpr float kInputTurnDot = 0.95f;
+    /// How far the model stands back from the walking path, away from the car, while linked.
+    static constexpr float kModelBackOffset = 0.5f;
 
     void EnterState(float dt, CharacterStateBase* fromState) override;
     void ExitState(float dt, CharacterStateBase* toState) override;
