@@ -97,6 +97,7 @@ void PaintGunState::LinkCar(Car& car) {
 }
 
 void PaintGunState::UnlinkCar(bool updateBool) {
+    if (Engine::Transform* model = Model()) model->SetLocalPosition({0, 0, 0});
     ParkCarPath(_splineController.Get());
     if (IsSteeredByTarget())
         if (Engine::NavMeshAgent* agent = _navigationAgent.Get()) agent->SetEnabled(true);
@@ -160,7 +161,14 @@ void PaintGunState::Paint() {
 }
 
 void PaintGunState::FollowSplineCar() {
-    if (StepRoundCar(_splineController.Get(), _splineFollowSpeed, _exitThreshold, _lastIntput, _dt)) UnlinkCar(true);
+    Engine::SplineFollower* f = _splineController.Get();
+    if (StepRoundCar(f, _splineFollowSpeed, _exitThreshold, _lastIntput, _dt)) {
+        UnlinkCar(true);
+        return;
+    }
+    // The body walks the path; the model stands half a unit further out so it keeps clear of the car.
+    if (Engine::Transform* model = Model(); model && f && CarPath())
+        model->SetPosition(f->GetTransform().Position() - kModelBackOffset * _visualCharacterDirection);
 }
 
 }  // namespace Garage::CharacterStates

@@ -22,6 +22,8 @@ public:
 
     static int GunPainterHash();
     static int LinkToACarHash();
+    /// How far the model stands back from the walking path, away from the car, while linked.
+    static constexpr float kModelBackOffset = 0.5f;
 
     void EnterState(float dt, CharacterStateBase* fromState) override;
     void ExitState(float dt, CharacterStateBase* toState) override;

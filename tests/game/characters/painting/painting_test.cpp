@@ -9,6 +9,7 @@
 #include "game/characters/painting/paint_gun_state.h"
 #include "game/flow/cars/car.h"
 #include "tests/game/characters/painting/painting_sample_fixture.h"
+#include "toolkit/characters/character_animator.h"
 #include "toolkit/core/extensions/prefs_x.h"
 
 namespace {
@@ -202,6 +203,25 @@ TEST_F(PaintingLane, TakingTheGunEmptiesItAndAnEmptyGunDoesNotLink) {
     state->SetColor(EPaintType::Blue);
     EXPECT_TRUE(state->TryLinkCar(*car));
     EXPECT_TRUE(state->IsLinkedToCar());
+}
+
+TEST_F(PaintingLane, WhileCirclingTheModelStandsHalfAUnitOutFromThePathUntilItLetsGo) {
+    LoadLane();
+    TakeOver();
+    CharacterStates::PaintGunState* state = Armed(EPaintType::Blue);
+    ASSERT_TRUE(state && state->IsLinkedToCar());
+    auto* animator =
+        painter->GetComponentInChildren<BriskTools::CharacterController::Scripts::Runtime::CharacterAnimator>();
+    ASSERT_TRUE(animator);
+    Engine::Transform& model = animator->GetTransform();
+    Frames(2);
+    ASSERT_TRUE(state->IsLinkedToCar());
+    const Engine::Vector3 onPath = state->Follower()->GetTransform().Position();
+    const Engine::Vector3 centre = car->GetTransform().Position();
+    EXPECT_NEAR(glm::distance(model.Position(), onPath), 0.5f, 1e-3f);
+    EXPECT_GT(glm::distance(model.Position(), centre), glm::distance(onPath, centre)) << "away from the car";
+    state->UnlinkCar(true);
+    EXPECT_NEAR(glm::length(model.LocalPosition()), 0.0f, 1e-6f) << "back on the body";
 }
 
 TEST_F(PaintingLane, BucketsLoadOnlyAGunAndLetGoOnceItIsRecoloured) {
