@@ -34,8 +34,8 @@ local station(price, top, bottom, revenue, main, topLevels, bottomLevels, worker
       stations: {
         FirstStation: station(15, 70, 140, '8 + Level * (Level + 3)', [50, 120, 260], [90, 200, 380], [150, 300, 480], [40, 90, 160, 240, 340, 460]),
         PaintingStation: station(85, 70, 110, '10 + Level * (Level + 4)', [35, 80, 130], [50, 90, 150], [60, 110, 180]),
-        TireInflatingStation: station(140, 120, 180, '12 + Level * (Level + 5)', [60, 125, 210], [80, 150, 240], [100, 175, 280]),
-        FuelStation: station(210, 175, 270, '15 + Level * (Level + 6)', [85, 175, 295], [105, 200, 335], [135, 240, 390]),
+        TireInflatingStation: station(140, 120, 180, '12 + Level * (Level + 5)', [60, 125, 210], [80, 150, 240], [100, 175, 280], [60, 120, 200, 280, 380, 500]),
+        FuelStation: station(210, 175, 270, '15 + Level * (Level + 6)', [85, 175, 295], [105, 200, 335], [135, 240, 390], [80, 160, 260, 360, 480, 620]),
       },
     },
     // A little dearer and better paid than Meadow all along.
