@@ -1,10 +1,7 @@
 // The fuel service: take the gun of the fuel a parked car asks for, walk
 // to its tank and hold the finger down, letting go in the gauge's perfect
 // zone when it shows one. A gun of another fuel goes back to its pump first.
-#include <limits>
-#include <vector>
 
-#include "engine/runtime.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/transform.h"
 #include "game/characters/fuel/fuel_state.h"
@@ -14,6 +11,7 @@
 #include "game/flow/cars/fuel_car_spec.h"
 #include "game/flow/lanes/base_lane.h"
 #include "game/flow/stations/fuel_station.h"
+#include "tests/playtest/car_work.h"
 #include "tests/playtest/goals.h"
 
 namespace Playtest {
@@ -28,20 +26,9 @@ public:
     const char* Name() const override { return "fill a tank"; }
 
     bool Wanted(Context& c) override {
-        if (Waiting(c, car_.Get())) return true;
-        car_ = nullptr;
-        std::vector<Garage::BaseLane*> lanes;
-        Engine::Runtime::Current().Scenes().FindObjectsOfType(lanes);
-        float nearest = std::numeric_limits<float>::max();
-        for (Garage::BaseLane* lane : lanes) {
-            Garage::Car* car = lane->CurrentCar();
-            if (!lane->IsActive || !Waiting(c, car)) continue;
-            const float d = glm::distance(car->GetTransform().Position(), c.Where());
-            if (d < nearest) {
-                nearest = d;
-                car_ = car;
-            }
-        }
+        // Stay with the car begun while it still waits for him.
+        if (!Waiting(c, car_.Get()))
+            car_ = NearestCar(c, [&c](Garage::Car* car) { return Waiting(c, car) != nullptr; });
         return static_cast<bool>(car_);
     }
 
@@ -51,10 +38,7 @@ public:
         if (!pump) return;
         const float dt = last_ < 0 ? 0 : c.now - last_;
         last_ = c.now;
-        if (c.now < stepOutUntil_) {
-            c.PushToward(stepOutTo_);
-            return;
-        }
+        if (stepOut_.Going(c)) return;
         auto* state = c.player.FuelState();
         const bool holding = c.player.IsInState("FuelState") && state;
         if (holding && state->IsLinkedToACar()) {
@@ -65,30 +49,28 @@ public:
         releasedAt_ = -1;
         if (holding && state->FuelType() != pump->FuelType()) {
             // The wrong gun: back to its own pump, which takes it again.
-            if (auto* own = c.player.CurrentToolBench())
-                Wait(c, c.WalkTo(StandingPoint(*own), 0.3f), *car);
+            if (auto* own = c.player.CurrentToolBench()) stepOut_.Wait(c, c.WalkTo(StandingPoint(*own), 0.3f), *car);
             return;
         }
         if (!holding) {
-            Wait(c, c.WalkTo(StandingPoint(*pump), 0.3f), *car);
+            stepOut_.Wait(c, c.WalkTo(StandingPoint(*pump), 0.3f), *car);
             return;
         }
         // Walking into the tank's trigger links the gun; the finger still on
         // the stick starts the fill.
-        if (Engine::Transform* tank = car->FuelTank()) Wait(c, c.WalkTo(tank->Position(), 0.2f), *car);
+        if (Engine::Transform* tank = car->FuelTank()) stepOut_.Wait(c, c.WalkTo(tank->Position(), 0.2f), *car);
     }
 
     void Left() override {
         car_ = nullptr;
-        since_ = stepOutUntil_ = releasedAt_ = last_ = -1;
+        stepOut_.Reset();
+        releasedAt_ = last_ = -1;
         fill_ = 0;
     }
 
 private:
-    static constexpr float kNoGauge = 3;      // s at a pump or tank with nothing happening
-    static constexpr float kStepOut = 1.2f;   // s walking away from it
-    static constexpr float kEarly = 0.01f;    // let go this much of a fill before the perfect point
-    static constexpr float kMissed = 0.3f;    // s after letting go with the fill still running
+    static constexpr float kEarly = 0.01f;  // let go this much of a fill before the perfect point
+    static constexpr float kMissed = 0.3f;  // s after letting go with the fill still running
 
     /// The pump whose gun the car asks for, when it is parked at a fuel
     /// station waiting for fuel that he may bring; else null.
@@ -130,27 +112,10 @@ private:
         c.stick.Steer({0, 0, 0}, 0);
     }
 
-    /// Standing where something should happen: when nothing does for a
-    /// while (he was there before it could answer), he steps out to come back in.
-    void Wait(Context& c, bool there, Garage::Car& car) {
-        if (!there) {
-            since_ = -1;
-        } else if (since_ < 0) {
-            since_ = c.now;
-        } else if (c.now - since_ > kNoGauge) {
-            since_ = -1;
-            stepOutUntil_ = c.now + kStepOut;
-            Engine::Vector3 away = c.Where() - car.GetTransform().Position();
-            away.y = 0;
-            if (glm::length(away) < 0.1f) away = {0, 0, 1};
-            stepOutTo_ = c.Where() + Engine::Maths::Normalized(away) * 3.0f;
-        }
-    }
-
     Engine::Ref<Garage::Car> car_;
-    float since_ = -1, stepOutUntil_ = -1, releasedAt_ = -1, last_ = -1;
+    StepOut stepOut_;
+    float releasedAt_ = -1, last_ = -1;
     float fill_ = 0;  // s the finger was down on this fill
-    Engine::Vector3 stepOutTo_{0};
 };
 
 }  // namespace

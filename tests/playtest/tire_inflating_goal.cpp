@@ -1,9 +1,7 @@
 // The tire inflating service: take a pump from its bench, walk into each
 // flat wheel of a parked car and tap the screen fast until the tire is full.
 #include <limits>
-#include <vector>
 
-#include "engine/runtime.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/transform.h"
 #include "game/characters/benches/tool_bench.h"
@@ -14,6 +12,7 @@
 #include "game/flow/cars/wheel.h"
 #include "game/flow/lanes/base_lane.h"
 #include "game/flow/stations/tire_inflating_station.h"
+#include "tests/playtest/car_work.h"
 #include "tests/playtest/goals.h"
 
 namespace Playtest {
@@ -27,20 +26,8 @@ public:
     const char* Name() const override { return "pump up tires"; }
 
     bool Wanted(Context& c) override {
-        if (Flat(c, car_.Get())) return true;
-        car_ = nullptr;
-        std::vector<Garage::BaseLane*> lanes;
-        Engine::Runtime::Current().Scenes().FindObjectsOfType(lanes);
-        float nearest = std::numeric_limits<float>::max();
-        for (Garage::BaseLane* lane : lanes) {
-            Garage::Car* car = lane->CurrentCar();
-            if (!lane->IsActive || !Flat(c, car)) continue;
-            const float d = glm::distance(car->GetTransform().Position(), c.Where());
-            if (d < nearest) {
-                nearest = d;
-                car_ = car;
-            }
-        }
+        // Stay with the car begun while it still needs him.
+        if (!Flat(c, car_.Get())) car_ = NearestCar(c, [&c](Garage::Car* car) { return Flat(c, car) != nullptr; });
         return static_cast<bool>(car_);
     }
 
@@ -48,36 +35,31 @@ public:
         Garage::Car* car = car_.Get();
         Garage::Wheel* wheel = Flat(c, car);
         if (!wheel) return;
-        if (c.now < stepOutUntil_) {
-            c.PushToward(stepOutTo_);
-            return;
-        }
+        if (stepOut_.Going(c)) return;
         auto* pump = c.player.TireInflatingState();
         if (!c.player.IsInState("TireInflatingState") || !pump) {
             Garage::Tools::ToolBench* bench = FreeBench(c, *car);
             if (!bench) return;
-            Wait(c, c.WalkTo(StandingPoint(*bench), 0.3f), *car);
+            stepOut_.Wait(c, c.WalkTo(StandingPoint(*bench), 0.3f), *car);
             return;
         }
         if (pump->IsLinkedToACar()) {
             // Linked to a wheel: each tap is a stroke of the pump.
             c.stick.Release();
             c.stick.Tap(kTapAt);
-            since_ = -1;
+            stepOut_.Reset();
             return;
         }
         // To the wheel's trigger; walking into it links the pump.
-        Wait(c, c.WalkTo(wheel->Trigger()->GetTransform().Position(), 0.2f), *car);
+        stepOut_.Wait(c, c.WalkTo(wheel->Trigger()->GetTransform().Position(), 0.2f), *car);
     }
 
     void Left() override {
         car_ = nullptr;
-        since_ = stepOutUntil_ = -1;
+        stepOut_.Reset();
     }
 
 private:
-    static constexpr float kNoGauge = 3;     // s at a bench or wheel with nothing happening
-    static constexpr float kStepOut = 1.2f;  // s walking away from it
     // A tap in the middle of the screen, clear of the stick and the buttons.
     static constexpr Engine::Vector2 kTapAt{270, 560};
 
@@ -119,26 +101,8 @@ private:
         return best;
     }
 
-    /// Standing where something should happen: when nothing does for a
-    /// while (he was there before it could answer), he steps out to come back in.
-    void Wait(Context& c, bool there, Garage::Car& car) {
-        if (!there) {
-            since_ = -1;
-        } else if (since_ < 0) {
-            since_ = c.now;
-        } else if (c.now - since_ > kNoGauge) {
-            since_ = -1;
-            stepOutUntil_ = c.now + kStepOut;
-            Engine::Vector3 away = c.Where() - car.GetTransform().Position();
-            away.y = 0;
-            if (glm::length(away) < 0.1f) away = {0, 0, 1};
-            stepOutTo_ = c.Where() + Engine::Maths::Normalized(away) * 3.0f;
-        }
-    }
-
     Engine::Ref<Garage::Car> car_;
-    float since_ = -1, stepOutUntil_ = -1;
-    Engine::Vector3 stepOutTo_{0};
+    StepOut stepOut_;
 };
 
 }  // namespace
