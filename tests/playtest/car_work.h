@@ -28,9 +28,9 @@ public:
     void Reset() { since_ = until_ = -1; }
 
 private:
-    static constexpr float kNothing = 3;   // s there with nothing happening
-    static constexpr float kWalk = 1.2f;   // s walking away
-    static constexpr float kAway = 3;      // units away from the car
+    static constexpr float kNothing = 3;  // s there with nothing happening
+    static constexpr float kWalk = 1.2f;  // s walking away
+    static constexpr float kAway = 3;     // units away from the car
 
     float since_ = -1, until_ = -1;
     Engine::Vector3 to_{0};
