@@ -32,10 +32,10 @@ local station(price, top, bottom, revenue, main, topLevels, bottomLevels, worker
       // What the washing tutorial waits for: a washed car's pay.
       firstCarPay: 8,
       stations: {
-        FirstStation: station(15, 70, 140, '8 + Level * (Level + 3)', [50, 120, 260], [90, 200, 380], [150, 300, 480], [40, 90, 160, 240, 340, 460]),
+        FirstStation: station(15, 40, 85, '8 + Level * (Level + 3)', [30, 70, 155], [55, 120, 230], [90, 180, 290], [25, 55, 95, 145, 205, 275]),
         PaintingStation: station(85, 70, 110, '10 + Level * (Level + 4)', [35, 80, 130], [50, 90, 150], [60, 110, 180]),
-        TireInflatingStation: station(140, 120, 180, '12 + Level * (Level + 5)', [60, 125, 210], [80, 150, 240], [100, 175, 280]),
-        FuelStation: station(210, 175, 270, '15 + Level * (Level + 6)', [85, 175, 295], [105, 200, 335], [135, 240, 390]),
+        TireInflatingStation: station(85, 70, 110, '12 + Level * (Level + 5)', [35, 75, 125], [50, 90, 145], [60, 105, 170], [35, 70, 120, 170, 230, 300]),
+        FuelStation: station(125, 105, 160, '15 + Level * (Level + 6)', [50, 105, 175], [65, 120, 200], [80, 145, 235], [50, 95, 155, 215, 290, 370]),
       },
     },
     // A little dearer and better paid than Meadow all along.

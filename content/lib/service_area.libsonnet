@@ -12,6 +12,7 @@
 local cam = import 'camera.libsonnet';
 local ch = import 'characters.libsonnet';
 local eco = import 'economy.libsonnet';
+local fu = import 'fuel.libsonnet';
 local gu = import 'guides.libsonnet';
 local j = import 'joystick.libsonnet';
 local l = import 'lanes.libsonnet';
@@ -19,6 +20,7 @@ local m = import 'money.libsonnet';
 local p = import 'props.libsonnet';
 local s = import 'scene.libsonnet';
 local ui = import 'screens.libsonnet';
+local ti = import 'tire_inflating.libsonnet';
 local wa = import 'washing.libsonnet';
 local w = import 'world.libsonnet';
 local z = import 'zones.libsonnet';
@@ -91,6 +93,31 @@ local ref(id) = { '$ref': id };
     ids(lanes):: [lanes.main + 'Washer', lanes.top + 'Washer', lanes.bottom + 'Washer'],
     flow:: ['ActiveWorker', 'ActiveWorker', 'ActiveWorker', 'LevelUpWorker', 'LevelUpWorker', 'LevelUpWorker'],
   },
+
+  // The pumpers of a tire inflating station and the fuelers of a fuel
+  // station: one a lane, resting where the washers do, on the far side of
+  // the exit end, clear of the benches on the near side; each serves its
+  // lane with that lane's benches of `service`. Hired and raised as the
+  // washers are.
+  local laneWorkers(zone, workerSkins, motion, suffix, makeWorker) = {
+    zone: zone,
+    local seat = [-4.5, 0, -3.05],
+    make(laneId)::
+      s.object('Workers', children=[
+        s.object(suffix + 'Seat', id=laneId + 'Seat', position=seat, children=[
+          p.mesh('Mat', 'Cylinder', { radius: 0.5, height: 0.03, segments: 20, color: '#e5645b' }, [0, 0.03, 0], castShadows=false),
+        ]),
+        makeWorker(laneId, seat, workerSkins(laneId + suffix)) + { active: false, rotation: { euler: [0, 90, 0] } },
+      ]),
+    ids(lanes):: [lanes.main + suffix, lanes.top + suffix, lanes.bottom + suffix],
+    flow:: ['ActiveWorker', 'ActiveWorker', 'ActiveWorker', 'LevelUpWorker', 'LevelUpWorker', 'LevelUpWorker'],
+  },
+  pumpers(zone, workerSkins, service, motion='WorkerSkinsMotion')::
+    laneWorkers(zone, workerSkins, motion, 'Pumper', function(laneId, seat, skins)
+      ti.worker('Pumper', laneId + 'Pumper', seat, laneId + 'Seat', laneId, pumps=service.lane(laneId).benches, skins=skins, motion=motion)),
+  fuelers(zone, workerSkins, service, motion='WorkerSkinsMotion')::
+    laneWorkers(zone, workerSkins, motion, 'Fueler', function(laneId, seat, skins)
+      fu.worker('Fueler', laneId + 'Fueler', seat, laneId + 'Seat', laneId, service.lane(laneId).benches, skins=skins, motion=motion)),
 
   // The first-time flow of a station: it opens, then each lane is bought
   // and raised in turn, a lane's first level before the next lane, and the

@@ -2,9 +2,11 @@
 // out of a tunnel at +X, stop at the gate, cross the washing, painting,
 // tire inflating and fuel stations and drive on into a tunnel at -X.
 local ch = import 'characters.libsonnet';
+local fu = import 'fuel.libsonnet';
 local l = import 'lanes.libsonnet';
 local sc = import 'scenery.libsonnet';
 local sa = import 'service_area.libsonnet';
+local ti = import 'tire_inflating.libsonnet';
 local wa = import 'washing.libsonnet';
 
 local workerSkins(id) = ch.workerSkins(id, ch.meadowWorkerLooks(), overview=ch.meadowWorkerIcons);
@@ -13,8 +15,8 @@ local workerSkins(id) = ch.workerSkins(id, ch.meadowWorkerLooks(), overview=ch.m
 local services = {
   washing: wa.service(),
   painting: null,
-  tireInflating: null,
-  fuel: null,
+  tireInflating: ti.service(),
+  fuel: fu.service(),
 };
 
 sa.scene({
@@ -50,11 +52,13 @@ sa.scene({
                'Tire inflating',
                services.tireInflating,
                props=l.inflateProps,
+               workers=sa.pumpers('pumpWorkerZone', workerSkins, services.tireInflating),
                looks=l.serviceLooks(l.meadow, '#2f9c8a', '#ffffff')),
     sa.station('FuelStation',
                'Fuel',
                services.fuel,
                props=l.fuelProps,
+               workers=sa.fuelers('fuelWorkerZone', workerSkins, services.fuel),
                looks=l.serviceLooks(l.meadow, '#f39c34', '#e2453c')),
   ],
   worldZone: [13, 7.5],

@@ -12,6 +12,10 @@ namespace Playtest {
 std::unique_ptr<Goal> MakeVideoGoal();
 /// Washes a parked dirty car: sponge round it, then rinse round it.
 std::unique_ptr<Goal> MakeWashingGoal();
+/// Pumps up the flat tires of a parked car: a pump, then taps at each wheel.
+std::unique_ptr<Goal> MakeTireInflatingGoal();
+/// Fills a parked car's tank with the gun of the fuel it asks for.
+std::unique_ptr<Goal> MakeFuelGoal();
 /// Stands in an unlock zone whose level he can pay.
 std::unique_ptr<Goal> MakeBuyGoal();
 /// Walks over the money lying in the piles.

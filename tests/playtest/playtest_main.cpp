@@ -4,6 +4,7 @@
 // as an error, that no car, worker or player is stuck, and that the money
 // adds up. Equal seeds give equal runs and so equal state hashes.
 #include <CLI/CLI.hpp>
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -25,6 +26,7 @@
 #include "game/characters/states/base_state.h"
 #include "game/economy/ftue/ftue_manager.h"
 #include "game/economy/ftue/tuto_sequence.h"
+#include "game/economy/zones/unlock_zone.h"
 #include "game/flow/camera/camera_flow_manager.h"
 #include "game/flow/cars/car.h"
 #include "game/flow/lanes/base_lane.h"
@@ -90,6 +92,33 @@ struct Findings {
 };
 
 bool GuidanceDone(std::string& open);
+
+/// The purchases of a run, seen as rises of the unlock zones' levels: for
+/// the pacing, the longest wait between two of them while guided play goes on.
+struct Purchases {
+    int count = 0;
+    double last = -1, longest = 0;
+    int levels = -1;  // the levels summed at the last reading; -1 takes the next as a start
+
+    void Observe(double played) {
+        auto* game = Garage::GameManager::Existing();
+        if (!game || game->IsLevelLoading()) {
+            levels = -1;
+            return;
+        }
+        std::vector<BriskTools::UnlockZone::UnlockZone*> zones;
+        Engine::Runtime::Current().Scenes().FindObjectsOfType(zones, true);
+        int sum = 0;
+        for (auto* zone : zones) sum += zone->Level();
+        // A restart or a new world reads its saved levels: no purchase.
+        if (levels >= 0 && sum > levels) {
+            count += sum - levels;
+            if (last >= 0) longest = std::max(longest, played - last);
+            last = played;
+        }
+        levels = sum;
+    }
+};
 
 /// One line of what the player is doing, for following a run by eye.
 void Trace(double played, const Playtest::Planner& planner) {
@@ -359,6 +388,7 @@ int Play(const Options& options) {
     Playtest::StickDriver stick({kWidth * 0.5f, kHeight * 0.3f});
     Engine::Random monkey(options.seed ^ 0x6d6f6e6b6579ull);
     ServedCount served;
+    Purchases purchases;
     const double total = options.minutes * 60;
     const double dt = 1.0 / options.fps;
     bool bootFailed = false;
@@ -371,6 +401,7 @@ int Play(const Options& options) {
         planner.Reset();
         stalls.Restart();
         served.Reset();
+        purchases.levels = -1;
         if (!run.Boot()) {
             std::fprintf(stderr, "garage_playtest: the world did not come up from the boot scene\n");
             bootFailed = true;
@@ -452,6 +483,7 @@ int Play(const Options& options) {
             }
             if (played >= nextGuidanceCheck) {
                 nextGuidanceCheck = played + 1;
+                if (findings.doneAt < 0) purchases.Observe(played);
                 auto* game = Garage::GameManager::Existing();
                 const bool done = game && !game->IsLevelLoading() && GuidanceDone(findings.progress);
                 if (done) findings.finished.insert(game->LevelIndex());
@@ -502,6 +534,8 @@ int Play(const Options& options) {
                                {"stalls", stalls.Stalls()},
                                {"money_balanced", ledger.Balanced()},
                                {"guidance_done_at", findings.doneAt},
+                               {"purchases", purchases.count},
+                               {"longest_wait_between_purchases", purchases.longest},
                                {"cars_served_hands_off", findings.carsServed - findings.servedAtDone},
                                {"state_hash", findings.hash}};
         std::ofstream(options.report) << report.dump(2) << "\n";
@@ -517,6 +551,8 @@ int Play(const Options& options) {
         const int alone = findings.carsServed - findings.servedAtDone;
         std::printf("garage_playtest: guidance done at %.0f s; %d cars served hands off in %.0f s\n", findings.doneAt,
                     alone, kHandsOff);
+        std::printf("garage_playtest: %d purchases; the longest wait between two was %.0f s\n", purchases.count,
+                    purchases.longest);
         if (!findings.handsOffOver || alone < kHandsOffCars) {
             std::fprintf(stderr, "garage_playtest: the finished world does not run itself: %d cars in %.0f s\n", alone,
                          kHandsOff);

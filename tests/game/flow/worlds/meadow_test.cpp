@@ -18,6 +18,8 @@
 #include "game/economy/zones/unlock_zone.h"
 #include "game/flow/cars/car.h"
 #include "game/flow/cars/car_data.h"
+#include "game/flow/cars/fuel_car_spec.h"
+#include "game/flow/cars/tire_inflating_car_spec.h"
 #include "game/flow/lanes/base_lane.h"
 #include "game/flow/stations/gate_station.h"
 #include "game/flow/stations/station.h"
@@ -209,6 +211,36 @@ TEST_F(MeadowTest, EachStationGoesOnSaleOnceTheOneBeforeHasItsLastLaneAlsoAtEver
     EXPECT_FALSE(Find<UnlockZone>("PaintingStationZone").IsLocked());
     EXPECT_TRUE(Find<UnlockZone>("TireInflatingStationZone").IsLocked()) << "one station at a time";
     EXPECT_TRUE(Find<UnlockZone>("FuelStationZone").IsLocked());
+}
+
+TEST_F(MeadowTest, HiredPumpersAndFuelersServeEveryCarAloneAndItDrivesOn) {
+    // Washing, tire inflating and fuel open on their main lanes, each of
+    // the last two with its first worker hired; the cars come clean, so
+    // what stops them is their flat tires and empty tanks.
+    std::string zones = R"({"Id": "Meadow_FirstStation_Zone", "Level": 1})";
+    for (const char* station : {"TireInflatingStation", "FuelStation"})
+        zones += std::string(R"(, {"Id": "Meadow_)") + station + R"(_Zone", "Level": 1}, {"Id": "Meadow_)" + station +
+                 R"(_Workers", "Level": 1})";
+    Load(R"({"zoneSaveDatas": [)" + zones + "]}");
+    int pumped = 0, filled = 0;
+    auto& cars = Find<Garage::StationsManager>("Cars");
+    Find<Garage::BaseLane>("TireInflatingStationMainLane")._carFinishedEvent.Add(&cars, [&](Garage::Car& car) {
+        auto* tires = car.TryGetCarSpec<Garage::TireInflatingCarSpec>();
+        ASSERT_TRUE(tires);
+        EXPECT_TRUE(tires->IsBackTireInflated() && tires->IsFrontTireInflated());
+        ++pumped;
+    });
+    Find<Garage::BaseLane>("FuelStationMainLane")._carFinishedEvent.Add(&cars, [&](Garage::Car& car) {
+        auto* fuel = car.TryGetCarSpec<Garage::FuelCarSpec>();
+        ASSERT_TRUE(fuel);
+        EXPECT_FALSE(fuel->IsFuelEmpty());
+        ++filled;
+    });
+    Play(240);
+    ASSERT_TRUE(Errors().empty()) << Errors().front();
+    EXPECT_GE(pumped, 8) << "the pumper serves a car every half minute at least";
+    EXPECT_GE(filled, 8) << "and so does the fueler, the car after him";
+    EXPECT_GE(deleted, filled - 1) << "filled cars drive off the road";
 }
 
 }  // namespace
