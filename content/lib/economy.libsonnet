@@ -44,8 +44,8 @@ local station(price, top, bottom, revenue, main, topLevels, bottomLevels, worker
       firstCarPay: 10,
       stations: {
         WashingStation: station(20, 85, 170, '10 + Level * (Level + 4)', [60, 145, 310], [110, 240, 450], [180, 360, 580], [50, 110, 190, 290, 410, 550]),
-        RepairStation: station(110, 100, 150, '12 + Level * (Level + 5)', [45, 105, 180], [70, 120, 210], [80, 150, 240]),
-        TireChangeStation: station(190, 160, 240, '15 + Level * (Level + 6)', [80, 165, 285], [105, 195, 315], [130, 230, 375]),
+        RepairStation: station(110, 100, 150, '12 + Level * (Level + 5)', [45, 105, 180], [70, 120, 210], [80, 150, 240], [60, 120, 200, 300, 420, 560]),
+        TireChangeStation: station(190, 160, 240, '15 + Level * (Level + 6)', [80, 165, 285], [105, 195, 315], [130, 230, 375], [70, 140, 230, 340, 470, 620]),
         PaintingStation: station(285, 230, 360, '18 + Level * (Level + 7)', [110, 230, 390], [140, 270, 450], [180, 315, 525]),
       },
     },

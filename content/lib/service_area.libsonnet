@@ -92,6 +92,55 @@ local ref(id) = { '$ref': id };
     flow:: ['ActiveWorker', 'ActiveWorker', 'ActiveWorker', 'LevelUpWorker', 'LevelUpWorker', 'LevelUpWorker'],
   },
 
+  // The mechanics of a repair station (`service` its repair.service()):
+  // one a lane, resting where the washers do, past the hood's bench.
+  mechanics(zone, workerSkins, service, motion='WorkerSkinsMotion'):: {
+    zone: zone,
+    local seat = [-4.5, 0, -3.05],
+    make(laneId)::
+      s.object('Workers', children=[
+        s.object('MechanicSeat', id=laneId + 'Seat', position=seat, children=[
+          p.mesh('Mat', 'Cylinder', { radius: 0.5, height: 0.03, segments: 20, color: '#7a5cc9' }, [0, 0.03, 0], castShadows=false),
+        ]),
+        (import 'repair.libsonnet').worker('Mechanic',
+                                           laneId + 'Mechanic',
+                                           seat,
+                                           laneId + 'Seat',
+                                           laneId,
+                                           service.benchIds(laneId),
+                                           service.binId(laneId),
+                                           skins=workerSkins(laneId + 'Mechanic'),
+                                           motion=motion) + { active: false, rotation: { euler: [0, 90, 0] } },
+      ]),
+    ids(lanes):: [lanes.main + 'Mechanic', lanes.top + 'Mechanic', lanes.bottom + 'Mechanic'],
+    flow:: $.washers(zone, workerSkins).flow,
+  },
+
+  // The tire changers of a tire change station: one a lane, resting on the
+  // far side at the exit end, across the car from the rack and the bin.
+  tireChangers(zone, workerSkins, motion='WorkerSkinsMotion'):: {
+    zone: zone,
+    local seat = [-4.5, 0, -3.05],
+    make(laneId)::
+      s.object('Workers', children=[
+        s.object('ChangerSeat', id=laneId + 'Seat', position=seat, children=[
+          p.mesh('Mat', 'Cylinder', { radius: 0.5, height: 0.03, segments: 20, color: '#3d4455' }, [0, 0.03, 0], castShadows=false),
+        ]),
+        (import 'tire_change.libsonnet').worker('Changer',
+                                                laneId + 'Changer',
+                                                seat,
+                                                laneId + 'Seat',
+                                                laneId,
+                                                laneId + 'Tires',
+                                                laneId + 'Bin',
+                                                laneId + 'TireWait',
+                                                skins=workerSkins(laneId + 'Changer'),
+                                                motion=motion) + { active: false, rotation: { euler: [0, 90, 0] } },
+      ]),
+    ids(lanes):: [lanes.main + 'Changer', lanes.top + 'Changer', lanes.bottom + 'Changer'],
+    flow:: $.washers(zone, workerSkins).flow,
+  },
+
   // The first-time flow of a station: it opens, then each lane is bought
   // and raised in turn, a lane's first level before the next lane, and the
   // workers (when it has any) hired as lanes open and raised between.

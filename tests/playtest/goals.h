@@ -12,6 +12,10 @@ namespace Playtest {
 std::unique_ptr<Goal> MakeVideoGoal();
 /// Washes a parked dirty car: sponge round it, then rinse round it.
 std::unique_ptr<Goal> MakeWashingGoal();
+/// Repairs a parked car: its dented part to the bin, the new one from its bench.
+std::unique_ptr<Goal> MakeRepairGoal();
+/// Changes the broken tire of a raised car: off, into the bin, a new one on.
+std::unique_ptr<Goal> MakeTireChangeGoal();
 /// Stands in an unlock zone whose level he can pay.
 std::unique_ptr<Goal> MakeBuyGoal();
 /// Walks over the money lying in the piles.
