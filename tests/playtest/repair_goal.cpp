@@ -28,6 +28,8 @@ public:
     const char* Name() const override { return "repair a car"; }
 
     bool Wanted(Context& c) override {
+        // A tire in hand, or at a wheel: that work comes first.
+        if (!c.player.IsInState("NoToolState") && !Held(c)) return false;
         if (Held(c)) {
             // Whatever he carries goes somewhere: to its car or into a bin.
             if (!car_ || !Spec(car_.Get())) car_ = NearestCar(c, false);
@@ -97,10 +99,12 @@ private:
         return spec && !spec->IsDone() ? spec : nullptr;
     }
 
+    /// The body part in his hands; a tire is the tire change's business.
     static Garage::Tools::CarPart* Held(Context& c) {
         if (!c.player.IsInState("RepairState")) return nullptr;
         auto* state = c.player.RepairState();
-        return state ? state->HeldPart() : nullptr;
+        Garage::Tools::CarPart* part = state ? state->HeldPart() : nullptr;
+        return part && !IsTire(*part) ? part : nullptr;
     }
 
     /// Where he goes next with empty hands: a dented part nobody is taking

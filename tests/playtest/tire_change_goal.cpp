@@ -32,7 +32,9 @@ public:
     const char* Name() const override { return "change a tire"; }
 
     bool Wanted(Context& c) override {
-        if (c.player.IsInState("TireChangeState") || Held(c)) {
+        const bool busy = c.player.IsInState("TireChangeState") || Held(c);
+        if (!busy && !c.player.IsInState("NoToolState")) return false;
+        if (busy) {
             if (!Spec(car_.Get())) car_ = NearestCar(c, false);
             return true;
         }
@@ -105,7 +107,8 @@ private:
     static Garage::Tools::CarPart* Held(Context& c) {
         if (!c.player.IsInState("RepairState")) return nullptr;
         auto* state = c.player.RepairState();
-        return state ? state->HeldPart() : nullptr;
+        Garage::Tools::CarPart* part = state ? state->HeldPart() : nullptr;
+        return part && IsTire(*part) ? part : nullptr;
     }
 
     /// Where he stands at the wheel: its ground marker, inside its trigger.
@@ -203,6 +206,20 @@ private:
 };
 
 }  // namespace
+
+bool IsTire(const Garage::Tools::CarPart& part) {
+    auto& scenes = Engine::Runtime::Current().Scenes();
+    std::vector<Garage::Tools::TirePartBench*> racks;
+    scenes.FindObjectsOfType(racks);
+    for (Garage::Tools::TirePartBench* rack : racks)
+        if (rack->Part.Get() == &part || rack->DisplayedPart() == &part) return true;
+    std::vector<Garage::TireChangeCarSpec*> specs;
+    scenes.FindObjectsOfType(specs);
+    for (Garage::TireChangeCarSpec* spec : specs)
+        for (const auto& tire : spec->Tires())
+            if (tire.BrokenTire.Get() == &part || tire.RepairedTire.Get() == &part) return true;
+    return false;
+}
 
 std::unique_ptr<Goal> MakeTireChangeGoal() {
     return std::make_unique<TireChangeGoal>();
