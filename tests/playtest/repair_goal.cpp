@@ -47,22 +47,25 @@ public:
         }
         Garage::Tools::CarPart* held = Held(c);
         Garage::Car* car = car_.Get();
-        Engine::Transform* target = nullptr;
+        Step step;
         if (held) {
             // A new part that a zone of the car waits for goes there; a broken
             // part, or one nobody needs any more, goes into the bin.
             const int zone = held->IsBroken ? -1 : ZoneWanting(car, held->RepairType);
-            target = zone >= 0 ? Trigger(*car, zone) : BinPoint(c, car);
+            step = zone >= 0 ? Step{Trigger(*car, zone), true} : Step{BinPoint(c, car)};
         } else {
-            target = Next(c, car).where;
+            step = Next(c, car);
         }
+        Engine::Transform* target = step.where;
         if (!target) {
             c.stick.Release();
             return;
         }
         // Each of these answers a character who walks in: standing there
-        // with nothing happening, step out and back in.
-        if (!c.WalkTo(target->Position(), kStop)) {
+        // with nothing happening, step out and back in. A zone's spot lies
+        // against the body: well inside its volume is near enough, and the
+        // part only comes off while he stands still.
+        if (!c.WalkTo(target->Position(), step.onCar ? kZoneStop : kStop)) {
             arrivedAt_ = -1;
             return;
         }
@@ -87,8 +90,11 @@ private:
     static constexpr float kStepOut = 1.2f;   // s walking away from it
     static constexpr float kStepOutBy = 3.f;  // units
 
+    static constexpr float kZoneStop = 0.6f;  // a zone's volume reaches 0.75 from its spot at least
+
     struct Step {
         Engine::Transform* where = nullptr;
+        bool onCar = false;  // a zone of the car rather than a bench
     };
 
     static Garage::RepairCarSpec* Spec(Garage::Car* car) {
@@ -107,16 +113,18 @@ private:
         return part && !IsTire(*part) ? part : nullptr;
     }
 
-    /// Where he goes next with empty hands: a dented part nobody is taking
-    /// off, else the bench of a part the car waits for and nobody holds.
+    /// Where he goes next with empty hands: a dented part still on the car,
+    /// else the bench of a part the car waits for and nobody holds.
     Step Next(Context& c, Garage::Car* car) const {
         Garage::RepairCarSpec* spec = Spec(car);
         if (!spec) return {};
         const auto& zones = spec->RepairZones();
         for (int i : spec->ActiveZoneIndexes()) {
             const auto& zone = zones[i];
-            if (zone.Repaired || zone.IsInteracting) continue;
-            if (spec->HasBrokenPartOnCar(i)) return {Trigger(*car, i)};
+            // Only the player's removal marks a zone as worked on, so that
+            // one is his own: he stays at it.
+            if (zone.Repaired) continue;
+            if (spec->HasBrokenPartOnCar(i)) return {Trigger(*car, i), true};
         }
         for (int i : spec->ActiveZoneIndexes()) {
             const auto& zone = zones[i];
