@@ -1,2 +1,2 @@
 // A dirty car with a dented hood, a wheel to change and yellow paint wanted.
-{ type: 'Garage.CarData', fields: { _repairRequested: 4, _missingTire: 0, _paintingRequested: 'Yellow' } }
+{ type: 'Garage.CarData', fields: { _repairRequested: 4, _missingTire: 0, _isBackTireInflated: true, _isFrontTireInflated: true, _paintingRequested: 'Yellow' } }

@@ -1,2 +1,2 @@
 // A dirty car with a dented door and hood, a wheel to change and green paint wanted.
-{ type: 'Garage.CarData', fields: { _repairRequested: 5, _missingTire: 1, _paintingRequested: 'Green' } }
+{ type: 'Garage.CarData', fields: { _repairRequested: 5, _missingTire: 1, _isBackTireInflated: true, _isFrontTireInflated: true, _paintingRequested: 'Green' } }

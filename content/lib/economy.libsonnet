@@ -38,14 +38,16 @@ local station(price, top, bottom, revenue, main, topLevels, bottomLevels, worker
         FuelStation: station(125, 105, 160, '15 + Level * (Level + 6)', [50, 105, 175], [65, 120, 200], [80, 145, 235], [50, 95, 155, 215, 290, 370]),
       },
     },
-    // A little dearer and better paid than Meadow all along.
+    // Better paid than Meadow all along, with upgrades at about half of
+    // Meadow's prices, so that a guided player finishes it in 15 to 25
+    // minutes.
     Desert: {
       gate: { Fee: 12, WorkerPrice: [25] },
       firstCarPay: 10,
       stations: {
-        WashingStation: station(20, 85, 170, '10 + Level * (Level + 4)', [60, 145, 310], [110, 240, 450], [180, 360, 580], [50, 110, 190, 290, 410, 550]),
-        RepairStation: station(110, 100, 150, '12 + Level * (Level + 5)', [45, 105, 180], [70, 120, 210], [80, 150, 240]),
-        TireChangeStation: station(190, 160, 240, '15 + Level * (Level + 6)', [80, 165, 285], [105, 195, 315], [130, 230, 375]),
+        WashingStation: station(20, 40, 85, '10 + Level * (Level + 4)', [30, 70, 155], [55, 120, 225], [90, 180, 290], [25, 55, 95, 145, 205, 275]),
+        RepairStation: station(65, 60, 90, '12 + Level * (Level + 5)', [25, 65, 110], [40, 70, 125], [50, 90, 145], [35, 70, 120, 180, 250, 335]),
+        TireChangeStation: station(115, 95, 145, '15 + Level * (Level + 6)', [50, 100, 170], [65, 115, 190], [80, 140, 225], [40, 85, 140, 205, 280, 370]),
         PaintingStation: station(285, 230, 360, '18 + Level * (Level + 7)', [110, 230, 390], [140, 270, 450], [180, 315, 525]),
       },
     },

@@ -35,6 +35,23 @@ local c = p.palette;
     for i in std.range(0, 7)
   ],
 
+  // Spanners lying along a canopy's side beams, for a repair lane.
+  spanners(color)::
+    [
+      s.object('Spanner' + i, position=[-2.9 + (i % 5) * 1.45, 3.52, (if i < 5 then 2.75 else -2.75)], children=[
+        p.box('Shaft', [0.62, 0.1, 0.08], color, radius=0.03),
+        p.cylinder('Head', 0.12, 0.09, color, position=[0.33, 0, 0], rotation=[90, 0, 0], segments=10),
+      ]) + { rotation: { euler: [0, 0, (if i % 2 == 0 then 18 else -18)] } }
+      for i in std.range(0, 9)
+    ],
+
+  // Small tires standing on a canopy's side beams, for a tire change lane.
+  tireTops::
+    [
+      tire('TireTop' + i, [-2.9 + (i % 5) * 1.45, 3.72, (if i < 5 then 2.75 else -2.75)], radius=0.24)
+      for i in std.range(0, 9)
+    ],
+
   // Little pennants hung along both side beams.
   bunting(colors)::
     [

@@ -18,8 +18,10 @@ local j = import 'joystick.libsonnet';
 local l = import 'lanes.libsonnet';
 local m = import 'money.libsonnet';
 local p = import 'props.libsonnet';
+local re = import 'repair.libsonnet';
 local s = import 'scene.libsonnet';
 local ui = import 'screens.libsonnet';
+local tc = import 'tire_change.libsonnet';
 local ti = import 'tire_inflating.libsonnet';
 local wa = import 'washing.libsonnet';
 local w = import 'world.libsonnet';
@@ -94,18 +96,17 @@ local ref(id) = { '$ref': id };
     flow:: ['ActiveWorker', 'ActiveWorker', 'ActiveWorker', 'LevelUpWorker', 'LevelUpWorker', 'LevelUpWorker'],
   },
 
-  // The pumpers of a tire inflating station and the fuelers of a fuel
-  // station: one a lane, resting where the washers do, on the far side of
-  // the exit end, clear of the benches on the near side; each serves its
-  // lane with that lane's benches of `service`. Hired and raised as the
-  // washers are.
-  local laneWorkers(zone, workerSkins, motion, suffix, makeWorker) = {
+  // The pumpers, fuelers, mechanics and tire changers of their stations:
+  // one a lane, resting where the washers do, on the far side of the exit
+  // end, clear of the benches on the near side; each serves its lane with
+  // that lane's benches of `service`. Hired and raised as the washers are.
+  local laneWorkers(zone, workerSkins, motion, suffix, matColor, makeWorker) = {
     zone: zone,
     local seat = [-4.5, 0, -3.05],
     make(laneId)::
       s.object('Workers', children=[
         s.object(suffix + 'Seat', id=laneId + 'Seat', position=seat, children=[
-          p.mesh('Mat', 'Cylinder', { radius: 0.5, height: 0.03, segments: 20, color: '#e5645b' }, [0, 0.03, 0], castShadows=false),
+          p.mesh('Mat', 'Cylinder', { radius: 0.5, height: 0.03, segments: 20, color: matColor }, [0, 0.03, 0], castShadows=false),
         ]),
         makeWorker(laneId, seat, workerSkins(laneId + suffix)) + { active: false, rotation: { euler: [0, 90, 0] } },
       ]),
@@ -113,11 +114,21 @@ local ref(id) = { '$ref': id };
     flow:: ['ActiveWorker', 'ActiveWorker', 'ActiveWorker', 'LevelUpWorker', 'LevelUpWorker', 'LevelUpWorker'],
   },
   pumpers(zone, workerSkins, service, motion='WorkerSkinsMotion')::
-    laneWorkers(zone, workerSkins, motion, 'Pumper', function(laneId, seat, skins)
+    laneWorkers(zone, workerSkins, motion, 'Pumper', '#e5645b', function(laneId, seat, skins)
       ti.worker('Pumper', laneId + 'Pumper', seat, laneId + 'Seat', laneId, pumps=service.lane(laneId).benches, skins=skins, motion=motion)),
   fuelers(zone, workerSkins, service, motion='WorkerSkinsMotion')::
-    laneWorkers(zone, workerSkins, motion, 'Fueler', function(laneId, seat, skins)
+    laneWorkers(zone, workerSkins, motion, 'Fueler', '#e5645b', function(laneId, seat, skins)
       fu.worker('Fueler', laneId + 'Fueler', seat, laneId + 'Seat', laneId, service.lane(laneId).benches, skins=skins, motion=motion)),
+  // A mechanic rests past the hood's bench (`service` is repair.service()).
+  mechanics(zone, workerSkins, service, motion='WorkerSkinsMotion')::
+    laneWorkers(zone, workerSkins, motion, 'Mechanic', '#7a5cc9', function(laneId, seat, skins)
+      re.worker('Mechanic', laneId + 'Mechanic', seat, laneId + 'Seat', laneId,
+                service.benchIds(laneId), service.binId(laneId), skins=skins, motion=motion)),
+  // A tire changer rests across the car from the rack and the bin.
+  tireChangers(zone, workerSkins, motion='WorkerSkinsMotion')::
+    laneWorkers(zone, workerSkins, motion, 'Changer', '#3d4455', function(laneId, seat, skins)
+      tc.worker('Changer', laneId + 'Changer', seat, laneId + 'Seat', laneId,
+                laneId + 'Tires', laneId + 'Bin', laneId + 'TireWait', skins=skins, motion=motion)),
 
   // The first-time flow of a station: it opens, then each lane is bought
   // and raised in turn, a lane's first level before the next lane, and the

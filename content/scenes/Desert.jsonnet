@@ -3,19 +3,48 @@
 // repair, tire change and painting stations and drive on at -X.
 local ch = import 'characters.libsonnet';
 local l = import 'lanes.libsonnet';
+local re = import 'repair.libsonnet';
 local sc = import 'scenery.libsonnet';
 local sa = import 'service_area.libsonnet';
+local tc = import 'tire_change.libsonnet';
 local wa = import 'washing.libsonnet';
 
 local workerSkins(id) = ch.workerSkins(id, ch.meadowWorkerLooks(), overview=ch.meadowWorkerIcons);
+local ref(id) = { '$ref': id };
 
 // What each station does. A service not built yet lets cars through.
 local services = {
   washing: wa.service(),
-  repair: null,
-  tireChange: null,
+  repair: re.service(),
+  tireChange: tc.service(),
   painting: null,
 };
+
+// The repair and tire change stations' guided first visits, on their main
+// lanes. Their names are once-per-install keys.
+local repairLane = 'RepairStationMainLane';
+local repairTuto = if services.repair == null then [] else [
+  re.tutorial('DesertRepairTuto', {
+    _player: ref('player'),
+    _currencyRef: { '$asset': 'Money' },
+    _lane: ref(repairLane),
+    _toolBenches: [ref(b) for b in services.repair.benchIds(repairLane)],
+    _availabledBenches: [ref(b) for b in services.repair.benchIds(repairLane)],
+    _binBench: ref(services.repair.binId(repairLane)),
+    _workerUnlockZone: ref('repairWorkerZone'),
+  }),
+];
+local tireLane = 'TireChangeStationMainLane';
+local tireChangeTuto = if services.tireChange == null then [] else [
+  (import 'tutorials.libsonnet').tutorial('DesertTireChangeTuto', 'Garage.TireChangeTutoSequence', {
+    _player: ref('player'),
+    _currencyRef: { '$asset': 'Money' },
+    _lane: ref(tireLane),
+    // The bin, then the rack.
+    _toolBenches: [ref(tireLane + 'Bin'), ref(tireLane + 'Tires')],
+    _bin: ref(tireLane + 'Bin'),
+  }),
+];
 
 sa.scene({
   name: 'Desert',
@@ -27,7 +56,8 @@ sa.scene({
   workerSkins: workerSkins,
   // A high, white-hot sun with hard shadows.
   sun: { color: '#fff4dc', intensity: 0.95, shadowStrength: 0.75, euler: [62, 130, 0] },
-  models: ['CarCompact', 'CarSedan', 'CarPickup', 'CarVan'],
+  // Their near wheels are changed on a lift.
+  models: ['CarCompactOnLift', 'CarSedanOnLift', 'CarPickupOnLift', 'CarVanOnLift'],
   requests: ['DesertRequestDoor', 'DesertRequestTrunk', 'DesertRequestHood', 'DesertRequestTire'],
   guides: { gate: 'DesertGateGuide', washing: 'DesertWashingGuide' },
   gate: { account: 'Desert_Gate', flow: 'Desert_GateFlow' },
@@ -41,12 +71,16 @@ sa.scene({
                'Repair',
                services.repair,
                props=l.repairProps,
-               looks=l.serviceLooks(l.desert, '#7a5cc9', '#ffd84d')),
+               workers=if services.repair == null then null else sa.mechanics('repairWorkerZone', workerSkins, services.repair),
+               objects=repairTuto,
+               looks=l.serviceLooks(l.desert, '#7a5cc9', '#ffd84d', l.spanners('#d9dde4'))),
     sa.station('TireChangeStation',
                'Tire change',
                services.tireChange,
                props=l.tireChangeProps,
-               looks=l.serviceLooks(l.desert, '#3d4455', '#f0b35e')),
+               workers=if services.tireChange == null then null else sa.tireChangers('tireChangeWorkerZone', workerSkins),
+               objects=tireChangeTuto,
+               looks=l.serviceLooks(l.desert, '#3d4455', '#f0b35e', l.tireTops)),
     sa.station('PaintingStation',
                'Painting',
                services.painting,

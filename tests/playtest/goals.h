@@ -6,6 +6,10 @@
 
 #include "tests/playtest/planner.h"
 
+namespace Garage::Tools {
+class CarPart;
+}
+
 namespace Playtest {
 
 /// Taps a ready rewarded-video offer and watches it to the end.
@@ -16,6 +20,12 @@ std::unique_ptr<Goal> MakeWashingGoal();
 std::unique_ptr<Goal> MakeTireInflatingGoal();
 /// Fills a parked car's tank with the gun of the fuel it asks for.
 std::unique_ptr<Goal> MakeFuelGoal();
+/// Repairs a parked car: its dented part to the bin, the new one from its bench.
+std::unique_ptr<Goal> MakeRepairGoal();
+/// Changes the broken tire of a raised car: off, into the bin, a new one on.
+std::unique_ptr<Goal> MakeTireChangeGoal();
+/// Whether a carried part is a tire, new from a rack or broken off a car.
+bool IsTire(const Garage::Tools::CarPart& part);
 /// Stands in an unlock zone whose level he can pay.
 std::unique_ptr<Goal> MakeBuyGoal();
 /// Walks over the money lying in the piles.

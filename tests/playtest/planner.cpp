@@ -79,6 +79,8 @@ Planner::Planner(bool watchVideos) {
     goals_.push_back(MakeTireInflatingGoal());
     goals_.push_back(MakeFuelGoal());
     goals_.push_back(MakeWashingGoal());
+    goals_.push_back(MakeRepairGoal());
+    goals_.push_back(MakeTireChangeGoal());
     goals_.push_back(MakeBuyGoal());
     goals_.push_back(MakePilesGoal());
     goals_.push_back(MakeGateGoal());

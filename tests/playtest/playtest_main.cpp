@@ -66,6 +66,7 @@ struct Options {
     double restartEvery = 0;
     bool noVideos = false, monkey = false, untilDone = false, trace = false;
     std::string shots, report;
+    std::string world;      // the world to open instead of the saved one
     double shotEvery = 30;  // s of game time between two pictures
 };
 
@@ -274,6 +275,13 @@ public:
     }
     /// Boots and waits for the world behind the cover.
     bool Boot() {
+        if (!options_.world.empty()) {
+            if (!Garage::GameManager::IsWorldScene(options_.world)) {
+                std::fprintf(stderr, "garage_playtest: no world '%s'\n", options_.world.c_str());
+                return false;
+            }
+            Garage::GameManager::OpenAtStart(options_.world);
+        }
         auto boot = rt_->Scenes().LoadBoot("Boot");
         const double dt = 1.0 / options_.fps;
         while (rt_->GetClock().Time() < kLoadTimeout) {
@@ -579,6 +587,7 @@ int main(int argc, char** argv) {
         ->check(CLI::NonNegativeNumber);
     cli.add_option("--restart-every", o.restartEvery, "Quit and start again every this many seconds of game time")
         ->check(CLI::NonNegativeNumber);
+    cli.add_option("--world", o.world, "Open this world (its scene's name, say Desert) instead of the saved one");
     cli.add_flag("--no-videos", o.noVideos, "Never accept a rewarded video");
     cli.add_flag("--monkey", o.monkey, "Mix random touches into the play");
     cli.add_flag("--trace", o.trace, "Print what the player does every 5 s of game time");

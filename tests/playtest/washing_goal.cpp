@@ -13,9 +13,11 @@
 #include "game/characters/benches/tool_bench.h"
 #include "game/characters/player/player_controller.h"
 #include "game/characters/washing/sponge_state.h"
+#include "game/characters/workers/worker_controller.h"
 #include "game/flow/cars/car.h"
 #include "game/flow/cars/washing_car_spec.h"
 #include "game/flow/lanes/base_lane.h"
+#include "game/flow/lanes/lane.h"
 #include "tests/playtest/goals.h"
 
 namespace Playtest {
@@ -29,6 +31,8 @@ public:
     const char* Name() const override { return "wash a car"; }
 
     bool Wanted(Context& c) override {
+        // A part carried or a wheel begun is finished first.
+        if (c.player.IsInState("RepairState") || c.player.IsInState("TireChangeState")) return false;
         // Stay with the car begun while it still needs work.
         if (Needs(c, car_.Get()) != Tool::NoTool) return true;
         car_ = nullptr;
@@ -38,6 +42,9 @@ public:
         for (Garage::BaseLane* lane : lanes) {
             Garage::Car* car = lane->CurrentCar();
             if (!lane->IsActive || !lane->CarIsParked || Needs(c, car) == Tool::NoTool) continue;
+            // A hired washer's car is his: running to it only to see him take
+            // the sponge would pull the player off every other service.
+            if (HasWorker(*lane)) continue;
             const float d = glm::distance(car->GetTransform().Position(), c.Where());
             // Across the world a staffed lane's car is its worker's: running
             // back for it keeps the player from the far stations' zones.
@@ -159,6 +166,14 @@ private:
         away.y = 0;
         if (glm::length(away) < 0.1f) away = {0, 0, 1};  // right at its middle: out on the near side
         stepOutTo_ = c.Where() + Engine::Maths::Normalized(away) * 4.0f;
+    }
+
+    static bool HasWorker(const Garage::BaseLane& lane) {
+        std::vector<Garage::WorkerController*> workers;
+        Engine::Runtime::Current().Scenes().FindObjectsOfType(workers);
+        for (Garage::WorkerController* worker : workers)
+            if (static_cast<Garage::BaseLane*>(worker->CurrentLane()) == &lane) return true;
+        return false;
     }
 
     static Garage::Tools::ToolBench* Bench(Garage::Car& car, Tool tool) {
