@@ -33,7 +33,7 @@ local station(price, top, bottom, revenue, main, topLevels, bottomLevels, worker
       firstCarPay: 8,
       stations: {
         FirstStation: station(15, 70, 140, '8 + Level * (Level + 3)', [50, 120, 260], [90, 200, 380], [150, 300, 480], [40, 90, 160, 240, 340, 460]),
-        PaintingStation: station(85, 70, 110, '10 + Level * (Level + 4)', [35, 80, 130], [50, 90, 150], [60, 110, 180]),
+        PaintingStation: station(85, 70, 110, '10 + Level * (Level + 4)', [35, 80, 130], [50, 90, 150], [60, 110, 180], [60, 120, 190, 270, 360, 470]),
         TireInflatingStation: station(140, 120, 180, '12 + Level * (Level + 5)', [60, 125, 210], [80, 150, 240], [100, 175, 280]),
         FuelStation: station(210, 175, 270, '15 + Level * (Level + 6)', [85, 175, 295], [105, 200, 335], [135, 240, 390]),
       },
@@ -46,7 +46,7 @@ local station(price, top, bottom, revenue, main, topLevels, bottomLevels, worker
         WashingStation: station(20, 85, 170, '10 + Level * (Level + 4)', [60, 145, 310], [110, 240, 450], [180, 360, 580], [50, 110, 190, 290, 410, 550]),
         RepairStation: station(110, 100, 150, '12 + Level * (Level + 5)', [45, 105, 180], [70, 120, 210], [80, 150, 240]),
         TireChangeStation: station(190, 160, 240, '15 + Level * (Level + 6)', [80, 165, 285], [105, 195, 315], [130, 230, 375]),
-        PaintingStation: station(285, 230, 360, '18 + Level * (Level + 7)', [110, 230, 390], [140, 270, 450], [180, 315, 525]),
+        PaintingStation: station(285, 230, 360, '18 + Level * (Level + 7)', [110, 230, 390], [140, 270, 450], [180, 315, 525], [150, 260, 380, 500, 640, 800]),
       },
     },
   },

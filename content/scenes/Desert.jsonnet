@@ -3,6 +3,7 @@
 // repair, tire change and painting stations and drive on at -X.
 local ch = import 'characters.libsonnet';
 local l = import 'lanes.libsonnet';
+local pa = import 'painting.libsonnet';
 local sc = import 'scenery.libsonnet';
 local sa = import 'service_area.libsonnet';
 local wa = import 'washing.libsonnet';
@@ -14,7 +15,7 @@ local services = {
   washing: wa.service(),
   repair: null,
   tireChange: null,
-  painting: null,
+  painting: pa.service(),
 };
 
 sa.scene({
@@ -47,10 +48,17 @@ sa.scene({
                services.tireChange,
                props=l.tireChangeProps,
                looks=l.serviceLooks(l.desert, '#3d4455', '#f0b35e')),
-    sa.station('PaintingStation',
+    // A painting station remembers its first car under its object's name,
+    // which Meadow's already uses; its money and prices keep the usual names.
+    sa.station('DesertPaintingStation',
                'Painting',
                services.painting,
                props=l.paintProps,
+               workers=sa.painters('paintWorkerZone', workerSkins),
+               objects=[pa.tutorial('DesertPaintingGuide', 'DesertPaintingStationMainLane')],
+               account='Desert_PaintingStation',
+               assets='DesertPaintingStation',
+               flow='Desert_PaintingFlow',
                looks=l.serviceLooks(l.desert, '#e2453c', '#ffd84d')),
   ],
   worldZone: [13, 7.5],

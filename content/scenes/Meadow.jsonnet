@@ -3,6 +3,7 @@
 // tire inflating and fuel stations and drive on into a tunnel at -X.
 local ch = import 'characters.libsonnet';
 local l = import 'lanes.libsonnet';
+local pa = import 'painting.libsonnet';
 local sc = import 'scenery.libsonnet';
 local sa = import 'service_area.libsonnet';
 local wa = import 'washing.libsonnet';
@@ -12,7 +13,7 @@ local workerSkins(id) = ch.workerSkins(id, ch.meadowWorkerLooks(), overview=ch.m
 // What each station does. A service not built yet lets cars through.
 local services = {
   washing: wa.service(),
-  painting: null,
+  painting: pa.service(),
   tireInflating: null,
   fuel: null,
 };
@@ -45,6 +46,9 @@ sa.scene({
                'Painting',
                services.painting,
                props=l.paintProps,
+               workers=sa.painters('paintWorkerZone', workerSkins),
+               // Its object name is the key under which the game remembers it.
+               objects=[pa.tutorial('PaintingGuide', 'PaintingStationMainLane')],
                looks=l.serviceLooks(l.meadow, '#e2453c', '#ffd84d')),
     sa.station('TireInflatingStation',
                'Tire inflating',

@@ -18,8 +18,10 @@
 #include "game/economy/zones/unlock_zone.h"
 #include "game/flow/cars/car.h"
 #include "game/flow/cars/car_data.h"
+#include "game/flow/cars/painting_car_spec.h"
 #include "game/flow/lanes/base_lane.h"
 #include "game/flow/stations/gate_station.h"
+#include "game/flow/stations/painting_station.h"
 #include "game/flow/stations/station.h"
 #include "game/flow/world/game_manager.h"
 #include "game/flow/world/world_level.h"
@@ -209,6 +211,38 @@ TEST_F(MeadowTest, EachStationGoesOnSaleOnceTheOneBeforeHasItsLastLaneAlsoAtEver
     EXPECT_FALSE(Find<UnlockZone>("PaintingStationZone").IsLocked());
     EXPECT_TRUE(Find<UnlockZone>("TireInflatingStationZone").IsLocked()) << "one station at a time";
     EXPECT_TRUE(Find<UnlockZone>("FuelStationZone").IsLocked());
+}
+
+TEST_F(MeadowTest, TheHiredPainterPaintsEachCarInTheColourItAsksForAndItLeaves) {
+    // The road up to the painting station is bought, and its first painter hired.
+    Load(R"({"zoneSaveDatas": [{"Id": "Meadow_FirstStation_Zone", "Level": 1},
+        {"Id": "Meadow_FirstStation_TopLaneZone", "Level": 1}, {"Id": "Meadow_FirstStation_BottomLaneZone", "Level": 1},
+        {"Id": "Meadow_PaintingStation_Zone", "Level": 1}, {"Id": "Meadow_PaintingStation_Workers", "Level": 1}]})");
+    ASSERT_TRUE(Open("PaintingStationMainLane"));
+    auto& station = Find<Garage::PaintingStation>("PaintingStation");
+    ASSERT_TRUE(station.IsFirstTime());
+    struct Served {
+        Garage::CarData::EPaintType requested;
+        bool wrong;
+    };
+    std::vector<Served> served;
+    Find<Garage::BaseLane>("PaintingStationMainLane")._carFinishedEvent.Add(&station, [&](Garage::Car& car) {
+        auto* painting = car.TryGetCarSpec<Garage::PaintingCarSpec>();
+        ASSERT_NE(painting, nullptr);
+        EXPECT_TRUE(painting->IsFullPainted());
+        served.push_back({painting->ColorPaintRequested(), painting->IsWrongColor()});
+    });
+    Play(150);
+    ASSERT_TRUE(Errors().empty()) << Errors().front();
+    ASSERT_GE(served.size(), 3u) << "the painter serves car after car on his own";
+    EXPECT_FALSE(station.IsFirstTime()) << "the first painted car ends the station's first time";
+    for (const Served& s : served) {
+        EXPECT_NE(s.requested, Garage::CarData::EPaintType::None) << "every Meadow car asks for paint";
+        EXPECT_FALSE(s.wrong) << "he loads the gun at the bucket of the asked colour";
+    }
+    Play(30, false);
+    for (const char* lane : {"PaintingStationTopLane", "PaintingStationMainLane", "PaintingStationBottomLane"})
+        EXPECT_FALSE(Find<Garage::BaseLane>(lane).IsThereACar()) << lane << ": every painted car drove on";
 }
 
 }  // namespace
