@@ -12,6 +12,8 @@ namespace Playtest {
 std::unique_ptr<Goal> MakeVideoGoal();
 /// Washes a parked dirty car: sponge round it, then rinse round it.
 std::unique_ptr<Goal> MakeWashingGoal();
+/// Paints a parked car in the colour its bubble asks: gun, bucket, round it.
+std::unique_ptr<Goal> MakePaintingGoal();
 /// Stands in an unlock zone whose level he can pay.
 std::unique_ptr<Goal> MakeBuyGoal();
 /// Walks over the money lying in the piles.

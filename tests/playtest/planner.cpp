@@ -62,6 +62,7 @@ Planner::Planner(bool watchVideos) {
     // A new player goes where the arrow points before anything else.
     goals_.push_back(MakeArrowGoal());
     goals_.push_back(MakeWashingGoal());
+    goals_.push_back(MakePaintingGoal());
     goals_.push_back(MakeBuyGoal());
     goals_.push_back(MakePilesGoal());
     goals_.push_back(MakeGateGoal());
