@@ -51,6 +51,9 @@ public:
     const char* Name() const override { return "paint a car"; }
 
     bool Wanted(Context& c) override {
+        // Whatever else he holds he finishes first: leaving it mid-job gives
+        // it back on his way out.
+        if (!c.player.IsInState("NoToolState") && !c.player.IsInState("PaintGunState")) return false;
         if (Asked(c, car_.Get()) != Paint::None) return true;
         car_ = nullptr;
         std::vector<Garage::BaseLane*> lanes;

@@ -61,8 +61,9 @@ Planner::Planner(bool watchVideos) {
     goals_.push_back(MakeNextWorldGoal());
     // A new player goes where the arrow points before anything else.
     goals_.push_back(MakeArrowGoal());
-    goals_.push_back(MakeWashingGoal());
+    // A car at a newer station before the washing, which workers take over early.
     goals_.push_back(MakePaintingGoal());
+    goals_.push_back(MakeWashingGoal());
     goals_.push_back(MakeBuyGoal());
     goals_.push_back(MakePilesGoal());
     goals_.push_back(MakeGateGoal());

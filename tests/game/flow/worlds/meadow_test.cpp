@@ -8,6 +8,7 @@
 
 #include <fstream>
 #include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -243,6 +244,30 @@ TEST_F(MeadowTest, TheHiredPainterPaintsEachCarInTheColourItAsksForAndItLeaves) 
     Play(30, false);
     for (const char* lane : {"PaintingStationTopLane", "PaintingStationMainLane", "PaintingStationBottomLane"})
         EXPECT_FALSE(Find<Garage::BaseLane>(lane).IsThereACar()) << lane << ": every painted car drove on";
+}
+
+TEST(WorldKeys, EachWorldRemembersItsPaintingStationAndTutorialsUnderNamesOfItsOwn) {
+    // Their first times are stored under their object names, once for the install.
+    auto names = [](const std::string& world) {
+        std::set<std::string> found;
+        std::ifstream file(std::string(GARAGE_CONTENT_DIR) + "/scenes/" + world + ".json");
+        const Engine::Json scene = Engine::Json::parse(file, nullptr, false);
+        std::function<void(const Engine::Json&)> walk = [&](const Engine::Json& o) {
+            for (const Engine::Json& c : o.value("components", Engine::Json::array())) {
+                const std::string type = c.value("type", "");
+                if (type == "Garage.PaintingStation" || type.ends_with("TutoSequence"))
+                    found.insert(o.value("name", ""));
+            }
+            for (const Engine::Json& child : o.value("children", Engine::Json::array())) walk(child);
+        };
+        if (scene.is_object())
+            for (const Engine::Json& o : scene["objects"]) walk(o);
+        return found;
+    };
+    const std::set<std::string> meadow = names("Meadow"), desert = names("Desert");
+    EXPECT_GE(meadow.size(), 4u) << "the painting station and the gate, washing and painting tutorials";
+    EXPECT_GE(desert.size(), 4u);
+    for (const std::string& name : meadow) EXPECT_EQ(desert.count(name), 0u) << name << " is in both worlds";
 }
 
 }  // namespace
