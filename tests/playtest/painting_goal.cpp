@@ -12,10 +12,12 @@
 #include "game/characters/benches/tool_bench.h"
 #include "game/characters/painting/paint_bucket_tool_bench.h"
 #include "game/characters/painting/paint_gun_state.h"
+#include "game/characters/painting/painting_worker_controller.h"
 #include "game/characters/player/player_controller.h"
 #include "game/flow/cars/car.h"
 #include "game/flow/cars/painting_car_spec.h"
 #include "game/flow/lanes/base_lane.h"
+#include "game/flow/lanes/lane.h"
 #include "game/flow/stations/painting_station.h"
 #include "tests/playtest/goals.h"
 
@@ -126,11 +128,13 @@ private:
     static constexpr float kNoGauge = 3;     // s on a bench with nothing happening
     static constexpr float kStepOut = 1.2f;  // s walking away from it
 
-    /// The colour the car asks of him, or None when he cannot help: nothing
-    /// left to paint, no bubble, or a worker holds the gun or that bucket.
+    /// The colour the car asks of him, or None when he need not help: nothing
+    /// left to paint, no bubble, a painter of its own on the lane, or a
+    /// worker holds the gun or that bucket.
     Paint Asked(Context& c, Garage::Car* car) const {
         if (!car || !car->CurrentLane || !car->CurrentLane->CarIsParked) return Paint::None;
         if (car->CurrentLane->CurrentCar() != car) return Paint::None;
+        if (Manned(*car->CurrentLane)) return Paint::None;
         if (!dynamic_cast<Garage::PaintingStation*>(car->CurrentLane->GetBaseStation())) return Paint::None;
         auto* painting = car->TryGetCarSpec<Garage::PaintingCarSpec>();
         if (!painting || painting->IsFullPainted()) return Paint::None;
@@ -166,6 +170,18 @@ private:
         away.y = 0;
         if (glm::length(away) < 0.1f) away = {0, 0, 1};  // right at its middle: out on the near side
         stepOutTo_ = c.Where() + Engine::Maths::Normalized(away) * 4.0f;
+    }
+
+    /// Whether a hired painter works the lane: he leaves it to him and is
+    /// free to buy what the guidance asks next.
+    static bool Manned(Garage::BaseLane& lane) {
+        std::vector<Garage::PaintingWorkerController*> painters;
+        Engine::Runtime::Current().Scenes().FindObjectsOfType(painters);
+        for (Garage::PaintingWorkerController* painter : painters) {
+            Garage::BaseLane* own = painter->DefaultLane();
+            if (own == &lane && painter->GetObject().ActiveInHierarchy()) return true;
+        }
+        return false;
     }
 
     static Garage::Tools::ToolBench* Gun(Garage::Car& car) {
