@@ -33,7 +33,7 @@ local station(price, top, bottom, revenue, main, topLevels, bottomLevels, worker
       firstCarPay: 8,
       stations: {
         FirstStation: station(15, 40, 85, '8 + Level * (Level + 3)', [30, 70, 155], [55, 120, 230], [90, 180, 290], [25, 55, 95, 145, 205, 275]),
-        PaintingStation: station(85, 70, 110, '10 + Level * (Level + 4)', [35, 80, 130], [50, 90, 150], [60, 110, 180]),
+        PaintingStation: station(85, 70, 110, '10 + Level * (Level + 4)', [35, 80, 130], [50, 90, 150], [60, 110, 180], [60, 120, 190, 270, 360, 470]),
         TireInflatingStation: station(85, 70, 110, '12 + Level * (Level + 5)', [35, 75, 125], [50, 90, 145], [60, 105, 170], [35, 70, 120, 170, 230, 300]),
         FuelStation: station(125, 105, 160, '15 + Level * (Level + 6)', [50, 105, 175], [65, 120, 200], [80, 145, 235], [50, 95, 155, 215, 290, 370]),
       },
@@ -48,7 +48,7 @@ local station(price, top, bottom, revenue, main, topLevels, bottomLevels, worker
         WashingStation: station(20, 40, 85, '10 + Level * (Level + 4)', [30, 70, 155], [55, 120, 225], [90, 180, 290], [25, 55, 95, 145, 205, 275]),
         RepairStation: station(65, 60, 90, '12 + Level * (Level + 5)', [25, 65, 110], [40, 70, 125], [50, 90, 145], [35, 70, 120, 180, 250, 335]),
         TireChangeStation: station(115, 95, 145, '15 + Level * (Level + 6)', [50, 100, 170], [65, 115, 190], [80, 140, 225], [40, 85, 140, 205, 280, 370]),
-        PaintingStation: station(285, 230, 360, '18 + Level * (Level + 7)', [110, 230, 390], [140, 270, 450], [180, 315, 525]),
+        PaintingStation: station(145, 115, 180, '18 + Level * (Level + 7)', [55, 115, 195], [70, 135, 225], [90, 160, 265], [75, 130, 190, 250, 320, 400]),
       },
     },
   },

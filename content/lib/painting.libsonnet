@@ -114,6 +114,12 @@ local burst(name, id, color, position=[0, 0, 0], count=24, size=[0.12, 0.26], lo
   service(corner=[4.2, 2.1], gunAt=2.75, size=[1.5, 2, 1.5], gunSize=[1.4, 2, 1.0]):: {
     type: 'Garage.PaintingStation',
     fields(lanes):: { _firstTimeBucketToolBench: ref(lanes[0] + $.paints[0]) },
+    // What a world's player carries to paint; his brush comes with the washing kit.
+    player(id):: {
+      states: $.paintingStates(id, id + 'Follower'),
+      kit: $.paintingKit(id, brush=false),
+      children: $.followers(id + 'Follower'),
+    },
     lane(laneId):: {
       benches: [laneId + 'Gun'] + [laneId + paint for paint in $.paints],
       children: [

@@ -18,6 +18,7 @@ local j = import 'joystick.libsonnet';
 local l = import 'lanes.libsonnet';
 local m = import 'money.libsonnet';
 local p = import 'props.libsonnet';
+local pa = import 'painting.libsonnet';
 local re = import 'repair.libsonnet';
 local s = import 'scene.libsonnet';
 local ui = import 'screens.libsonnet';
@@ -129,6 +130,31 @@ local ref(id) = { '$ref': id };
     laneWorkers(zone, workerSkins, motion, 'Changer', '#3d4455', function(laneId, seat, skins)
       tc.worker('Changer', laneId + 'Changer', seat, laneId + 'Seat', laneId,
                 laneId + 'Tires', laneId + 'Bin', laneId + 'TireWait', skins=skins, motion=motion)),
+  // The painters of a painting station: one a lane, resting behind the far
+  // wall between the far buckets, off the walk round the car and out of
+  // every bench's volume. Each tries its lane's buckets in colour order.
+  painters(zone, workerSkins, motion='WorkerSkinsMotion'):: {
+    zone: zone,
+    local seat = [0, 0, -3.2],
+    make(laneId)::
+      local benches = pa.service().lane(laneId).benches;
+      s.object('Workers', children=[
+        s.object('PainterSeat', id=laneId + 'Seat', position=seat, children=[
+          p.mesh('Mat', 'Cylinder', { radius: 0.5, height: 0.03, segments: 20, color: '#e5645b' }, [0, 0.03, 0], castShadows=false),
+        ]),
+        pa.worker('Painter',
+                  laneId + 'Painter',
+                  seat,
+                  laneId + 'Seat',
+                  laneId,
+                  gun=benches[0],
+                  buckets=benches[1:],
+                  skins=workerSkins(laneId + 'Painter'),
+                  motion=motion) + { active: false },
+      ]),
+    ids(lanes):: [lanes.main + 'Painter', lanes.top + 'Painter', lanes.bottom + 'Painter'],
+    flow:: ['ActiveWorker', 'ActiveWorker', 'ActiveWorker', 'LevelUpWorker', 'LevelUpWorker', 'LevelUpWorker'],
+  },
 
   // The first-time flow of a station: it opens, then each lane is bought
   // and raised in turn, a lane's first level before the next lane, and the

@@ -3,6 +3,7 @@
 // repair, tire change and painting stations and drive on at -X.
 local ch = import 'characters.libsonnet';
 local l = import 'lanes.libsonnet';
+local pa = import 'painting.libsonnet';
 local re = import 'repair.libsonnet';
 local sc = import 'scenery.libsonnet';
 local sa = import 'service_area.libsonnet';
@@ -17,7 +18,7 @@ local services = {
   washing: wa.service(),
   repair: re.service(),
   tireChange: tc.service(),
-  painting: null,
+  painting: pa.service(),
 };
 
 // The repair and tire change stations' guided first visits, on their main
@@ -81,10 +82,17 @@ sa.scene({
                workers=if services.tireChange == null then null else sa.tireChangers('tireChangeWorkerZone', workerSkins),
                objects=tireChangeTuto,
                looks=l.serviceLooks(l.desert, '#3d4455', '#f0b35e', l.tireTops)),
-    sa.station('PaintingStation',
+    // A painting station remembers its first car under its object's name,
+    // which Meadow's already uses; its money and prices keep the usual names.
+    sa.station('DesertPaintingStation',
                'Painting',
                services.painting,
                props=l.paintProps,
+               workers=sa.painters('paintWorkerZone', workerSkins),
+               objects=[pa.tutorial('DesertPaintingGuide', 'DesertPaintingStationMainLane')],
+               account='Desert_PaintingStation',
+               assets='DesertPaintingStation',
+               flow='Desert_PaintingFlow',
                looks=l.serviceLooks(l.desert, '#e2453c', '#ffd84d')),
   ],
   worldZone: [13, 7.5],

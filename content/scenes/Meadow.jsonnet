@@ -4,6 +4,7 @@
 local ch = import 'characters.libsonnet';
 local fu = import 'fuel.libsonnet';
 local l = import 'lanes.libsonnet';
+local pa = import 'painting.libsonnet';
 local sc = import 'scenery.libsonnet';
 local sa = import 'service_area.libsonnet';
 local ti = import 'tire_inflating.libsonnet';
@@ -14,7 +15,7 @@ local workerSkins(id) = ch.workerSkins(id, ch.meadowWorkerLooks(), overview=ch.m
 // What each station does. A service not built yet lets cars through.
 local services = {
   washing: wa.service(),
-  painting: null,
+  painting: pa.service(),
   tireInflating: ti.service(),
   fuel: fu.service(),
 };
@@ -47,6 +48,9 @@ sa.scene({
                'Painting',
                services.painting,
                props=l.paintProps,
+               workers=sa.painters('paintWorkerZone', workerSkins),
+               // Its object name is the key under which the game remembers it.
+               objects=[pa.tutorial('PaintingGuide', 'PaintingStationMainLane')],
                looks=l.serviceLooks(l.meadow, '#e2453c', '#ffd84d')),
     sa.station('TireInflatingStation',
                'Tire inflating',

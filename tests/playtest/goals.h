@@ -16,6 +16,8 @@ namespace Playtest {
 std::unique_ptr<Goal> MakeVideoGoal();
 /// Washes a parked dirty car: sponge round it, then rinse round it.
 std::unique_ptr<Goal> MakeWashingGoal();
+/// Paints a parked car in the colour its bubble asks: gun, bucket, round it.
+std::unique_ptr<Goal> MakePaintingGoal();
 /// Pumps up the flat tires of a parked car: a pump, then taps at each wheel.
 std::unique_ptr<Goal> MakeTireInflatingGoal();
 /// Fills a parked car's tank with the gun of the fuel it asks for.

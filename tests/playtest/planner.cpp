@@ -76,11 +76,12 @@ Planner::Planner(bool watchVideos) {
     goals_.push_back(MakeArrowGoal());
     // The later stations' cars before the washing lanes': a car that waits
     // there holds up every car behind it, and washers come first.
+    goals_.push_back(MakePaintingGoal());
     goals_.push_back(MakeTireInflatingGoal());
     goals_.push_back(MakeFuelGoal());
-    goals_.push_back(MakeWashingGoal());
     goals_.push_back(MakeRepairGoal());
     goals_.push_back(MakeTireChangeGoal());
+    goals_.push_back(MakeWashingGoal());
     goals_.push_back(MakeBuyGoal());
     goals_.push_back(MakePilesGoal());
     goals_.push_back(MakeGateGoal());

@@ -8,6 +8,7 @@
 
 #include <fstream>
 #include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -19,9 +20,11 @@
 #include "game/flow/cars/car.h"
 #include "game/flow/cars/car_data.h"
 #include "game/flow/cars/fuel_car_spec.h"
+#include "game/flow/cars/painting_car_spec.h"
 #include "game/flow/cars/tire_inflating_car_spec.h"
 #include "game/flow/lanes/base_lane.h"
 #include "game/flow/stations/gate_station.h"
+#include "game/flow/stations/painting_station.h"
 #include "game/flow/stations/station.h"
 #include "game/flow/world/game_manager.h"
 #include "game/flow/world/world_level.h"
@@ -241,6 +244,62 @@ TEST_F(MeadowTest, HiredPumpersAndFuelersServeEveryCarAloneAndItDrivesOn) {
     EXPECT_GE(pumped, 8) << "the pumper serves a car every half minute at least";
     EXPECT_GE(filled, 8) << "and so does the fueler, the car after him";
     EXPECT_GE(deleted, filled - 1) << "filled cars drive off the road";
+}
+
+TEST_F(MeadowTest, TheHiredPainterPaintsEachCarInTheColourItAsksForAndItLeaves) {
+    // The road up to the painting station is bought, and its first painter hired.
+    Load(R"({"zoneSaveDatas": [{"Id": "Meadow_FirstStation_Zone", "Level": 1},
+        {"Id": "Meadow_FirstStation_TopLaneZone", "Level": 1}, {"Id": "Meadow_FirstStation_BottomLaneZone", "Level": 1},
+        {"Id": "Meadow_PaintingStation_Zone", "Level": 1}, {"Id": "Meadow_PaintingStation_Workers", "Level": 1}]})");
+    ASSERT_TRUE(Open("PaintingStationMainLane"));
+    auto& station = Find<Garage::PaintingStation>("PaintingStation");
+    ASSERT_TRUE(station.IsFirstTime());
+    struct Served {
+        Garage::CarData::EPaintType requested;
+        bool wrong;
+    };
+    std::vector<Served> served;
+    Find<Garage::BaseLane>("PaintingStationMainLane")._carFinishedEvent.Add(&station, [&](Garage::Car& car) {
+        auto* painting = car.TryGetCarSpec<Garage::PaintingCarSpec>();
+        ASSERT_NE(painting, nullptr);
+        EXPECT_TRUE(painting->IsFullPainted());
+        served.push_back({painting->ColorPaintRequested(), painting->IsWrongColor()});
+    });
+    Play(150);
+    ASSERT_TRUE(Errors().empty()) << Errors().front();
+    ASSERT_GE(served.size(), 3u) << "the painter serves car after car on his own";
+    EXPECT_FALSE(station.IsFirstTime()) << "the first painted car ends the station's first time";
+    for (const Served& s : served) {
+        EXPECT_NE(s.requested, Garage::CarData::EPaintType::None) << "every Meadow car asks for paint";
+        EXPECT_FALSE(s.wrong) << "he loads the gun at the bucket of the asked colour";
+    }
+    Play(30, false);
+    for (const char* lane : {"PaintingStationTopLane", "PaintingStationMainLane", "PaintingStationBottomLane"})
+        EXPECT_FALSE(Find<Garage::BaseLane>(lane).IsThereACar()) << lane << ": every painted car drove on";
+}
+
+TEST(WorldKeys, EachWorldRemembersItsPaintingStationAndTutorialsUnderNamesOfItsOwn) {
+    // Their first times are stored under their object names, once for the install.
+    auto names = [](const std::string& world) {
+        std::set<std::string> found;
+        std::ifstream file(std::string(GARAGE_CONTENT_DIR) + "/scenes/" + world + ".json");
+        const Engine::Json scene = Engine::Json::parse(file, nullptr, false);
+        std::function<void(const Engine::Json&)> walk = [&](const Engine::Json& o) {
+            for (const Engine::Json& c : o.value("components", Engine::Json::array())) {
+                const std::string type = c.value("type", "");
+                if (type == "Garage.PaintingStation" || type.ends_with("TutoSequence"))
+                    found.insert(o.value("name", ""));
+            }
+            for (const Engine::Json& child : o.value("children", Engine::Json::array())) walk(child);
+        };
+        if (scene.is_object())
+            for (const Engine::Json& o : scene["objects"]) walk(o);
+        return found;
+    };
+    const std::set<std::string> meadow = names("Meadow"), desert = names("Desert");
+    EXPECT_GE(meadow.size(), 4u) << "the painting station and the gate, washing and painting tutorials";
+    EXPECT_GE(desert.size(), 4u);
+    for (const std::string& name : meadow) EXPECT_EQ(desert.count(name), 0u) << name << " is in both worlds";
 }
 
 }  // namespace
