@@ -1,8 +1,11 @@
 #include "game/characters/benches/tool_bench.h"
 
+#include <algorithm>
+
 #include "engine/core/time.h"
 #include "engine/reflection/type_builder.h"
 #include "engine/scene/scene_object.h"
+#include "engine/tween/tween.h"
 #include "game/characters/player/player_controller.h"
 #include "game/flow/cars/car.h"
 #include "game/flow/lanes/base_lane.h"
@@ -75,25 +78,49 @@ void ToolBench::OnTriggerEnter(Engine::Collider& other) {
         c->StartAutoInteraction(true, Engine::Callback<>::Bind(this, &ToolBench::OnCharacterTriggerEnter), -1);
         return;
     }
-    if (_character) return;
-    if (!CheckIfIsInteractible(*c)) {
-        c->StartAutoInteraction(false, {}, -1);
+    if (_character) {
+        if (c != _character.Get() && std::ranges::find(_waiting, Engine::Ref<CharacterController>(c)) == _waiting.end())
+            _waiting.emplace_back(c);
         return;
     }
-    _character = c;
-    EnterTriggerEvent.Invoke(*c, *this);
-    c->StartAutoInteraction(true, Engine::Callback<>::Bind(this, &ToolBench::OnCharacterTriggerEnter), -1);
+    Claim(*c);
+}
+
+void ToolBench::Claim(CharacterController& c) {
+    if (!CheckIfIsInteractible(c)) {
+        c.StartAutoInteraction(false, {}, -1);
+        return;
+    }
+    _character = &c;
+    EnterTriggerEvent.Invoke(c, *this);
+    c.StartAutoInteraction(true, Engine::Callback<>::Bind(this, &ToolBench::OnCharacterTriggerEnter), -1);
 }
 
 void ToolBench::OnTriggerExit(Engine::Collider& other) {
     CharacterController* c = CharacterOf(other);
     if (!c) return;
+    std::erase_if(_waiting, [c](const Engine::Ref<CharacterController>& w) { return !w || w.Get() == c; });
     c->StopAutoInteractionBench();
     if (c == _character.Get()) {
         if (!_isTriggering && c->CurrentToolBench() != this) _character = nullptr;
         _isTriggering = false;
     }
     ExitTriggerEvent.Invoke(*c, *this);
+    if (!_character && !_waiting.empty()) Engine::Tween::DelayedCall(this, 0, &ToolBench::AnswerWaiting);
+}
+
+void ToolBench::RemoveCharacter() {
+    _character = nullptr;
+    // Not from here: the end of a return may be running inside the tool's own move.
+    if (!_waiting.empty()) Engine::Tween::DelayedCall(this, 0, &ToolBench::AnswerWaiting);
+}
+
+void ToolBench::AnswerWaiting() {
+    while (!_character && !_waiting.empty()) {
+        Engine::Ref<CharacterController> next = _waiting.front();
+        _waiting.erase(_waiting.begin());
+        if (next && next->GetObject().ActiveInHierarchy()) Claim(*next);
+    }
 }
 
 void ToolBench::OnCharacterTriggerEnter() {

@@ -4,11 +4,14 @@
 // its auto interaction (the player's gauge, at once for a worker); when that
 // completes the bench starts its tool for the character, or stops it when
 // the character already holds it. The claim lasts until the tool is back, so
-// a character carrying the tool anywhere keeps the bench.
+// a character carrying the tool anywhere keeps the bench. One who walks in
+// while another holds the claim waits in the volume, and is answered as if
+// he walked in once the claim ends.
 //
 // The bench also follows the car of its lane: it says whether it is usable
 // for that car, and stops a held tool the car no longer needs.
 #include <string>
+#include <vector>
 
 #include "engine/input/haptics.h"
 #include "engine/physics/collider.h"
@@ -54,7 +57,7 @@ public:
     /// The lane's car changed (false) or is finished (true).
     void OnCarUpdated(bool isFinished);
     /// Ends the claim; the end of a tool's return.
-    void RemoveCharacter() { _character = nullptr; }
+    void RemoveCharacter();
 
     CharacterController* Character() const { return _character.Get(); }
     Engine::Transform* InteractionTarget() const { return _interactionTarget.Get(); }
@@ -99,6 +102,15 @@ protected:
     Engine::Ref<Garage::Car> _car;
     Engine::Ref<BaseLane> _lane;
     bool _isTriggering = false;
+
+private:
+    /// Lets the character claim the bench, or tells him it has nothing for him.
+    void Claim(CharacterController& character);
+    /// Once the claim has ended, answers the first character still waiting.
+    void AnswerWaiting();
+
+    // In the volume since before the claim ended, first come first.
+    std::vector<Engine::Ref<CharacterController>> _waiting;
 };
 
 }  // namespace Garage::Tools

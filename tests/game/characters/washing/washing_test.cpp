@@ -335,7 +335,7 @@ TEST_F(WashingLane, ACarThatIsNotDirtyIsDoneAsSoonAsItParks) {
     Engine::Asset::Discard(&request);
 }
 
-TEST_F(WashingLane, ABenchLendsToOneCharacterAndACompletionWithNoClaimDoesNothing) {
+TEST_F(WashingLane, ABenchLendsToOneCharacterAtATimeAndACompletionWithNoClaimDoesNothing) {
     TakeOver();
     int interactions = 0;
     sponge->InteractEvent.Add(sample, [&](CharacterController&) { ++interactions; });
@@ -360,13 +360,16 @@ TEST_F(WashingLane, ABenchLendsToOneCharacterAndACompletionWithNoClaimDoesNothin
     EXPECT_FALSE(second->IsInState("SpongeState"));
     EXPECT_EQ(interactions, 1);
 
-    // Walking away with the sponge keeps the claim; dropping it frees the bench.
+    // Walking away with the sponge keeps the claim; dropping it frees the
+    // bench, and the worker who stood waiting in its volume is answered.
     washer->GetCharacterStateManager()->UpdateTarget(car->GetNearestPosition(washer->GetTransform().Position()));
     Frames(60);
     EXPECT_EQ(sponge->Character(), washer);
     washer->SwitchTool(nullptr);
-    ASSERT_TRUE(FramesUntil([&] { return sponge->Character() == nullptr; }, 2));
+    ASSERT_TRUE(FramesUntil([&] { return sponge->Character() == second; }, 10));
     EXPECT_FALSE(washer->IsInState("SpongeState"));
+    EXPECT_TRUE(FramesUntil([&] { return second->IsInState("SpongeState"); }, 10));
+    EXPECT_EQ(interactions, 2);
 }
 
 TEST_F(WashingLane, TheJetTakesTheNewCarsRequirementAndHidingItMidStreamResetsTheStream) {
