@@ -49,8 +49,7 @@ struct Context {
 
 /// Where a character stands to use a bench.
 Engine::Vector3 StandingPoint(Garage::Tools::ToolBench& bench);
-/// Whether a hired worker serves the lane: its cars are his, and a person
-/// helps with them only when at hand.
+/// Whether a hired worker serves the lane: its cars are his.
 bool HasWorker(const Garage::BaseLane& lane);
 
 class Goal {

@@ -13,7 +13,6 @@
 #include "game/characters/benches/tool_bench.h"
 #include "game/characters/player/player_controller.h"
 #include "game/characters/washing/sponge_state.h"
-#include "game/characters/workers/worker_controller.h"
 #include "game/flow/cars/car.h"
 #include "game/flow/cars/washing_car_spec.h"
 #include "game/flow/lanes/base_lane.h"
@@ -46,9 +45,6 @@ public:
             // the sponge would pull the player off every other service.
             if (HasWorker(*lane)) continue;
             const float d = glm::distance(car->GetTransform().Position(), c.Where());
-            // Across the world a staffed lane's car is its worker's: running
-            // back for it keeps the player from the far stations' zones.
-            if (d > kHelpReach && HasWorker(*lane)) continue;
             if (d < nearest) {
                 nearest = d;
                 car_ = car;
@@ -140,7 +136,6 @@ private:
     static constexpr float kBlocked = 1.5f;    // s without getting on before turning back
     static constexpr float kNoGauge = 3;       // s on a bench with nothing happening
     static constexpr float kStepOut = 1.2f;    // s walking away from it
-    static constexpr float kHelpReach = 12;    // units from a staffed lane's car within which he still helps
 
     /// The tool the car needs from him next, or NoTool when he cannot help:
     /// nothing left to do, or a worker holds that tool.
@@ -166,14 +161,6 @@ private:
         away.y = 0;
         if (glm::length(away) < 0.1f) away = {0, 0, 1};  // right at its middle: out on the near side
         stepOutTo_ = c.Where() + Engine::Maths::Normalized(away) * 4.0f;
-    }
-
-    static bool HasWorker(const Garage::BaseLane& lane) {
-        std::vector<Garage::WorkerController*> workers;
-        Engine::Runtime::Current().Scenes().FindObjectsOfType(workers);
-        for (Garage::WorkerController* worker : workers)
-            if (static_cast<Garage::BaseLane*>(worker->CurrentLane()) == &lane) return true;
-        return false;
     }
 
     static Garage::Tools::ToolBench* Bench(Garage::Car& car, Tool tool) {
