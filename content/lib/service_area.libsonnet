@@ -17,8 +17,8 @@ local gu = import 'guides.libsonnet';
 local j = import 'joystick.libsonnet';
 local l = import 'lanes.libsonnet';
 local m = import 'money.libsonnet';
-local p = import 'props.libsonnet';
 local pa = import 'painting.libsonnet';
+local p = import 'props.libsonnet';
 local re = import 'repair.libsonnet';
 local s = import 'scene.libsonnet';
 local ui = import 'screens.libsonnet';
@@ -123,13 +123,28 @@ local ref(id) = { '$ref': id };
   // A mechanic rests past the hood's bench (`service` is repair.service()).
   mechanics(zone, workerSkins, service, motion='WorkerSkinsMotion')::
     laneWorkers(zone, workerSkins, motion, 'Mechanic', '#7a5cc9', function(laneId, seat, skins)
-      re.worker('Mechanic', laneId + 'Mechanic', seat, laneId + 'Seat', laneId,
-                service.benchIds(laneId), service.binId(laneId), skins=skins, motion=motion)),
+      re.worker('Mechanic',
+                laneId + 'Mechanic',
+                seat,
+                laneId + 'Seat',
+                laneId,
+                service.benchIds(laneId),
+                service.binId(laneId),
+                skins=skins,
+                motion=motion)),
   // A tire changer rests across the car from the rack and the bin.
   tireChangers(zone, workerSkins, motion='WorkerSkinsMotion')::
     laneWorkers(zone, workerSkins, motion, 'Changer', '#3d4455', function(laneId, seat, skins)
-      tc.worker('Changer', laneId + 'Changer', seat, laneId + 'Seat', laneId,
-                laneId + 'Tires', laneId + 'Bin', laneId + 'TireWait', skins=skins, motion=motion)),
+      tc.worker('Changer',
+                laneId + 'Changer',
+                seat,
+                laneId + 'Seat',
+                laneId,
+                laneId + 'Tires',
+                laneId + 'Bin',
+                laneId + 'TireWait',
+                skins=skins,
+                motion=motion)),
   // The painters of a painting station: one a lane, resting behind the far
   // wall between the far buckets, off the walk round the car and out of
   // every bench's volume. Each tries its lane's buckets in colour order.
