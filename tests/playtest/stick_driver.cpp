@@ -56,7 +56,8 @@ void StickDriver::Steer(Engine::Vector3 worldDirection, float magnitude) {
 }
 
 void StickDriver::Release() {
-    if (held_) lift_ = true;
+    down_ = false;  // a landing not yet sent is simply dropped
+    if (stickDown_) lift_ = true;
     held_ = false;
     pushed_ = Engine::Vector2(0);
 }
@@ -68,33 +69,47 @@ void StickDriver::Tap(Engine::Vector2 at) {
 }
 
 void StickDriver::Reset() {
-    held_ = down_ = lift_ = tapDown_ = tapPending_ = false;
+    held_ = down_ = lift_ = stickDown_ = tapDown_ = tapPending_ = false;
     pushed_ = sent_ = Engine::Vector2(0);
 }
 
 void StickDriver::BeforeFrame() {
     Engine::InputSystem& input = Engine::InputSystem::Get();
+    // One finger event a frame, and never the stick and a tap down together:
+    // the game's touches follow a single finger, and a frame with two down
+    // loses the other's landing or lift.
+    if (tapDown_) {
+        input.PointerUp(kTapFinger, tapAt_);
+        tapDown_ = false;
+        return;
+    }
+    if (tapPending_) {
+        if (stickDown_) {
+            // Lift the stick for the tap; it lands again afterwards if still held.
+            input.PointerUp(kStickFinger, anchor_ + sent_);
+            stickDown_ = lift_ = false;
+            down_ = held_;
+            return;
+        }
+        input.PointerDown(kTapFinger, tapAt_);
+        tapPending_ = false;
+        tapDown_ = true;
+        return;
+    }
     if (down_) {
         // The stick centres where the finger lands: land first, drag from the next frame.
         input.PointerDown(kStickFinger, anchor_);
         sent_ = Engine::Vector2(0);
         down_ = false;
+        stickDown_ = true;
     } else if (lift_) {
         input.PointerUp(kStickFinger, anchor_ + sent_);
         lift_ = false;
-    } else if (held_) {
+        stickDown_ = false;
+    } else if (held_ && stickDown_) {
         const Engine::Vector2 to = pushed_ * RadiusPixels();
         if (to != sent_) input.PointerMove(kStickFinger, anchor_ + to);
         sent_ = to;
-    }
-    // A tap's press and release come in separate frames.
-    if (tapDown_) {
-        input.PointerUp(kTapFinger, tapAt_);
-        tapDown_ = false;
-    } else if (tapPending_) {
-        input.PointerDown(kTapFinger, tapAt_);
-        tapPending_ = false;
-        tapDown_ = true;
     }
 }
 

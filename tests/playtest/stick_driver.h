@@ -36,8 +36,8 @@ private:
     Engine::Vector2 anchor_;
     Engine::Vector2 pushed_{0}, sent_{0};
     bool held_ = false, down_ = false, lift_ = false;
+    bool stickDown_ = false;  // the stick finger is on the screen
     bool tapDown_ = false;
-    int tapFrames_ = 0;
     Engine::Vector2 tapAt_{0};
     bool tapPending_ = false;
 };
