@@ -64,7 +64,10 @@ void FuelCarSpec::ListenToTrigger(bool listen) {
     if (!trigger) return;
     // Once, however often the car is given a request.
     trigger->OnEnterEvent.Remove(this, &FuelCarSpec::OnCharacterEnter);
-    if (listen) trigger->OnEnterEvent.Add(this, &FuelCarSpec::OnCharacterEnter);
+    trigger->OnStayEvent.Remove(this, &FuelCarSpec::OnCharacterStay);
+    if (!listen) return;
+    trigger->OnEnterEvent.Add(this, &FuelCarSpec::OnCharacterEnter);
+    trigger->OnStayEvent.Add(this, &FuelCarSpec::OnCharacterStay);
 }
 
 void FuelCarSpec::SetMarkerShown(bool value) {
@@ -93,35 +96,46 @@ bool FuelCarSpec::IsFilling(CharacterController& character) const {
 }
 
 void FuelCarSpec::OnCharacterEnter(Engine::Collider& collider, TriggerEvent&) {
+    if (auto* character = collider.GetObject().GetComponent<CharacterController>()) TryStartFill(*character);
+}
+
+void FuelCarSpec::OnCharacterStay(Engine::Collider& collider, TriggerEvent&) {
+    // One who came into the trigger empty-handed and took a gun there (a
+    // pump stands beside the tank) never enters it again: he starts here.
     auto* character = collider.GetObject().GetComponent<CharacterController>();
+    if (!character || IsFilling(*character)) return;
+    const CharacterStates::FuelState* state = character->FuelState();
+    if (state && character->CurrentState() == state && !state->IsLinkedToACar()) TryStartFill(*character);
+}
+
+void FuelCarSpec::TryStartFill(CharacterController& character) {
     Car* car = GetCar();
-    if (!character || !car || !_isFuelEmpty) return;
-    CharacterStates::FuelState* state = character->FuelState();
-    if (!state || character->CurrentState() != state) return;
+    if (!car || !_isFuelEmpty) return;
+    CharacterStates::FuelState* state = character.FuelState();
+    if (!state || character.CurrentState() != state) return;
     // One character to a tank: a fill under way keeps it. One that was
     // abandoned (its character has put the gun down) frees the tank.
     if (CharacterController* filling = _currentCharacter.Get(); filling && IsFilling(*filling)) return;
     ListenToFillingUpFail(nullptr, false);
-    _currentCharacter = character;
-    if (dynamic_cast<PlayerController*>(character)) ListenToFillingUpFail(character, true);
-    if (_shiningFX) _shiningFX->Stop();
+    _currentCharacter = &character;
+    if (dynamic_cast<PlayerController*>(&character)) ListenToFillingUpFail(&character, true);
     const bool withPerfectZone = state->FuelType() == FuelType();
-    Engine::Ref<CharacterController> who(character);
-    character->StartPressedInteraction(withPerfectZone,
-                                       Engine::Callback<bool, bool>::Bind(this, [this, who](bool perfect, bool faked) {
-                                           // A report from a fill the tank has since given to someone else is not this
-                                           // fill's.
-                                           if (who.Get() != _currentCharacter.Get()) return;
-                                           OnFillFuelEnded(perfect, faked);
-                                       }));
+    Engine::Ref<CharacterController> who(&character);
+    character.StartPressedInteraction(withPerfectZone,
+                                      Engine::Callback<bool, bool>::Bind(this, [this, who](bool perfect, bool faked) {
+                                          // A report from a fill the tank has since given to someone else is not this
+                                          // fill's.
+                                          if (who.Get() != _currentCharacter.Get()) return;
+                                          OnFillFuelEnded(perfect, faked);
+                                      }));
     // A player whose gauge refused to start is not held at the tank for nothing.
-    if (auto* player = dynamic_cast<PlayerController*>(character); player && !player->IsFilling()) {
+    if (auto* player = dynamic_cast<PlayerController*>(&character); player && !player->IsFilling()) {
         ListenToFillingUpFail(nullptr, false);
         _currentCharacter = nullptr;
-        if (_shiningFX) _shiningFX->Play();
         return;
     }
-    character->LinkFuelTank(*car);
+    if (_shiningFX) _shiningFX->Stop();
+    character.LinkFuelTank(*car);
 }
 
 void FuelCarSpec::OnFillFuelEnded(bool isPerfectFillingUp, bool isFaked) {

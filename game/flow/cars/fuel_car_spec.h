@@ -7,8 +7,9 @@
 // or bad, and the car is done.
 //
 // One character fills a tank at a time: another one walking in while the
-// fill runs starts nothing. A car whose tank is full has nothing to do and
-// reports done as soon as it parks at a fuel station.
+// fill runs starts nothing. One who takes a gun while already standing in
+// the trigger starts as if he had walked in. A car whose tank is full has
+// nothing to do and reports done as soon as it parks at a fuel station.
 #include <vector>
 
 #include "engine/physics/collider.h"
@@ -33,6 +34,8 @@ public:
 
     /// A collider entered the tank's trigger: a character holding a fuel gun starts filling.
     void OnCharacterEnter(Engine::Collider& collider, TriggerEvent& trigger);
+    /// A collider stays in it: one who took his gun in there starts too.
+    void OnCharacterStay(Engine::Collider& collider, TriggerEvent& trigger);
     /// The fill's report; only the first one of a fill counts.
     void OnFillFuelEnded(bool isPerfectFillingUp, bool isFaked);
     /// The player held on past the perfect zone.
@@ -64,6 +67,8 @@ private:
     void ListenToFillingUpFail(CharacterController* character, bool listen);
     /// The character is still at this tank with its gun, its fill running.
     bool IsFilling(CharacterController& character) const;
+    /// A character with a fuel gun at the tank: the fill starts unless another runs.
+    void TryStartFill(CharacterController& character);
 
     bool _isFuelEmpty = false;
     bool _isWrongFuel = false;

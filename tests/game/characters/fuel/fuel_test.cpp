@@ -1,7 +1,7 @@
 // The fuel lane of the sample, one rule at a time: a full tank is done as
 // soon as it parks; one character to a tank, and one report to a fill; an
-// abandoned fill frees the tank; the first time's leniency; the pumps' and
-// the worker's choices.
+// abandoned fill frees the tank; a gun taken in the tank's trigger fills;
+// the first time's leniency; the pumps' and the worker's choices.
 #include <gtest/gtest.h>
 
 #include "engine/content/content.h"
@@ -94,6 +94,25 @@ TEST_F(FuelLane, AFillTheFillerWalkedAwayFromFreesTheTank) {
         << "the worker takes the tank over";
     ASSERT_TRUE(FramesUntil([&] { return spec->IsDone(); }, 6));
     EXPECT_FALSE(spec->IsWrongFuel());
+}
+
+TEST_F(FuelLane, AGunTakenWhileStandingInTheTanksTriggerStartsTheFill) {
+    Bench();
+    ASSERT_TRUE(FramesUntil([&] { return ParkedSpec() != nullptr; }, 20));
+    FuelCarSpec* spec = ParkedSpec();
+    Tools::FuelToolBench* pump = Pump(spec->FuelType());
+    // The tank's trigger over the pump's spot: he walks into it empty-handed
+    // and takes the gun there, never entering it again.
+    Engine::Transform& trigger = spec->_trigger->GetTransform();
+    const Engine::Vector3 spot = pump->InteractionTarget()->Position();
+    trigger.SetPosition({spot.x, trigger.Position().y, spot.z});
+    ASSERT_TRUE(TakePump(*pump));
+    ASSERT_TRUE(FramesUntil([&] { return spec->CurrentCharacter() == player; }, 1)) << "he fills from where he stands";
+    EXPECT_TRUE(player->IsFilling());
+    EXPECT_TRUE(player->FuelState()->IsLinkedToACar());
+    Hold();
+    ASSERT_TRUE(FramesUntil([&] { return spec->IsDone(); }, 5.5f));
+    Release();
 }
 
 TEST_F(FuelLane, TheWrongFuelIsForgivenOnlyInTheStationsFirstTime) {
