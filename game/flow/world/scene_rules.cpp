@@ -20,7 +20,9 @@
 #include "game/characters/tire_change/tire_part_bench.h"
 #include "game/characters/washing/sponge_tool_bench.h"
 #include "game/characters/washing/water_jet_tool_bench.h"
+#include "game/economy/ftue/repair_tuto_sequence.h"
 #include "game/economy/ftue/tire_change_tuto_sequence.h"
+#include "game/economy/ftue/washing_tuto_sequence.h"
 #include "game/flow/stations/car_lift.h"
 
 #include "game/characters/benches/gate_tool_bench.h"
@@ -238,6 +240,49 @@ private:
         }
     }
 
+    /// What a tutorial points at and listens to: a missing one leaves its guide
+    /// stalled without a word, and a bench of another lane never serves the car it follows.
+    static void CheckGuidedObjects(const TutoSequence& t, const Fail& fail) {
+        const Engine::SceneObject& o = t.GetObject();
+        if (!t._player) fail(o, "_player", "a tutorial guides the player");
+        const BaseLane* lane = t._lane.Get();
+        if (!lane) fail(o, "_lane", "a tutorial follows a lane");
+        if (t._toolBenches.empty() || !t._toolBenches.front())
+            fail(o, "_toolBenches", "a tutorial starts at its first bench");
+        if (t._checkMoney && !t._unlockZone) fail(o, "_unlockZone", "the money step reads the station's zone");
+        auto onLane = [&](const Tools::ToolBench* bench, const char* field) {
+            if (!bench || !lane) return;
+            const std::vector<Tools::ToolBench*> benches = lane->ToolBenches();
+            if (std::find(benches.begin(), benches.end(), bench) == benches.end())
+                fail(o, field, bench->GetObject().Name() + " is not a bench of the tutorial's lane");
+        };
+        for (const auto& bench : t._toolBenches) onLane(bench.Get(), "_toolBenches");
+        if (const auto* gate = dynamic_cast<const GateTutoSequence*>(&t)) {
+            if (!t._toolBenches.empty() && !dynamic_cast<const Tools::GateToolBench*>(t._toolBenches.front().Get()))
+                fail(o, "_toolBenches", "the gate tutorial lists the gate bench first");
+            if (!gate->_workerZone) fail(o, "_workerZone", "the gate tutorial ends at the gate worker's zone");
+        }
+        if (const auto* washing = dynamic_cast<const WashingTutoSequence*>(&t)) {
+            if (!washing->_workerUnlockZone)
+                fail(o, "_workerUnlockZone", "the washing tutorial's jet step follows the worker's hire");
+            if (!dynamic_cast<const Tools::WaterJetToolBench*>(washing->_waterJetBench.Get()))
+                fail(o, "_waterJetBench", "the washing tutorial points at a water jet bench");
+            onLane(washing->_waterJetBench.Get(), "_waterJetBench");
+        }
+        if (const auto* repair = dynamic_cast<const RepairTutoSequence*>(&t)) {
+            if (!repair->_binBench) fail(o, "_binBench", "the repair tutorial has a bin");
+            onLane(repair->_binBench.Get(), "_binBench");
+            int kinds = 0;
+            for (const auto& bench : repair->_availabledBenches) {
+                onLane(bench.Get(), "_availabledBenches");
+                if (bench) kinds |= bench->RepairType;
+            }
+            if (kinds != (CarData::Door | CarData::Trunk | CarData::Hood))
+                fail(o, "_availabledBenches", "the repair tutorial has a part bench of each kind");
+        }
+        if (const auto* tires = dynamic_cast<const TireChangeTutoSequence*>(&t)) onLane(tires->_bin.Get(), "_bin");
+    }
+
     void CheckTutorials(const Fail& fail) const {
         std::set<const void*> arrows, lines;
         for (const TutoSequence* t : tutorials) {
@@ -247,6 +292,7 @@ private:
                 fail(o, "_tutoArrow", "each tutorial has its own arrow");
             if (!t->_tutoLine || !lines.insert(t->_tutoLine.Get()).second)
                 fail(o, "_tutoLine", "each tutorial has its own line");
+            CheckGuidedObjects(*t, fail);
             if (dynamic_cast<const PaintingTutoSequence*>(t)) {
                 const auto& b = t->_toolBenches;
                 if (b.size() < 2 || !dynamic_cast<const Tools::PaintGunToolBench*>(b[0].Get()) ||

@@ -200,6 +200,59 @@ TEST_F(SceneRulesTest, FlowsZonesAndTutorialsAgreeOnTheWorldsProgression) {
     EXPECT_FALSE(Has(errors, "Guide: _tutoLine")) << "each has its own line";
 }
 
+TEST_F(SceneRulesTest, EachTutorialHasWhatItGuidesToOnItsOwnLane) {
+    auto partBench = [](const std::string& kind, float x) {
+        Json bench = Bench(kind, x);
+        bench["components"][1] = Component("Garage.Tools.CarPartBench",
+                                           {{"_interactionTarget", Ref(kind + "Target")}, {"RepairType", kind}});
+        return bench;
+    };
+    auto tuto = [](const std::string& name, const std::string& type, Json fields) {
+        fields["_tutoArrow"] = Ref(name + "Arrow");
+        fields["_tutoLine"] = Ref(name + "Line");
+        return Object(name, {Component(type, fields)},
+                      {Object(name + "Arrow", {Component("TutoArrow")}),
+                       Object(name + "Line", {Component("Engine.LineRenderer")})});
+    };
+    const Json guided = {{"_player", Ref("Player")}, {"_lane", Ref("Lane")}};
+    auto with = [&](Json fields) {
+        fields.update(guided);
+        return fields;
+    };
+    Json player = Object("Player", {Component("Garage.PlayerController")});
+    player["active"] = false;  // a reference is all the rules read: no touch input wakes up
+    const std::vector<std::string> errors = Check({
+        player,
+        Lane({Bench("Gate", 0), partBench("Door", 2), partBench("Hood", 4)}, Json::object(), {Skin("Default")},
+             "Garage.Lane"),
+        Bench("Stray", 10),  // a bench of no lane
+        tuto("Good", "Garage.TutoSequence", with({{"_toolBenches", {Ref("Gate")}}})),
+        tuto("Bare", "Garage.TutoSequence", {{"_checkMoney", true}}),
+        tuto("Strays", "Garage.TutoSequence", with({{"_toolBenches", {Ref("Gate"), Ref("Stray")}}})),
+        tuto("GateGuide", "Garage.GateTutoSequence", with({{"_toolBenches", {Ref("Door")}}})),
+        tuto("WashingGuide", "Garage.WashingTutoSequence",
+             with({{"_toolBenches", {Ref("Gate")}}, {"_waterJetBench", Ref("Gate")}})),
+        tuto("RepairGuide", "Garage.RepairTutoSequence",
+             with({{"_toolBenches", {Ref("Door")}}, {"_availabledBenches", {Ref("Door"), Ref("Hood")}}})),
+    });
+    for (const char* expected : {
+             "scenes/Flow: Bare: _player: a tutorial guides the player",
+             "scenes/Flow: Bare: _lane: a tutorial follows a lane",
+             "scenes/Flow: Bare: _toolBenches: a tutorial starts at its first bench",
+             "scenes/Flow: Bare: _unlockZone: the money step reads the station's zone",
+             "scenes/Flow: Strays: _toolBenches: Stray is not a bench of the tutorial's lane",
+             "scenes/Flow: GateGuide: _toolBenches: the gate tutorial lists the gate bench first",
+             "scenes/Flow: GateGuide: _workerZone",
+             "scenes/Flow: WashingGuide: _workerUnlockZone",
+             "scenes/Flow: WashingGuide: _waterJetBench: the washing tutorial points at a water jet bench",
+             "scenes/Flow: RepairGuide: _binBench: the repair tutorial has a bin",
+             "scenes/Flow: RepairGuide: _availabledBenches: the repair tutorial has a part bench of each kind",
+         })
+        EXPECT_TRUE(Has(errors, expected)) << expected;
+    EXPECT_FALSE(Has(errors, "scenes/Flow: Good:")) << "a tutorial with its player, lane and bench is well made";
+    EXPECT_FALSE(Has(errors, "Strays: _toolBenches: Gate ")) << "the lane's own bench is no stray";
+}
+
 TEST_F(SceneRulesTest, TwoWorldsNeverShareAnAccountAFlowOrATutorial) {
     // Each world has its player's account, a flow and a tutorial; a sample
     // scene, which is no world, may use any name.
