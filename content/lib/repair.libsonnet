@@ -40,6 +40,7 @@ local panels = {
     bin: '#4fae4e',
     binLid: '#3a8a3b',
     disk: '#ffd23f',
+    marker: '#ffffff',
   },
 
   // The three kinds of part, in zone order.
@@ -78,6 +79,15 @@ local panels = {
         ], children=[
           // The tutorial's guide point, inside the volume on the ground.
           s.object('TutoTarget', id=id + 'TutoTarget'),
+          // Where to stand while the part waits: white at rest, tinted by the tutorial.
+          s.object('Marker', id=id + 'Marker', position=[0, 0.11, 0], components=[  // over a lane's floor
+            { type: 'Engine.Disc', fields: {
+              radius: 0.55,
+              thickness: 0.1,
+              color: $.colors.marker,
+              materials: [{ '$asset': 'GaugeShape' }],
+            } },
+          ]) + { rotation: { euler: [90, 0, 0] } },
         ]) + { active: false },
         s.object('Frame', position=frame.at, children=[
           p.box('Healthy', size, color, radius=0.03) + { id: id + 'Healthy' },
@@ -128,6 +138,7 @@ local panels = {
         BrokenPart: ref(id + 'Broken'),
         PartMissingFX: ref(id + 'Missing'),
         TutoTarget: ref(id + 'TutoTarget'),
+        TargetShape: ref(id + 'Marker'),
       },
     },
 

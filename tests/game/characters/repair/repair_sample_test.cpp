@@ -76,12 +76,16 @@ TEST_F(RepairSampleRun, ThePlayerAloneRepairsByTouchAndAPartHeWalksOffWithGoesBa
     // The first visit guides each step of each part, in zone order.
     auto guides = [&](Engine::Transform* at) { return FramesUntil([&] { return tuto->CurrentTarget() == at; }, 1); };
     EXPECT_TRUE(guides(spec->RepairZones()[kDoor].TutoTarget.Get())) << "first the dented door";
+    Engine::Shape* doorMarker = spec->RepairZones()[kDoor].TargetShape.Get();
+    ASSERT_TRUE(doorMarker) << "each part has a ground marker";
+    EXPECT_EQ(doorMarker->GetColor(), tuto->_interactColor) << "tinted while the guide points there";
 
     // The door: off the car, into the bin, the new one from its bench, fitted.
     ASSERT_TRUE(WalkTo(ZoneSpot(*spec, kDoor)));
     ASSERT_TRUE(FramesUntil([&] { return Held(*player) && Held(*player)->IsBroken; }, 2)) << "the gauge takes it off";
     EXPECT_TRUE(FramesUntil([&] { return spec->RepairZones()[kDoor].Part.Get() == nullptr; }, 1)) << "in his hands";
     EXPECT_TRUE(guides(bin->InteractionTarget())) << "then the bin";
+    EXPECT_EQ(doorMarker->GetColor(), Engine::Color::White()) << "the door's marker back to rest";
     ASSERT_TRUE(WalkTo(BenchSpot(*bin)));
     ASSERT_TRUE(FramesUntil([&] { return Held(*player) == nullptr; }, 2)) << "thrown in the bin";
     EXPECT_TRUE(guides(doorBench.InteractionTarget())) << "then the new door's bench";
