@@ -176,6 +176,8 @@ local tireWidth = 0.3;
       { type: type, fields: {
         _trigger: ref(id),
         _interactionTarget: ref(id + 'Target'),
+        // The floor ring: white at rest, tinted while the tutorial points here.
+        InteractionShape: ref(id + 'Ring'),
         _audioObject: ref(id + 'Sound'),
       } + fields },
     ], children=[
@@ -184,7 +186,7 @@ local tireWidth = 0.3;
         { type: 'Engine.Disc', fields: {
           radius: size[0] / 2 - 0.15,
           thickness: 0.08,
-          color: '#f4f1e8',
+          color: $.colors.marker,
           materials: [{ '$asset': 'GaugeShape' }],
         } },
       ]) + { rotation: { euler: [90, 0, 0] } },

@@ -248,6 +248,7 @@ TEST_F(TireChangeTutorialRun, ItPointsAtTheBrokenWheelThenTheBinThenTheRackAndEn
     ASSERT_TRUE(FramesUntil([&] { return spec->IsBrokenTireRemoved; }, 10));
     Frames(1);
     EXPECT_EQ(tuto.CurrentTarget(), bin->InteractionTarget()) << "then the bin";
+    EXPECT_TRUE(tuto.CurrentShape() && tuto.CurrentShape() == bin->InteractionShape()) << "and its floor ring";
     ASSERT_TRUE(FramesUntil([&] { return tuto.PartThrown(); }, 10));
     EXPECT_EQ(tuto.CurrentTargetIndex(), 1) << "then the rack";
     ASSERT_TRUE(FramesUntil([&] { return tuto.IsDone; }, 20)) << "and it ends with the car";
