@@ -7,12 +7,12 @@
 #include "engine/scene/transform.h"
 #include "game/flow/cars/car.h"
 #include "game/flow/lanes/base_lane.h"
+#include "tests/playtest/found.h"
 
 namespace Playtest {
 
 Garage::Car* NearestCar(Context& c, const std::function<bool(Garage::Car*)>& needs) {
-    std::vector<Garage::BaseLane*> lanes;
-    Engine::Runtime::Current().Scenes().FindObjectsOfType(lanes);
+    const std::vector<Garage::BaseLane*>& lanes = Found<Garage::BaseLane>();
     Garage::Car* best = nullptr;
     float nearest = std::numeric_limits<float>::max();
     for (Garage::BaseLane* lane : lanes) {

@@ -1,4 +1,5 @@
 // The goals of money: the gate's fees, the piles, the zones and the videos.
+#include <algorithm>
 #include <limits>
 #include <vector>
 
@@ -14,16 +15,13 @@
 #include "game/economy/vault/vault_stack.h"
 #include "game/economy/zones/unlock_conditions.h"
 #include "game/economy/zones/unlock_zone.h"
+#include "tests/playtest/found.h"
 #include "tests/playtest/goals.h"
 #include "ui/screens/utils/rewarded_video_button.h"
 
 namespace Playtest {
 
 namespace {
-
-Engine::SceneManager& Scenes() {
-    return Engine::Runtime::Current().Scenes();
-}
 
 double Held(Garage::PlayerController& player) {
     auto account = player.Account();
@@ -44,6 +42,16 @@ double LeftToPay(BriskTools::UnlockZone::UnlockZone& zone) {
     return price - (zone.Account() ? zone.Account()->Get(0) : 0);
 }
 
+/// What lies in the piles, waiting to be picked up.
+double Lying() {
+    const std::vector<BriskTools::Vault::VaultCollectibleStack*>& piles =
+        Found<BriskTools::Vault::VaultCollectibleStack>();
+    double sum = 0;
+    for (auto* pile : piles)
+        if (const auto& account = pile->GetAccount()) sum += account->Get(0);
+    return sum;
+}
+
 class BuyGoal final : public Goal {
 public:
     const char* Name() const override { return "buy a zone"; }
@@ -53,8 +61,7 @@ public:
                                       LeftToPay(*zone) < std::numeric_limits<double>::infinity())
             return true;
         zone_ = nullptr;
-        std::vector<BriskTools::UnlockZone::UnlockZone*> zones;
-        Scenes().FindObjectsOfType(zones);
+        const std::vector<BriskTools::UnlockZone::UnlockZone*>& zones = Found<BriskTools::UnlockZone::UnlockZone>();
         float nearest = std::numeric_limits<float>::max();
         for (auto* zone : zones) {
             if (LeftToPay(*zone) > Held(c.player)) continue;
@@ -91,8 +98,8 @@ public:
 private:
     Engine::Vector3 Nearest(Context& c) {
         has_ = false;
-        std::vector<BriskTools::Vault::VaultCollectibleStack*> piles;
-        Scenes().FindObjectsOfType(piles);
+        const std::vector<BriskTools::Vault::VaultCollectibleStack*>& piles =
+            Found<BriskTools::Vault::VaultCollectibleStack>();
         float nearest = std::numeric_limits<float>::max();
         Engine::Vector3 best{0};
         auto consider = [&](Engine::Vector3 at) {
@@ -116,8 +123,8 @@ private:
             if (!any) consider(pile->GetTransform().Position());
         }
         // Notes lying loose, not on their way to anyone.
-        std::vector<BriskTools::Vault::CurrencyCollectible*> notes;
-        Scenes().FindObjectsOfType(notes);
+        const std::vector<BriskTools::Vault::CurrencyCollectible*>& notes =
+            Found<BriskTools::Vault::CurrencyCollectible>();
         for (auto* note : notes)
             if (Engine::Collider* trigger = note->GetObject().GetComponent<Engine::SphereCollider>();
                 trigger && trigger->IsActiveAndEnabled())
@@ -128,13 +135,108 @@ private:
     bool has_ = false;
 };
 
+/// The zones on sale in the order they came on sale: each level of a zone
+/// is a new offer.
+class Offers {
+public:
+    /// Notes the offers new since the last look.
+    void Look(float now) {
+        const std::vector<BriskTools::UnlockZone::UnlockZone*>& zones = Found<BriskTools::UnlockZone::UnlockZone>();
+        std::erase_if(offers_, [](const Offer& o) { return !o.zone.Get(); });
+        for (auto* zone : zones) {
+            if (LeftToPay(*zone) == std::numeric_limits<double>::infinity()) continue;
+            auto it = std::ranges::find_if(offers_, [&](const Offer& o) { return o.zone.Get() == zone; });
+            if (it == offers_.end())
+                offers_.push_back({Engine::Ref<BriskTools::UnlockZone::UnlockZone>(zone), zone->Level(), now});
+            else if (it->level != zone->Level())
+                *it = {it->zone, zone->Level(), now};
+        }
+    }
+    /// What to save for: the cheapest offer on sale, as each one bought
+    /// earns more; but one that has waited long comes first, the oldest of
+    /// those, or a station's flow could wait for it for good. Null when
+    /// nothing is on sale.
+    BriskTools::UnlockZone::UnlockZone* Next(float now) const {
+        const Offer* best = nullptr;
+        bool bestOverdue = false;
+        double bestPrice = 0;
+        for (const Offer& o : offers_) {
+            auto* zone = o.zone.Get();
+            if (!zone || zone->Level() != o.level) continue;
+            const double price = LeftToPay(*zone);
+            if (price == std::numeric_limits<double>::infinity()) continue;
+            const bool overdue = now - o.since > kOverdue;
+            const bool better = !best || (overdue && !bestOverdue) ||
+                                (overdue == bestOverdue && (overdue ? o.since < best->since : price < bestPrice));
+            if (better) {
+                best = &o;
+                bestOverdue = overdue;
+                bestPrice = price;
+            }
+        }
+        return best ? best->zone.Get() : nullptr;
+    }
+
+private:
+    static constexpr float kOverdue = 90;  // s on sale
+    struct Offer {
+        Engine::Ref<BriskTools::UnlockZone::UnlockZone> zone;
+        int level = 0;
+        float since = 0;
+    };
+    std::vector<Offer> offers_;
+};
+
+/// Between two cars, now and then, a short round of spending on the offer
+/// he saves for, once he has its price, or on picking up the money lying
+/// about first when it makes up what he lacks. Cars wait meanwhile, so the
+/// rounds are short.
+class ShoppingGoal final : public Goal {
+public:
+    const char* Name() const override { return buying_ ? "buy a zone" : "pick up money"; }
+    bool Wanted(Context& c) override {
+        offers_.Look(c.now);
+        target_ = offers_.Next(c.now);
+        if (!target_ || !c.player.IsInState("NoToolState")) return false;
+        const bool onRound = c.now < roundUntil_;
+        if (!onRound && c.now < nextRound_) return false;
+        const double left = LeftToPay(*target_), held = Held(c.player);
+        if (held >= left) {
+            buying_ = true;
+        } else if (held + Lying() >= left && piles_.Wanted(c)) {
+            buying_ = false;
+        } else {
+            return false;
+        }
+        if (!onRound) {
+            roundUntil_ = c.now + kRound;
+            nextRound_ = roundUntil_ + kBetweenRounds;
+        }
+        return true;
+    }
+    void Act(Context& c) override {
+        if (!buying_) {
+            piles_.Act(c);
+        } else if (auto* zone = target_.Get()) {
+            c.WalkTo(zone->GetTransform().Position(), 0.4f);
+        }
+    }
+
+private:
+    static constexpr float kRound = 20, kBetweenRounds = 25;  // s of game time
+    Offers offers_;
+    PilesGoal piles_;
+    Engine::Ref<BriskTools::UnlockZone::UnlockZone> target_;
+    bool buying_ = false;
+    float roundUntil_ = -1, nextRound_ = 0;
+};
+
 class GateGoal final : public Goal {
 public:
     const char* Name() const override { return "open the gate"; }
     bool Wanted(Context&) override {
         bench_ = nullptr;
-        std::vector<Garage::Tools::GateToolBench*> benches;
-        Scenes().FindObjectsOfType(benches);
+        const std::vector<Garage::Tools::GateToolBench*>& benches = Found<Garage::Tools::GateToolBench>();
         for (auto* bench : benches)
             if (bench->PlayerCanInteract()) bench_ = bench;
         return static_cast<bool>(bench_);
@@ -155,8 +257,8 @@ public:
         button_ = nullptr;
         // One offer a minute at most, so that the game is still played.
         if (c.now < next_) return false;
-        std::vector<BriskTools::Menus::Utils::RewardedVideoButton*> buttons;
-        Scenes().FindObjectsOfType(buttons);
+        const std::vector<BriskTools::Menus::Utils::RewardedVideoButton*>& buttons =
+            Found<BriskTools::Menus::Utils::RewardedVideoButton>();
         for (auto* button : buttons)
             if (button->IsReady() && button->GetObject().ActiveInHierarchy()) button_ = button;
         return static_cast<bool>(button_);
@@ -178,11 +280,27 @@ private:
 
 }  // namespace
 
+bool NoZoneHeCannotPayAt(Context& c, Engine::Vector3 at) {
+    constexpr float kOnIt = 1;  // how near a zone's centre the point is to be on it
+    const std::vector<BriskTools::UnlockZone::UnlockZone*>& zones = Found<BriskTools::UnlockZone::UnlockZone>();
+    for (auto* zone : zones) {
+        Engine::Vector3 d = zone->GetTransform().Position() - at;
+        d.y = 0;
+        if (glm::length(d) < kOnIt && LeftToPay(*zone) > Held(c.player) &&
+            LeftToPay(*zone) < std::numeric_limits<double>::infinity())
+            return false;
+    }
+    return true;
+}
+
 std::unique_ptr<Goal> MakeBuyGoal() {
     return std::make_unique<BuyGoal>();
 }
 std::unique_ptr<Goal> MakePilesGoal() {
     return std::make_unique<PilesGoal>();
+}
+std::unique_ptr<Goal> MakeShoppingGoal() {
+    return std::make_unique<ShoppingGoal>();
 }
 std::unique_ptr<Goal> MakeGateGoal() {
     return std::make_unique<GateGoal>();

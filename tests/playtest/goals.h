@@ -32,9 +32,16 @@ bool IsTire(const Garage::Tools::CarPart& part);
 std::unique_ptr<Goal> MakeBuyGoal();
 /// Walks over the money lying in the piles.
 std::unique_ptr<Goal> MakePilesGoal();
+/// Now and then with his hands free, a short round of buying: the cheapest
+/// offer, or one that has long waited, picking up money first when it
+/// makes up what he lacks.
+std::unique_ptr<Goal> MakeShoppingGoal();
+/// Whether no zone on sale stands at the point, or he can pay the one that does.
+bool NoZoneHeCannotPayAt(Context& c, Engine::Vector3 at);
 /// Stands at the gate bench, letting cars through.
 std::unique_ptr<Goal> MakeGateGoal();
-/// Goes where the tutorial's arrow points, unless it points at a parked car.
+/// Goes where the tutorial's arrow points, unless it points at a parked car
+/// or at a zone he cannot pay yet.
 std::unique_ptr<Goal> MakeArrowGoal();
 /// Once every first-time flow of the world is done and the next world is
 /// open: taps the worlds button, then the next world's card.

@@ -9,6 +9,7 @@
 #include "game/economy/ftue/tuto_arrow.h"
 #include "game/flow/cars/car.h"
 #include "game/flow/lanes/base_lane.h"
+#include "tests/playtest/found.h"
 #include "tests/playtest/goals.h"
 #include "ui/screens/skins/skin_button.h"
 #include "ui/screens/utils/rewarded_video_button.h"
@@ -16,10 +17,6 @@
 namespace Playtest {
 
 namespace {
-
-Engine::SceneManager& Scenes() {
-    return Engine::Runtime::Current().Scenes();
-}
 
 /// An arrow counts as shown once it has popped up to most of its size.
 bool Shown(const TutoArrow& arrow) {
@@ -30,8 +27,7 @@ bool Shown(const TutoArrow& arrow) {
 /// better what to do there than standing on it.
 bool AtAParkedCar(Engine::Vector3 at) {
     constexpr float kCarReach = 3.5f;
-    std::vector<Garage::BaseLane*> lanes;
-    Scenes().FindObjectsOfType(lanes);
+    const std::vector<Garage::BaseLane*>& lanes = Found<Garage::BaseLane>();
     for (Garage::BaseLane* lane : lanes) {
         Garage::Car* car = lane->CurrentCar();
         if (!car || !lane->CarIsParked) continue;
@@ -45,12 +41,29 @@ bool AtAParkedCar(Engine::Vector3 at) {
 class ArrowGoal final : public Goal {
 public:
     const char* Name() const override { return "follow the arrow"; }
-    bool Wanted(Context&) override {
+    bool Wanted(Context& c) override {
         arrow_ = nullptr;
-        std::vector<TutoArrow*> arrows;
-        Scenes().FindObjectsOfType(arrows);
+        if (c.now < lookAwayUntil_) return false;
+        const std::vector<TutoArrow*>& arrows = Found<TutoArrow>();
+        // Standing on a zone he cannot pay earns nothing: he earns it first.
         for (TutoArrow* arrow : arrows)
-            if (Shown(*arrow) && !AtAParkedCar(arrow->GetTransform().Position())) arrow_ = arrow;
+            if (const Engine::Vector3 at = arrow->GetTransform().Position();
+                Shown(*arrow) && !AtAParkedCar(at) && NoZoneHeCannotPayAt(c, at))
+                arrow_ = arrow;
+        if (!arrow_) return false;
+        // Where it points nothing happens yet (a bench with no car to use it
+        // on): a person looks about for what else to do.
+        Engine::Vector3 d = arrow_->GetTransform().Position() - c.Where();
+        d.y = 0;
+        if (glm::length(d) > kThere) {
+            arrivedAt_ = -1;
+        } else if (arrivedAt_ < 0) {
+            arrivedAt_ = c.now;
+        } else if (c.now - arrivedAt_ > kWaitThere) {
+            arrivedAt_ = -1;
+            lookAwayUntil_ = c.now + kLookAway;
+            arrow_ = nullptr;
+        }
         return static_cast<bool>(arrow_);
     }
     void Act(Context& c) override {
@@ -59,7 +72,11 @@ public:
     }
 
 private:
+    static constexpr float kThere = 0.6f;   // how near the arrow he stands at it
+    static constexpr float kWaitThere = 3;  // s at the arrow before looking about
+    static constexpr float kLookAway = 10;  // s of other things before following it again
     Engine::Ref<TutoArrow> arrow_;
+    float arrivedAt_ = -1, lookAwayUntil_ = 0;
 };
 
 class SkinChoiceGoal final : public Goal {
@@ -69,8 +86,7 @@ public:
     bool OnScreen() const override { return true; }
     bool Wanted(Context&) override {
         cards_.clear();
-        std::vector<Garage::SkinButton*> cards;
-        Scenes().FindObjectsOfType(cards);
+        const std::vector<Garage::SkinButton*>& cards = Found<Garage::SkinButton>();
         for (Garage::SkinButton* card : cards)
             if (card->GetObject().ActiveInHierarchy() && card->_selectionButton) cards_.push_back(card);
         return !cards_.empty();

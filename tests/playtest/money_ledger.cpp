@@ -1,5 +1,6 @@
 #include "tests/playtest/money_ledger.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <set>
@@ -16,6 +17,7 @@
 #include "game/flow/lanes/base_lane.h"
 #include "game/flow/world/game_manager.h"
 #include "game/flow/world/world_level.h"
+#include "tests/playtest/found.h"
 
 namespace Playtest {
 
@@ -39,16 +41,25 @@ double PaidLevels(const BriskTools::UnlockZone::UnlockZone& zone) {
     return total;
 }
 
+/// How many prices a level of the zone has: each may be forgiven its last fraction of a unit.
+double PricesOf(const BriskTools::UnlockZone::UnlockZone& zone) {
+    using BriskTools::UnlockZone::UnlockConditionsByPriceData;
+    auto* prices = dynamic_cast<const UnlockConditionsByPriceData*>(zone.GetConditionsData());
+    if (!prices) return 0;
+    if (prices->_useByFormula()) return static_cast<double>(prices->_conditionsByFormulaPrices.size());
+    double most = 0;
+    for (const auto& level : prices->_conditionsBySimplePrices)
+        most = std::max(most, static_cast<double>(level.Prices.size()));
+    return most;
+}
+
 /// Banknotes lying on the ground outside every pile: a pile's own items are its account's.
 double LooseMoney() {
-    Engine::SceneManager& scenes = Engine::Runtime::Current().Scenes();
-    std::vector<BriskTools::Vault::VaultStack*> piles;
-    scenes.FindObjectsOfType(piles, true);
+    const std::vector<BriskTools::Vault::VaultStack*>& piles = Found<BriskTools::Vault::VaultStack>(true);
     std::set<const Engine::SceneObject*> inPiles;
     for (auto* pile : piles)
         for (const auto& item : pile->Items()) inPiles.insert(item.Get());
-    std::vector<BriskTools::Vault::CurrencyCollectible*> notes;
-    scenes.FindObjectsOfType(notes);
+    const std::vector<BriskTools::Vault::CurrencyCollectible*>& notes = Found<BriskTools::Vault::CurrencyCollectible>();
     double total = 0;
     for (auto* note : notes)
         if (!inPiles.count(&note->GetObject())) total += note->Amount;
@@ -100,16 +111,20 @@ void MoneyLedger::Observe() {
     Check("during play");
 }
 
+bool MoneyLedger::Books::Adds() const {
+    const double gap = Gap();
+    return gap < kCent && gap > -(forgivable + kCent);
+}
+
 bool MoneyLedger::Balanced() const {
-    return fault_.empty() && std::abs(books_.Gap()) < kCent;
+    return fault_.empty() && books_.Adds();
 }
 
 void MoneyLedger::Read() {
     Engine::SceneManager& scenes = Engine::Runtime::Current().Scenes();
     books_.lying = books_.held = books_.spent = 0;
 
-    std::vector<Garage::BaseLane*> lanes;
-    scenes.FindObjectsOfType(lanes, true);
+    const std::vector<Garage::BaseLane*>& lanes = Found<Garage::BaseLane>(true);
     for (Garage::BaseLane* lane : lanes) {
         const BriskTools::Vault::AccountPtr& account = lane->GetAccount();
         if (!account) continue;
@@ -140,9 +155,15 @@ void MoneyLedger::Read() {
     else if (auto* player = scenes.FindObjectOfType<Garage::PlayerController>())
         books_.held = Balance(player->Account());
 
-    std::vector<BriskTools::UnlockZone::UnlockZone*> zones;
-    scenes.FindObjectsOfType(zones, true);
-    for (auto* zone : zones) books_.spent += PaidLevels(*zone) + Balance(zone->Account());
+    const std::vector<BriskTools::UnlockZone::UnlockZone*>& zones = Found<BriskTools::UnlockZone::UnlockZone>(true);
+    for (auto* zone : zones) {
+        books_.spent += PaidLevels(*zone) + Balance(zone->Account());
+        if (!zone->Account()) continue;
+        // The first reading and a restart only learn the levels.
+        auto [it, added] = zoneLevels_.try_emplace(zone->Account()->Id, zone->Level());
+        if (!added && zone->Level() > it->second) books_.forgivable += PricesOf(*zone) * (zone->Level() - it->second);
+        it->second = zone->Level();
+    }
 }
 
 void MoneyLedger::Follow(const std::string& id, double balance) {
@@ -158,7 +179,7 @@ void MoneyLedger::Gained(const std::string& id, double amount, double balance) {
 }
 
 void MoneyLedger::Check(const char* when) {
-    if (!fault_.empty() || std::abs(books_.Gap()) < kCent) return;
+    if (!fault_.empty() || books_.Adds()) return;
     char text[256];
     std::snprintf(text, sizeof text, "money does not add up %s: earned %.2f, lying %.2f, held %.2f, spent %.2f", when,
                   books_.earned, books_.lying, books_.held, books_.spent);

@@ -30,7 +30,13 @@ public:
     struct Books {
         double earned = 0, lying = 0, held = 0, spent = 0;
         double leftBehind = 0;  // notes in flight at a restart, and so gone
+        // A zone's level is paid once less than one unit of each price is
+        // left: spent counts whole prices, so each level bought may show up
+        // to this much more spent than was paid.
+        double forgivable = 0;
         double Gap() const { return earned - (lying + held + spent); }
+        /// Whether earned and what became of it agree, with what the zones forgave.
+        bool Adds() const;
     };
 
     /// Reads the world at the start of a run. The first run takes its money
@@ -43,7 +49,7 @@ public:
     void Observe();
     /// The next observation takes any new money as earned: a video's reward.
     void AcceptWindfall() { windfall_ = true; }
-    /// Whether the books add up now (to a cent).
+    /// Whether the books add up now (to a cent, and what the zones forgave).
     bool Balanced() const;
     const Books& Current() const { return books_; }
     /// The first gap found, described; empty while every check passed.
@@ -58,9 +64,10 @@ private:
     void Check(const char* when);
 
     Books books_;
-    std::map<std::string, double> lanes_;  // lane account id -> last balance seen
-    std::set<std::string> listened_;       // lane accounts heard in the current reading
-    uint64_t listening_ = 0;               // changes at each open and close: older listeners fall silent
+    std::map<std::string, double> lanes_;    // lane account id -> last balance seen
+    std::set<std::string> listened_;         // lane accounts heard in the current reading
+    std::map<std::string, int> zoneLevels_;  // zone account id -> level last seen
+    uint64_t listening_ = 0;                 // changes at each open and close: older listeners fall silent
     bool opened_ = false;
     bool closed_ = false;
     bool windfall_ = false;

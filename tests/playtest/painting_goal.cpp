@@ -19,6 +19,7 @@
 #include "game/flow/lanes/base_lane.h"
 #include "game/flow/lanes/lane.h"
 #include "game/flow/stations/painting_station.h"
+#include "tests/playtest/found.h"
 #include "tests/playtest/goals.h"
 
 namespace Playtest {
@@ -58,8 +59,7 @@ public:
         if (!c.player.IsInState("NoToolState") && !c.player.IsInState("PaintGunState")) return false;
         if (Asked(c, car_.Get()) != Paint::None) return true;
         car_ = nullptr;
-        std::vector<Garage::BaseLane*> lanes;
-        Engine::Runtime::Current().Scenes().FindObjectsOfType(lanes);
+        const std::vector<Garage::BaseLane*>& lanes = Found<Garage::BaseLane>();
         float nearest = std::numeric_limits<float>::max();
         for (Garage::BaseLane* lane : lanes) {
             Garage::Car* car = lane->CurrentCar();
@@ -175,8 +175,7 @@ private:
     /// Whether a hired painter works the lane: he leaves it to him and is
     /// free to buy what the guidance asks next.
     static bool Manned(Garage::BaseLane& lane) {
-        std::vector<Garage::PaintingWorkerController*> painters;
-        Engine::Runtime::Current().Scenes().FindObjectsOfType(painters);
+        const std::vector<Garage::PaintingWorkerController*>& painters = Found<Garage::PaintingWorkerController>();
         for (Garage::PaintingWorkerController* painter : painters) {
             Garage::BaseLane* own = painter->DefaultLane();
             if (own == &lane && painter->GetObject().ActiveInHierarchy()) return true;

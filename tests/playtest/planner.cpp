@@ -10,6 +10,7 @@
 #include "game/characters/player/player_controller.h"
 #include "game/characters/workers/worker_controller.h"
 #include "game/flow/lanes/lane.h"
+#include "tests/playtest/found.h"
 #include "tests/playtest/goals.h"
 
 namespace Playtest {
@@ -21,8 +22,7 @@ Engine::Vector3 StandingPoint(Garage::Tools::ToolBench& bench) {
 }
 
 bool HasWorker(const Garage::BaseLane& lane) {
-    std::vector<Garage::WorkerController*> workers;
-    Engine::Runtime::Current().Scenes().FindObjectsOfType(workers);
+    const std::vector<Garage::WorkerController*>& workers = Found<Garage::WorkerController>();
     for (Garage::WorkerController* worker : workers)
         if (worker->GetObject().ActiveInHierarchy() && worker->DefaultLane() == &lane) return true;
     return false;
@@ -74,6 +74,8 @@ Planner::Planner(bool watchVideos) {
     goals_.push_back(MakeNextWorldGoal());
     // A new player goes where the arrow points before anything else.
     goals_.push_back(MakeArrowGoal());
+    // Cars wait while he shops, so now and then, and briefly.
+    goals_.push_back(MakeShoppingGoal());
     // The later stations' cars before the washing lanes': a car that waits
     // there holds up every car behind it, and washers come first.
     goals_.push_back(MakePaintingGoal());

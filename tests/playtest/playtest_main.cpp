@@ -37,6 +37,7 @@
 #include "host/screenshot.h"
 #include "host/services/local_services.h"
 #include "host/window.h"
+#include "tests/playtest/found.h"
 #include "tests/playtest/money_ledger.h"
 #include "tests/playtest/planner.h"
 #include "tests/playtest/stall_watch.h"
@@ -107,8 +108,8 @@ struct Purchases {
             levels = -1;
             return;
         }
-        std::vector<BriskTools::UnlockZone::UnlockZone*> zones;
-        Engine::Runtime::Current().Scenes().FindObjectsOfType(zones, true);
+        const std::vector<BriskTools::UnlockZone::UnlockZone*>& zones =
+            Playtest::Found<BriskTools::UnlockZone::UnlockZone>(true);
         int sum = 0;
         for (auto* zone : zones) sum += zone->Level();
         // A restart or a new world reads its saved levels: no purchase.
@@ -140,11 +141,8 @@ void Trace(double played, const Playtest::Planner& planner) {
 /// otherwise says what is still open. Both keep their progress in the
 /// preferences, so this holds across restarts.
 bool GuidanceDone(std::string& open) {
-    auto& scenes = Engine::Runtime::Current().Scenes();
-    std::vector<Garage::FTUEManager*> flows;
-    scenes.FindObjectsOfType(flows, true);
-    std::vector<Garage::TutoSequence*> tutorials;
-    scenes.FindObjectsOfType(tutorials, true);
+    const std::vector<Garage::FTUEManager*>& flows = Playtest::Found<Garage::FTUEManager>(true);
+    const std::vector<Garage::TutoSequence*>& tutorials = Playtest::Found<Garage::TutoSequence>(true);
     open.clear();
     for (Garage::FTUEManager* flow : flows)
         if (flow->CurrentStep() < flow->StepCount())
@@ -208,8 +206,7 @@ class ServedCount {
 public:
     void Reset() { parked_.clear(); }
     void Observe(int& served) {
-        std::vector<Garage::BaseLane*> lanes;
-        Engine::Runtime::Current().Scenes().FindObjectsOfType(lanes);
+        const std::vector<Garage::BaseLane*>& lanes = Playtest::Found<Garage::BaseLane>();
         std::vector<Parked> now;
         for (Garage::BaseLane* lane : lanes) {
             // The gate only lets cars through; the stations behind it serve them.
@@ -253,6 +250,7 @@ public:
         o.contentDir = ExecutableFolder() / "content";
         o.headless = true;
         rt_ = std::make_unique<Engine::Runtime>(o);
+        ++Playtest::FoundRun();
         // The log echoes errors to standard error itself; the playtest counts them.
         Engine::Log::AddListener([this](Engine::LogLevel level, std::string_view message) {
             if (level != Engine::LogLevel::Error) return;

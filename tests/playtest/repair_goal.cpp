@@ -17,6 +17,7 @@
 #include "game/flow/cars/repair_car_spec.h"
 #include "game/flow/lanes/base_lane.h"
 #include "game/flow/stations/repairing_station.h"
+#include "tests/playtest/found.h"
 #include "tests/playtest/goals.h"
 
 namespace Playtest {
@@ -170,8 +171,7 @@ private:
         if (car && car->CurrentLane)
             for (Garage::Tools::ToolBench* bench : car->CurrentLane->ToolBenches())
                 if (dynamic_cast<Garage::Tools::BinBench*>(bench)) return Point(*bench);
-        std::vector<Garage::Tools::BinBench*> bins;
-        Engine::Runtime::Current().Scenes().FindObjectsOfType(bins);
+        const std::vector<Garage::Tools::BinBench*>& bins = Found<Garage::Tools::BinBench>();
         Engine::Transform* best = nullptr;
         float nearest = std::numeric_limits<float>::max();
         for (Garage::Tools::BinBench* bin : bins) {
@@ -189,8 +189,7 @@ private:
     /// The nearest parked car of a repair lane that still needs a part;
     /// with `work`, one where he has something to do now.
     Engine::Ref<Garage::Car> NearestCar(Context& c, bool work) const {
-        std::vector<Garage::BaseLane*> lanes;
-        Engine::Runtime::Current().Scenes().FindObjectsOfType(lanes);
+        const std::vector<Garage::BaseLane*>& lanes = Found<Garage::BaseLane>();
         Garage::Car* best = nullptr;
         float nearest = std::numeric_limits<float>::max();
         for (Garage::BaseLane* lane : lanes) {

@@ -9,6 +9,7 @@
 #include "game/characters/player/player_controller.h"
 #include "game/characters/workers/worker_controller.h"
 #include "game/flow/cars/car.h"
+#include "tests/playtest/found.h"
 
 namespace Playtest {
 
@@ -41,13 +42,11 @@ void StallWatch::Watch(const Engine::Component& who, const std::string& what, En
 
 void StallWatch::Observe(double now, bool pushing) {
     Engine::SceneManager& scenes = Engine::Runtime::Current().Scenes();
-    std::vector<Garage::Car*> cars;
-    scenes.FindObjectsOfType(cars);
+    const std::vector<Garage::Car*>& cars = Found<Garage::Car>();
     for (Garage::Car* car : cars)
         Watch(*car, "car " + car->GetObject().Name(), car->GetTransform().Position(), false, now);
 
-    std::vector<Garage::WorkerController*> workers;
-    scenes.FindObjectsOfType(workers);
+    const std::vector<Garage::WorkerController*>& workers = Found<Garage::WorkerController>();
     for (Garage::WorkerController* worker : workers) {
         const Engine::Vector3 at = worker->GetTransform().Position();
         // A worker may rest at his seat as long as there is nothing to do.

@@ -21,6 +21,7 @@
 #include "game/flow/cars/tire_change_car_spec.h"
 #include "game/flow/lanes/base_lane.h"
 #include "game/flow/stations/tire_change_station.h"
+#include "tests/playtest/found.h"
 #include "tests/playtest/goals.h"
 
 namespace Playtest {
@@ -141,8 +142,7 @@ private:
         if (car && car->CurrentLane)
             for (Garage::Tools::ToolBench* bench : car->CurrentLane->ToolBenches())
                 if (dynamic_cast<Garage::Tools::BinBench*>(bench)) return Point(*bench);
-        std::vector<Garage::BaseLane*> lanes;
-        Engine::Runtime::Current().Scenes().FindObjectsOfType(lanes);
+        const std::vector<Garage::BaseLane*>& lanes = Found<Garage::BaseLane>();
         Engine::Transform* best = nullptr;
         float nearest = std::numeric_limits<float>::max();
         for (Garage::BaseLane* lane : lanes) {
@@ -163,8 +163,7 @@ private:
     /// The nearest car on a tire change lane still on its broken tire; with
     /// `work`, one where he has something to do now.
     Engine::Ref<Garage::Car> NearestCar(Context& c, bool work) const {
-        std::vector<Garage::BaseLane*> lanes;
-        Engine::Runtime::Current().Scenes().FindObjectsOfType(lanes);
+        const std::vector<Garage::BaseLane*>& lanes = Found<Garage::BaseLane>();
         Garage::Car* best = nullptr;
         float nearest = std::numeric_limits<float>::max();
         for (Garage::BaseLane* lane : lanes) {
@@ -208,13 +207,10 @@ private:
 }  // namespace
 
 bool IsTire(const Garage::Tools::CarPart& part) {
-    auto& scenes = Engine::Runtime::Current().Scenes();
-    std::vector<Garage::Tools::TirePartBench*> racks;
-    scenes.FindObjectsOfType(racks);
+    const std::vector<Garage::Tools::TirePartBench*>& racks = Found<Garage::Tools::TirePartBench>();
     for (Garage::Tools::TirePartBench* rack : racks)
         if (rack->Part.Get() == &part || rack->DisplayedPart() == &part) return true;
-    std::vector<Garage::TireChangeCarSpec*> specs;
-    scenes.FindObjectsOfType(specs);
+    const std::vector<Garage::TireChangeCarSpec*>& specs = Found<Garage::TireChangeCarSpec>();
     for (Garage::TireChangeCarSpec* spec : specs)
         for (const auto& tire : spec->Tires())
             if (tire.BrokenTire.Get() == &part || tire.RepairedTire.Get() == &part) return true;

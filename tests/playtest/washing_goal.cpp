@@ -17,6 +17,7 @@
 #include "game/flow/cars/washing_car_spec.h"
 #include "game/flow/lanes/base_lane.h"
 #include "game/flow/lanes/lane.h"
+#include "tests/playtest/found.h"
 #include "tests/playtest/goals.h"
 
 namespace Playtest {
@@ -35,8 +36,7 @@ public:
         // Stay with the car begun while it still needs work.
         if (Needs(c, car_.Get()) != Tool::NoTool) return true;
         car_ = nullptr;
-        std::vector<Garage::BaseLane*> lanes;
-        Engine::Runtime::Current().Scenes().FindObjectsOfType(lanes);
+        const std::vector<Garage::BaseLane*>& lanes = Found<Garage::BaseLane>();
         float nearest = std::numeric_limits<float>::max();
         for (Garage::BaseLane* lane : lanes) {
             Garage::Car* car = lane->CurrentCar();

@@ -8,6 +8,7 @@
 #include "game/economy/ftue/ftue_manager.h"
 #include "game/flow/world/game_manager.h"
 #include "game/flow/world/world_level.h"
+#include "tests/playtest/found.h"
 #include "tests/playtest/goals.h"
 #include "ui/screens/utils/menu_button.h"
 #include "ui/screens/worlds/worlds_menu.h"
@@ -15,10 +16,6 @@
 namespace Playtest {
 
 namespace {
-
-Engine::SceneManager& Scenes() {
-    return Engine::Runtime::Current().Scenes();
-}
 
 using BriskTools::Menus::Utils::MenuButton;
 
@@ -40,8 +37,7 @@ public:
         if (next_ >= static_cast<int>(Menus::WorldsMenu::SequenceWorlds().size())) return false;
         const auto* save = game->GetWorldSave(next_);
         if (!save || !save->IsUnlocked) return false;
-        std::vector<Garage::FTUEManager*> flows;
-        Scenes().FindObjectsOfType(flows, true);
+        const std::vector<Garage::FTUEManager*>& flows = Found<Garage::FTUEManager>(true);
         for (Garage::FTUEManager* flow : flows)
             if (flow->CurrentStep() < flow->StepCount()) return false;
         return !flows.empty();
@@ -49,8 +45,7 @@ public:
     void Act(Context& c) override {
         c.stick.Release();
         if (c.now < nextTap_) return;
-        std::vector<MenuButton*> buttons;
-        Scenes().FindObjectsOfType(buttons);
+        const std::vector<MenuButton*>& buttons = Found<MenuButton>();
         Menus::WorldsMenu* menu = Menus::WorldsMenu::Instance();
         MenuButton* target = nullptr;
         if (menu && menu->IsShownOrAlmost()) {
