@@ -105,9 +105,11 @@ void RepairCarSpec::ListenToZones(bool listen) {
         if (!t || !zone.IsActive) continue;
         if (listen) {
             t->OnEnterEvent.AddOnce(this, &RepairCarSpec::OnRepairZoneTriggerEnter);
+            t->OnStayEvent.AddOnce(this, &RepairCarSpec::OnRepairZoneTriggerStay);
             t->OnExitEvent.AddOnce(this, &RepairCarSpec::OnRepairZoneTriggerExit);
         } else {
             t->OnEnterEvent.Remove(this, &RepairCarSpec::OnRepairZoneTriggerEnter);
+            t->OnStayEvent.Remove(this, &RepairCarSpec::OnRepairZoneTriggerStay);
             t->OnExitEvent.Remove(this, &RepairCarSpec::OnRepairZoneTriggerExit);
         }
     }
@@ -164,10 +166,25 @@ void RepairCarSpec::OnRepairZoneTriggerEnter(Engine::Collider& collider, Trigger
             return;
         }
         time = kFitDuration;
+        zone.Character = character;  // a fitting under way: staying on does not start another
         done = Engine::Callback<>::Bind(this, [this, index, character] { CompleteFitting(index, character); });
     }
     if (worker) time *= kWorkerTimeRatio;
     c->StartAutoInteraction(true, std::move(done), time);
+}
+
+void RepairCarSpec::OnRepairZoneTriggerStay(Engine::Collider& collider, TriggerEvent& trigger) {
+    // One who came into the zone with the new part while the broken one was
+    // still on (another was taking it off) never enters it again: he starts
+    // fitting here once it is off.
+    CharacterController* c = collider.GetObject().GetComponent<CharacterController>();
+    if (!c || _repairZones.empty()) return;
+    const SRepairZone& zone = _repairZones[ZoneIndexOf(trigger)];
+    if (!zone.IsActive || zone.Repaired || zone.Part || zone.Character.Get() == c) return;
+    const CharacterStates::RepairState* state = c->RepairState();
+    const Tools::CarPart* held = state ? state->HeldPart() : nullptr;
+    if (!c->IsInState("RepairState") || !held || held->IsBroken || held->RepairType != zone.RepairType) return;
+    OnRepairZoneTriggerEnter(collider, trigger);
 }
 
 void RepairCarSpec::CompleteRemoval(int zoneIndex, Engine::Ref<CharacterController> character) {
@@ -209,6 +226,7 @@ void RepairCarSpec::CompleteRemoval(int zoneIndex, Engine::Ref<CharacterControll
 void RepairCarSpec::CompleteFitting(int zoneIndex, Engine::Ref<CharacterController> character) {
     if (zoneIndex < 0 || zoneIndex >= static_cast<int>(_repairZones.size()) || !character) return;
     SRepairZone& zone = _repairZones[zoneIndex];
+    if (zone.Character.Get() == character.Get()) zone.Character = nullptr;
     CharacterStates::RepairState* state = character->RepairState();
     Tools::CarPart* held = state ? state->HeldPart() : nullptr;
     // The hands changed since the fitting started, or the zone was fitted meanwhile.

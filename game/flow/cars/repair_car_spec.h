@@ -62,6 +62,8 @@ public:
 
     void OnRepairZoneTriggerEnter(Engine::Collider& collider, TriggerEvent& trigger);
     void OnRepairZoneTriggerExit(Engine::Collider& collider, TriggerEvent& trigger);
+    /// A character staying in a zone with its new part fits it once the broken one is off.
+    void OnRepairZoneTriggerStay(Engine::Collider& collider, TriggerEvent& trigger);
     void OnCarPartRepaired(int partIndex);
     void OnBrokenPartReturn(int partIndex, Tools::CarPart& part);
     void DisplayRepairZone(SRepairZone& zone);
