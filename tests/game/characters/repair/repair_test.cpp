@@ -164,6 +164,41 @@ TEST_F(RepairLane, TheWorkerWorksTwiceAsFastAndOpensTheZoneItIsToldFirst) {
     EXPECT_NE(Held(*mechanic), nullptr);
 }
 
+TEST_F(RepairLane, AWorkerWaitingWithTheNewPartFitsItOnceThePlayerHasTakenTheBrokenOneOff) {
+    ASSERT_NO_FATAL_FAILURE(ParkWithoutWorker());
+    mechanic->GetObject().SetActive(true);
+    Frames(2);
+    Tools::CarPart* door = benches[kDoor]->Part.Get();
+    door->OnPick();
+    mechanic->SwitchCarPart(door);
+    mechanic->RepairState()->SetCarPart(door);
+    mechanic->CurrentObjectiveType = CarData::Door;
+    Frames(2);
+
+    // He walks in while the player is taking the broken door off: refused.
+    Enter(*player, kDoor);
+    Enter(*mechanic, kDoor);
+    spec->OnRepairZoneTriggerStay(Body(*mechanic), Zone(kDoor));
+    Seconds(0.4f);
+    EXPECT_FALSE(spec->RepairZones()[kDoor].Repaired);
+    Seconds(0.3f);
+    ASSERT_NE(Held(*player), nullptr);
+    EXPECT_TRUE(Held(*player)->IsBroken);
+
+    // He never enters again, but staying on with the part fits it, once.
+    int fixed = 0;
+    spec->PartFixed.Add(spec, [&fixed](CarData::ERepairType) { ++fixed; });
+    for (int i = 0; i < 10; ++i) {
+        spec->OnRepairZoneTriggerStay(Body(*mechanic), Zone(kDoor));
+        Frames(1);
+    }
+    Seconds(0.3f);
+    EXPECT_TRUE(spec->RepairZones()[kDoor].Repaired);
+    EXPECT_EQ(fixed, 1);
+    EXPECT_EQ(Held(*mechanic), nullptr);
+    EXPECT_TRUE(door->IsFixed);
+}
+
 TEST_F(RepairLane, TheBinTakesCarriedPartsOnlyAndANewOneGoesBackToItsBench) {
     ASSERT_NO_FATAL_FAILURE(ParkWithoutWorker());
     EXPECT_FALSE(bin->CheckIfIsInteractible(*player)) << "empty hands";
