@@ -24,6 +24,7 @@
 #include "engine/runtime.h"
 #include "engine/scene/transform.h"
 #include "game/characters/states/base_state.h"
+#include "game/characters/workers/worker_controller.h"
 #include "game/economy/ftue/ftue_manager.h"
 #include "game/economy/ftue/tuto_sequence.h"
 #include "game/economy/zones/unlock_zone.h"
@@ -97,10 +98,20 @@ bool GuidanceDone(std::string& open);
 
 /// The purchases of a run, seen as rises of the unlock zones' levels: for
 /// the pacing, the longest wait between two of them while guided play goes on.
+/// A zone's name with its parents', for telling the lanes' zones apart.
+std::string ZonePath(const BriskTools::UnlockZone::UnlockZone& zone) {
+    std::string path = zone.GetObject().Name();
+    const Engine::Transform* t = zone.GetTransform().Parent();
+    for (int depth = 0; t && depth < 2; ++depth, t = t->Parent()) path = t->GetObject().Name() + "/" + path;
+    return path;
+}
+
 struct Purchases {
     int count = 0;
     double last = -1, longest = 0;
-    int levels = -1;  // the levels summed at the last reading; -1 takes the next as a start
+    int levels = -1;     // the levels summed at the last reading; -1 takes the next as a start
+    bool trace = false;  // print each purchase as it happens
+    std::map<const BriskTools::UnlockZone::UnlockZone*, int> seen;
 
     void Observe(double played) {
         auto* game = Garage::GameManager::Existing();
@@ -111,7 +122,14 @@ struct Purchases {
         const std::vector<BriskTools::UnlockZone::UnlockZone*>& zones =
             Playtest::Found<BriskTools::UnlockZone::UnlockZone>(true);
         int sum = 0;
-        for (auto* zone : zones) sum += zone->Level();
+        for (auto* zone : zones) {
+            sum += zone->Level();
+            if (!trace) continue;
+            auto [at, added] = seen.try_emplace(zone, zone->Level());
+            if (!added && levels >= 0 && zone->Level() > at->second)
+                std::printf("%7.1f bought %s level %d\n", played, ZonePath(*zone).c_str(), zone->Level());
+            at->second = zone->Level();
+        }
         // A restart or a new world reads its saved levels: no purchase.
         if (levels >= 0 && sum > levels) {
             count += sum - levels;
@@ -135,6 +153,16 @@ void Trace(double played, const Playtest::Planner& planner) {
     std::printf("%7.1f s  %-18s at (%5.1f, %5.1f) %s%s%s  holds %5.0f  %s\n", played, planner.CurrentGoal(), at.x, at.z,
                 state ? std::string(state->Type().name).c_str() : "-", player->IsLocked() ? " locked" : "",
                 visits && visits->QueuedCount() ? " visiting" : "", account ? account->Get(0) : 0.0, open.c_str());
+    for (Garage::WorkerController* worker : Playtest::Found<Garage::WorkerController>()) {
+        if (!worker->GetObject().ActiveInHierarchy()) continue;
+        const Engine::Vector3 w = worker->GetTransform().Position();
+        const Garage::BaseLane* lane = worker->DefaultLane();
+        const Engine::Transform* target = worker->CurrentTarget();
+        auto* s = worker->CurrentState();
+        std::printf("           worker of %-28s at (%5.1f, %5.1f) %-15s heads for %s\n",
+                    lane ? lane->GetObject().Name().c_str() : "-", w.x, w.z,
+                    s ? std::string(s->Type().name).c_str() : "-", target ? target->GetObject().Name().c_str() : "-");
+    }
 }
 
 /// Whether every first-time flow and tutorial of the loaded world is done;
@@ -395,6 +423,7 @@ int Play(const Options& options) {
     Engine::Random monkey(options.seed ^ 0x6d6f6e6b6579ull);
     ServedCount served;
     Purchases purchases;
+    purchases.trace = options.trace;
     const double total = options.minutes * 60;
     const double dt = 1.0 / options.fps;
     bool bootFailed = false;
@@ -408,6 +437,7 @@ int Play(const Options& options) {
         stalls.Restart();
         served.Reset();
         purchases.levels = -1;
+        purchases.seen.clear();
         if (!run.Boot()) {
             std::fprintf(stderr, "garage_playtest: the world did not come up from the boot scene\n");
             bootFailed = true;
