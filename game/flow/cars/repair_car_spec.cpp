@@ -248,7 +248,7 @@ void RepairCarSpec::OnCarPartRepaired(int partIndex) {
         grey->SetActive(true);
         Engine::Transform& t = grey->GetTransform();
         Engine::Vector3 p = t.LocalPosition();
-        t.SetLocalPosition({p.x, p.y, kGreyPartOffset});
+        t.SetLocalPosition({p.x, p.y, p.z + kGreyPartOffset});
         Engine::Tween::LocalMoveZ(t, 0, kGreyPartDuration).SetEase(Engine::Ease::InBack);
     }
     if (Engine::ParticleSystem* fx = zone.PartMissingFX.Get()) fx->GetObject().SetActive(false);
