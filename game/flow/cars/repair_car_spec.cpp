@@ -266,12 +266,15 @@ void RepairCarSpec::OnRepairZoneTriggerExit(Engine::Collider& collider, TriggerE
     CharacterController* c = collider.GetObject().GetComponent<CharacterController>();
     if (!c) return;
     c->StopAutoInteractionBench();
+    // Only what the one leaving was doing here ends: the player alone marks a
+    // removal, and a fitting under way is its own character's.
+    const bool player = IsPlayer(*c);
     for (SRepairZone& zone : _repairZones) {
         if (zone.Trigger.Get() != &trigger) continue;
-        zone.Character = nullptr;
-        zone.IsInteracting = false;
+        if (zone.Character.Get() == c) zone.Character = nullptr;
+        if (player) zone.IsInteracting = false;
     }
-    if (IsPlayer(*c)) RepairZoneUpdated.Invoke();
+    if (player) RepairZoneUpdated.Invoke();
 }
 
 void RepairCarSpec::OnBrokenPartReturn(int partIndex, Tools::CarPart& part) {

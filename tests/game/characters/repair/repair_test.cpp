@@ -199,6 +199,35 @@ TEST_F(RepairLane, AWorkerWaitingWithTheNewPartFitsItOnceThePlayerHasTakenTheBro
     EXPECT_TRUE(door->IsFixed);
 }
 
+TEST_F(RepairLane, SomeoneElseLeavingAZoneEndsNeitherThePlayersRemovalNorHisFitting) {
+    ASSERT_NO_FATAL_FAILURE(ParkWithoutWorker());
+    mechanic->GetObject().SetActive(true);
+    Frames(2);
+    // The worker walks through the door's zone while the player takes the door off.
+    Enter(*player, kDoor);
+    spec->OnRepairZoneTriggerExit(Body(*mechanic), Zone(kDoor));
+    EXPECT_TRUE(spec->RepairZones()[kDoor].IsInteracting) << "the player is still at it";
+    mechanic->CurrentObjectiveType = CarData::Door;
+    Enter(*mechanic, kDoor);
+    Seconds(0.4f);
+    EXPECT_EQ(Held(*mechanic), nullptr) << "so the worker may not start on it";
+    Seconds(0.3f);
+    ASSERT_NE(Held(*player), nullptr);
+    EXPECT_TRUE(Held(*player)->IsBroken);
+
+    // Binned, the new door fetched, and fitting: the worker walking out again
+    // does not start the player's 0.45 s over.
+    bin->UseBin(*player);
+    Frames(2);
+    GivePart(*benches[kDoor]);
+    Enter(*player, kDoor);
+    Seconds(0.3f);
+    spec->OnRepairZoneTriggerExit(Body(*mechanic), Zone(kDoor));
+    spec->OnRepairZoneTriggerStay(Body(*player), Zone(kDoor));
+    Seconds(0.2f);
+    EXPECT_TRUE(spec->RepairZones()[kDoor].Repaired);
+}
+
 TEST_F(RepairLane, TheBinTakesCarriedPartsOnlyAndANewOneGoesBackToItsBench) {
     ASSERT_NO_FATAL_FAILURE(ParkWithoutWorker());
     EXPECT_FALSE(bin->CheckIfIsInteractible(*player)) << "empty hands";
