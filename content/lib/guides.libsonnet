@@ -12,19 +12,34 @@ local ref(id) = { '$ref': id };
   colors:: { arrow: '#ff5a4e', outline: '#ffffff', line: '#ff8a6e', marker: '#ffd84d' },
 
   // A fat arrow pointing down over its object's origin, which the tutorial
-  // moves onto each target on the ground. Its tip floats at head height, so
-  // that it reads over a character standing on the target; coral red and
-  // white stand out on the yellow, blue and grey of the lanes.
+  // moves onto each target on the ground. At the bottom of its bob the tip
+  // is just over the head of a character standing on the target (1.85 with
+  // a cap), so that it reads over them without going through them; coral
+  // red and white stand out on the yellow, blue and grey of the lanes. It
+  // starts out of sight: the tutorial pops it in when there is something to
+  // point at. The bob moves the child, never the arrow itself, which the
+  // tutorial moves and pops.
   arrow(name, id)::
+    local rest = 2.75;  // the tip 0.8 below this
     s.object(name, id=id, components=[
-      { type: 'TutoArrow', fields: { _moveSpeed: 9 } },
+      { type: 'TutoArrow', fields: { _tweenAnimations: [ref(id + 'Bob')], _moveSpeed: 9 } },
     ], children=[
-      s.object('Point', position=[0, 2.4, 0], children=[
+      s.object('Point', id=id + 'Bob', position=[0, rest, 0], components=[
+        { type: 'TweenAnimations.TweenLocalMoveY', fields: {
+          playOnCreate: true,
+          duration: 0.6,
+          ease: 'InOutSine',
+          loops: -1,
+          loopType: 'Yoyo',
+          startY: rest,
+          endY: rest + 0.45,
+        } },
+      ], children=[
         p.box('Shaft', [0.5, 1.1, 0.5], $.colors.arrow, position=[0, 0.75, 0], radius=0.18),
         p.mesh('Head', 'Cone', { radius: 0.8, height: 1.0, segments: 18, color: $.colors.arrow }, [0, -0.3, 0], rotation=[180, 0, 0]),
         p.mesh('Rim', 'Cylinder', { radius: 0.83, height: 0.12, segments: 18, color: $.colors.outline }, [0, 0.22, 0]),
       ]),
-    ]),
+    ]) + { scale: [0, 0, 0] },
 
   // The line on the ground, from the player to the target.
   line(name, id)::
