@@ -92,23 +92,24 @@ public:
         const Engine::Vector3 round = glm::cross(Engine::Vector3(0, 1, 0), out) * way_;
         if (tool == Tool::Sponge) {
             auto* sponge = c.player.GetState<Garage::CharacterStates::SpongeState>();
-            if (sponge && sponge->IsLinkedToCar()) {
-                unlinkedSince_ = -1;
-                c.stick.Steer(round - out * 0.3f, 1.2f);  // along the path, leaning on the car
+            if (!sponge || !sponge->IsLinkedToCar()) {
+                // Touching the car links the sponge to it; the touch is heard as he
+                // comes in, so one who took the sponge already touching it steps out.
+                if (unlinkedSince_ < 0) unlinkedSince_ = c.now;
+                if (c.now - unlinkedSince_ > kNoGauge) {
+                    unlinkedSince_ = -1;
+                    StepOut(c, *car);
+                    return;
+                }
+                c.PushToward(centre);
                 return;
             }
-            // Touching the car links the sponge to it; the touch is heard as he
-            // comes in, so one who took the sponge already touching it steps out.
-            if (unlinkedSince_ < 0) unlinkedSince_ = c.now;
-            if (c.now - unlinkedSince_ > kNoGauge) {
-                unlinkedSince_ = -1;
-                StepOut(c, *car);
-                return;
-            }
-            c.PushToward(centre);
-            return;
+            unlinkedSince_ = -1;
         }
-        // The jet aims at the point of the car nearest him: walk its walking path round it.
+        // The sponge scrubs the part of the body he stands by and the jet aims
+        // at the point nearest him: walk the car's walking path round it. Cars
+        // stop nobody, so leaning on one would take him through it to its
+        // middle, where he touches no part at all.
         Engine::Spline* path = car->PlayerSpline();
         if (!path || path->Length() <= 0) {
             c.stick.Steer(round, 1.0f);
