@@ -78,9 +78,13 @@ local sound(name, id, data) = s.object(name, id=id, components=[
   // The washing service of a station, for world.station: each lane gets
   // its puddle, and at its entry corners the sponge bench (on the far side)
   // and the jet bench (on the near side), turned so that their tables and
-  // posts stand past the lane's end, clear of the walk round the car. The
-  // sponge comes first in the lane's benches.
-  service(corner=[4.2, 2.1], size=[1.5, 2, 1.5]):: {
+  // posts stand past the lane's end. Their volumes keep nearly a unit clear
+  // of the walk round the longest car (2.96 from its middle): a worker who
+  // passes through a bench's volume takes its tool, so one who cut the
+  // corner with the sponge into the jet's volume would put the sponge down
+  // with dirt left, and go back for it, for good. The sponge comes first in
+  // the lane's benches.
+  service(corner=[4.5, 2.1], size=[1.2, 2, 1.2]):: {
     type: 'Garage.WashingStation',
     fields(lanes):: { _waterMesh: [ref(l + 'Puddle') for l in lanes] },
     lane(laneId):: {
