@@ -33,9 +33,9 @@ local station(price, top, bottom, revenue, main, topLevels, bottomLevels, worker
       firstCarPay: 8,
       stations: {
         FirstStation: station(15, 40, 85, '8 + Level * (Level + 3)', [30, 70, 155], [55, 120, 230], [90, 180, 290], [25, 55, 95, 145, 205, 275]),
-        PaintingStation: station(85, 70, 110, '10 + Level * (Level + 4)', [35, 80, 130], [50, 90, 150], [60, 110, 180], [60, 120, 190, 270, 360, 470]),
-        TireInflatingStation: station(85, 70, 110, '12 + Level * (Level + 5)', [35, 75, 125], [50, 90, 145], [60, 105, 170], [35, 70, 120, 170, 230, 300]),
-        FuelStation: station(110, 90, 135, '15 + Level * (Level + 6)', [45, 90, 150], [55, 100, 170], [65, 120, 195], [45, 80, 130, 180, 240, 310]),
+        PaintingStation: station(70, 55, 90, '10 + Level * (Level + 4)', [30, 65, 105], [40, 70, 120], [50, 90, 145], [50, 95, 150, 215, 290, 375]),
+        TireInflatingStation: station(70, 55, 90, '12 + Level * (Level + 5)', [30, 60, 100], [40, 70, 115], [50, 85, 135], [30, 55, 95, 135, 185, 240]),
+        FuelStation: station(90, 70, 110, '15 + Level * (Level + 6)', [35, 70, 120], [45, 80, 135], [50, 95, 155], [35, 65, 105, 145, 190, 250]),
       },
     },
     // Better paid than Meadow all along, with upgrades at about half of
