@@ -109,6 +109,8 @@ public:
         auto* validation = wanted->_validationButton.Get();
         if (validation && validation->GetObject().ActiveInHierarchy()) {
             Tap(c, validation->GetTransform());
+            // The card that costs a video plays one: he watches it to its end.
+            c.videoAsked = dynamic_cast<BriskTools::Menus::Utils::RewardedVideoButton*>(validation) != nullptr;
             ++choice_;
         } else if (auto* select = wanted->_selectionButton.Get()) {
             Tap(c, select->GetTransform());

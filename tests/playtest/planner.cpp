@@ -108,6 +108,7 @@ void Planner::Step(StickDriver& stick, float now) {
     // While the game holds the player (a camera visit, a skin screen) a
     // person lifts the finger, touches the stick anew afterwards, and only
     // taps what is on screen meanwhile.
+    videoAsked_ = false;
     const bool held = player->IsLocked();
     if (held) stick.Release();
     Context c{*player, stick, now, detour_};
@@ -137,6 +138,7 @@ void Planner::Step(StickDriver& stick, float now) {
         current_->Act(c);
     else
         stick.Release();
+    videoAsked_ = c.videoAsked;
 }
 
 }  // namespace Playtest

@@ -37,6 +37,7 @@ struct Context {
     StickDriver& stick;
     float now = 0;  // game time
     Detour& detour;
+    bool videoAsked = false;  // set by a goal that tapped a button which plays a video
 
     Engine::Vector3 Where() const;
     /// Walks toward target; at rest (finger up) within stop. True once there.
@@ -75,6 +76,8 @@ public:
     /// Starts over on a new run.
     void Reset();
     const char* CurrentGoal() const;
+    /// Whether the last step tapped a button that plays a video.
+    bool VideoAsked() const { return videoAsked_; }
 
 private:
     /// A goal worked on this long with no other in between gives way for a while.
@@ -87,6 +90,7 @@ private:
     float since_ = 0;
     Goal* resting_ = nullptr;
     float restUntil_ = 0;
+    bool videoAsked_ = false;
 };
 
 }  // namespace Playtest

@@ -496,7 +496,8 @@ int Play(const Options& options) {
                 }
                 const char* before = planner.CurrentGoal();
                 planner.Step(stick, now);
-                if (std::string_view(planner.CurrentGoal()) == "watch a video" && before != planner.CurrentGoal())
+                if ((std::string_view(planner.CurrentGoal()) == "watch a video" && before != planner.CurrentGoal()) ||
+                    planner.VideoAsked())
                     rewardUntil = now + kRewardWindow;
             }
             stick.BeforeFrame();
