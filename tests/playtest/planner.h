@@ -35,7 +35,7 @@ struct Detour {
 struct Context {
     Garage::PlayerController& player;
     StickDriver& stick;
-    float now = 0;  // game time
+    float now = 0;  // game time played, across restarts
     Detour& detour;
     bool videoAsked = false;  // set by a goal that tapped a button which plays a video
 

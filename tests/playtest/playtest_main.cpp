@@ -495,7 +495,9 @@ int Play(const Options& options) {
                     }
                 }
                 const char* before = planner.CurrentGoal();
-                planner.Step(stick, now);
+                // The goals time themselves by the whole play, which goes on
+                // across restarts: the game's clock starts again with each.
+                planner.Step(stick, static_cast<float>(played));
                 if ((std::string_view(planner.CurrentGoal()) == "watch a video" && before != planner.CurrentGoal()) ||
                     planner.VideoAsked())
                     rewardUntil = now + kRewardWindow;
