@@ -160,6 +160,12 @@ bool CharacterController::IsInState(std::string_view stateTypeName) const {
 
 void CharacterController::SwitchTool(Tools::ToolBench* toolBench) {
     if (toolBench && toolBench == _currentToolBench.Get()) return;
+    // Empty-handed with no switch pending: asking for no tool again changes
+    // nothing, but the machine makes one switch a frame, the first asked for,
+    // so the request would beat a tool taken later in the same frame and
+    // leave the bench lent to a character who never got its tool.
+    if (!toolBench && !_currentToolBench && dynamic_cast<CharacterStates::NoToolState*>(CurrentState()))
+        if (auto* machine = GetCharacterStateManager(); machine && machine->TransitionsQueue().empty()) return;
     _previousToolBench = _currentToolBench;
     _currentToolBench = toolBench;
     if (!toolBench || toolBench->ToolType == EToolType::NoTool) {

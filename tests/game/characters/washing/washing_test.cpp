@@ -372,6 +372,23 @@ TEST_F(WashingLane, ABenchLendsToOneCharacterAtATimeAndACompletionWithNoClaimDoe
     EXPECT_EQ(interactions, 2);
 }
 
+TEST_F(WashingLane, AnEmptyHandedWorkerToldToDropHisToolAndThenLentOneInTheSameFrameHoldsIt) {
+    // As when the player walks out of the sponge's volume just ahead of him:
+    // the rule for a sponge left on its bench empties his hands, then the
+    // bench answers him, waiting in its volume, and lends him the sponge.
+    TakeOver();
+    ASSERT_TRUE(StateNow<CharacterStates::NoToolState>());
+    washer->SwitchTool(nullptr);
+    washer->SwitchTool(sponge);
+    Frames(2);
+    EXPECT_TRUE(StateNow<CharacterStates::SpongeState>());
+    // Dropping it still empties his hands.
+    washer->SwitchTool(nullptr);
+    Frames(2);
+    EXPECT_TRUE(StateNow<CharacterStates::NoToolState>());
+    EXPECT_EQ(washer->CurrentToolBench(), nullptr);
+}
+
 TEST_F(WashingLane, TheJetTakesTheNewCarsRequirementAndHidingItMidStreamResetsTheStream) {
     TakeOver();
     Tools::WaterJetTool& gun = *washer->GetComponentInChildren<Tools::WaterJetTool>(true);
