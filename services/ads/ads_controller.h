@@ -15,6 +15,7 @@
 #include "engine/scene/scene_object.h"
 #include "engine/scheduling/event.h"
 #include "engine/scheduling/routine.h"
+#include "engine/tween/tween.h"
 #include "game/economy/ftue/ftue_manager.h"
 #include "toolkit/core/patterns/singleton.h"
 
@@ -38,10 +39,10 @@ public:
     /// One bonus the spawner may place, as the scene sets it up.
     struct RVBonusInfo {
         static void Describe(Engine::TypeBuilder<RVBonusInfo>& type);
-        Engine::Ref<RVBonus> RvBonus;                 // the pickup's template
+        Engine::Ref<RVBonus> RvBonus;                    // the pickup's template
         Engine::Ref<Engine::SceneObject> VisualForMenu;  // shown behind the offer screen
-        int32_t FlowIndex = 0;                        // first-time step from which it may show
-        Engine::Ref<FTUEManager> FTUECheck;           // may be empty: no condition
+        int32_t FlowIndex = 0;                           // first-time step from which it may show
+        Engine::Ref<FTUEManager> FTUECheck;              // may be empty: no condition
     };
 
     static void Describe(Engine::TypeBuilder<AdsController>& type);
@@ -90,7 +91,13 @@ public:
     float _vipCarIntervalDelay = 240;
     int32_t _requiredLevelForVip = 3;
 
+protected:
+    void Start() override;
+    void OnDisabled() override;
+
 private:
+    void StartVIPTimer();
+
     /// A created pickup and the visual of its entry, in the entries' order.
     struct InstantiatedBonus {
         Engine::Ref<RVBonus> Bonus;
@@ -98,6 +105,7 @@ private:
     };
 
     float _currentVipDelay = 0;
+    Engine::Tween _vipTimer;  // the next RequestVIPCar, in game time
     std::vector<InstantiatedBonus> _instantiated;
 };
 

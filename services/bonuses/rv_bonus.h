@@ -69,7 +69,7 @@ protected:
     std::vector<Engine::Ref<Engine::SceneObject>> _objectsToDeactivateOnHide;
 
     Engine::Ref<PlayerController> _playerController;  // the player using it
-    bool _triggered = false;  // the stand-still trigger fired; waits for the player to leave
+    bool _triggered = false;                          // the stand-still trigger fired; waits for the player to leave
     BonusType _bonusType = BonusType::Speed;
     bool _canInteract = false;  // the enter trigger may fire
     Engine::RoutineHandle _despawnRoutine;
