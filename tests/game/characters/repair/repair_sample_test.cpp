@@ -211,6 +211,31 @@ TEST_F(RepairSampleRun, ABrokenPartThePlayerWalksOffWithWhileTheWorkerWorksStill
     ASSERT_TRUE(FramesUntil([&] { return sample->CarsServed() == 2; }, 60)) << "and the next one too";
 }
 
+TEST_F(RepairSampleRun, ANewPartThePlayerWalksOffWithGoesBackToItsBenchAndTheWorkerFitsIt) {
+    ASSERT_TRUE(FramesUntil([&] { return ParkedSpec() != nullptr; }, 30));
+    RepairCarSpec* spec = ParkedSpec();
+    Tools::CarPartBench& doorBench = *benches[kDoor];
+    Tools::CarPart* door = doorBench.Part.Get();
+    ASSERT_TRUE(door);
+    const Engine::Vector3 onBench = door->GetTransform().Position();
+    // He fetches the new door before anyone has taken the old one off, and
+    // walks off the lane with it.
+    ASSERT_TRUE(WalkVia({{3.5f, 0, -1.5f}}, BenchSpot(doorBench)));
+    ASSERT_TRUE(FramesUntil([&] { return Held(*player) == door; }, 2));
+    ASSERT_TRUE(WalkTo({0, 0, -4.4f}, 0.4f)) << "behind the benches, off the lane";
+    ASSERT_TRUE(FramesUntil([&] { return Held(*player) == nullptr; }, 2)) << "his hands are empty";
+    ASSERT_TRUE(FramesUntil(
+        [&] { return !door->IsTaken && glm::distance(door->GetTransform().Position(), onBench) < 0.01f; }, 2))
+        << "the door is back on its bench";
+    EXPECT_FALSE(door->IsFixed);
+    EXPECT_TRUE(doorBench.CanBeUsed()) << "and on offer again";
+    ASSERT_TRUE(FramesUntil([&] { return spec->IsDone(); }, 60))
+        << "no deadlock: the worker fetches it and fits both parts";
+    for (int i : spec->ActiveZoneIndexes()) EXPECT_TRUE(spec->RepairZones()[i].Repaired) << i;
+    ASSERT_TRUE(FramesUntil([&] { return sample->CarsServed() == 1; }, 10));
+    ASSERT_TRUE(FramesUntil([&] { return sample->CarsServed() == 2; }, 60)) << "and the next one too";
+}
+
 TEST_F(RepairSampleRun, PlayerAndWorkerShareACarAndAGaugeLeftEarlyKeepsThePartOn) {
     ASSERT_TRUE(FramesUntil([&] { return ParkedSpec() != nullptr; }, 30));
     RepairCarSpec* spec = ParkedSpec();
