@@ -77,7 +77,7 @@ void AdsController::DisplayVisualForMenu(RVBonus* rvBonus, int /*skinIndex*/) {
         if (entry.VisualForMenu) entry.VisualForMenu->SetActive(false);
     // A pickup that is not one of ours (the unlock-zone offer) shows none.
     for (auto& entry : _instantiated)
-        if (rvBonus && entry.Bonus.Get() == rvBonus) {
+        if (rvBonus && entry.Bonus == Engine::Ref<RVBonus>(rvBonus)) {
             if (entry.VisualForMenu) entry.VisualForMenu->SetActive(true);
             break;
         }
