@@ -49,7 +49,10 @@ struct SpawnerTest : GameTests::BonusFixture {
                        fields + "}}]}");
         ads = AdsController::Existing();
         ASSERT_NE(ads, nullptr);
-        lane = rt->Scenes().FindObjectOfType<Garage::Lane>();
+        std::vector<Garage::Lane*> lanes;
+        rt->Scenes().FindObjectsOfType(lanes);
+        for (Garage::Lane* l : lanes)
+            if (l->GetObject().Name() == "Lane") lane = l;
         lane->IsActive = true;
         player->SetCurrentLane(lane);
         ads->_player = player;
@@ -251,4 +254,32 @@ TEST_F(SpawnerTest, TheFlowsTakeTheRemoteUnlockOfferTimerAfterTheFirstBonusDelay
     World(Entries({"Chest"}), flows, flow);
     manager = rt->Scenes().FindObjectOfType<Garage::FTUEManager>(true);
     EXPECT_EQ(manager->UnlockRVTimer(), 15);
+}
+
+TEST_F(SpawnerTest, ABonusWithAFirstTimeCheckWaitsForItsStationAndItsStep) {
+    const std::string objects = R"(,
+        {"name": "Other", "id": "other", "components": [{"type": "Garage.Lane"}]},
+        {"name": "Station", "id": "station", "components": [{"type": "Garage.GateStation", "fields": {"_lanes": [{"$ref": "other"}]}}]},
+        {"name": "Flow", "id": "flow", "components": [{"type": "Garage.FTUEManager",
+            "fields": {"_name": "Wash", "_autoStart": false, "Station": {"$ref": "station"}}}]})";
+    World(
+        R"({"RvBonus": {"$template": "Chest"}}, {"RvBonus": {"$template": "Car"}, "FTUECheck": {"$ref": "flow"}, "FlowIndex": 1})",
+        "", objects);
+    auto* flow = rt->Scenes().FindObjectOfType<Garage::FTUEManager>(true);
+    Garage::BaseLane* other = flow->Station()->Lanes()[0].Get();
+    Arrive({{"FirstBonusAt", "1"}, {"BonusInterval", "1"}, {"BonusDuration", "1000"}, {"MaxBonusDisplay", "2"}});
+    struct Case {
+        const char* name;
+        bool stationOpen;
+        int step;
+        size_t shown;
+    };
+    for (const Case& c :
+         {Case{"station closed", false, 1, 1}, Case{"step before it", true, 0, 1}, Case{"its step", true, 1, 2}}) {
+        SCOPED_TRACE(c.name);
+        other->IsActive = c.stationOpen;
+        flow->SetCurrentStep(c.step);
+        DisplayTimes(Engine::Time::Now() - start + 20);
+        EXPECT_EQ(Shown().size(), c.shown);
+    }
 }
