@@ -25,6 +25,7 @@ struct RepairSampleFixture : SampleFixture {
         station = scenes.FindObjectOfType<Garage::RepairingStation>();
         bin = scenes.FindObjectOfType<Garage::Tools::BinBench>();
         ASSERT_TRUE(mechanic && station && bin);
+        benches.clear();  // a test that starts over finds them anew
         for (auto& b : mechanic->_availabledBenches) benches.push_back(b.Get());
         ASSERT_EQ(benches.size(), 3u);
     }

@@ -6,6 +6,7 @@
 // two share one car.
 #include <gtest/gtest.h>
 
+#include "engine/content/content.h"
 #include "engine/scene/scene_object.h"
 #include "game/economy/ftue/repair_tuto_sequence.h"
 #include "tests/game/characters/repair/repair_sample_fixture.h"
@@ -41,6 +42,12 @@ struct RepairSampleRun : GameTests::RepairSampleFixture {
         return spec.RepairZones()[zone].Trigger->GetTransform().Position();
     }
     Engine::Vector3 BenchSpot(Tools::ToolBench& bench) const { return bench.InteractionTarget()->Position(); }
+    /// Walks through each waypoint, then to the spot.
+    bool WalkVia(std::initializer_list<Engine::Vector3> via, Engine::Vector3 to) {
+        for (const Engine::Vector3& at : via)
+            if (!WalkTo(at)) return false;
+        return WalkTo(to);
+    }
 };
 
 TEST_F(RepairSampleRun, TheWorkerAloneRepairsOneTwoOrThreePartsAndLetsAnIntactCarGo) {
@@ -122,6 +129,71 @@ TEST_F(RepairSampleRun, ThePlayerAloneRepairsByTouchAndAPartHeWalksOffWithGoesBa
     EXPECT_TRUE(tuto->IsDone) << "the visit is over";
 }
 
+/// Waypoints round the car and clear of the other spots, for each leg of a
+/// part's repair, from where the player stands after the part before.
+struct Route {
+    std::initializer_list<Engine::Vector3> toPart, toBin, toBench, toFit;
+};
+const Route kRoutes[] = {
+    {{}, {}, {{3.5f, 0, -1.5f}}, {{-1, 0, -1.25f}, {-4.4f, 0, -1.25f}, {-4.4f, 0, 2.9f}}},  // door: on the near flank
+    {{}, {}, {{3.5f, 0, -1.5f}}, {}},                                                       // trunk: at the tail
+    {{{2.6f, 0, 3}, {-4.4f, 0, 2.9f}},                                                      // hood: at the nose
+     {{-0.5f, 0, 2.4f}},
+     {{3, 0, 3}, {-4.4f, 0, 2.9f}, {-4.4f, 0, -1.4f}},
+     {}},
+};
+
+TEST_F(RepairSampleRun, TheTutorialGuidesACarAskingForOnePartOrForAllThree) {
+    struct Case {
+        const char* what;
+        int request;  // CarData::ERepairType flags
+        std::vector<int> zones;
+    };
+    const Case cases[] = {
+        {"the trunk alone", CarData::Trunk, {kTrunk}},
+        {"door, trunk and hood", CarData::Door | CarData::Trunk | CarData::Hood, {kDoor, kTrunk, kHood}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TearDown();
+        RepairSampleFixture::SetUp();
+        // The first car, the one the tutorial guides, asks for this case's parts.
+        auto* first = Engine::ContentLibrary::Get().Load<CarData>("RepairRequest");
+        ASSERT_TRUE(first && Engine::OverwriteFromJson(*first, Engine::Json{{"_repairRequested", c.request}}));
+        ASSERT_NO_FATAL_FAILURE(Load());
+        mechanic->GetObject().SetActive(false);
+        auto* tuto = rt->Scenes().FindObjectOfType<RepairTutoSequence>();
+        ASSERT_TRUE(tuto);
+        ASSERT_TRUE(FramesUntil([&] { return ParkedSpec() != nullptr; }, 30));
+        RepairCarSpec* spec = ParkedSpec();
+        ASSERT_EQ(spec->ActiveZoneIndexes(), c.zones);
+        auto guides = [&](Engine::Transform* at) {
+            return FramesUntil([&] { return tuto->CurrentTarget() == at; }, 1);
+        };
+        for (int zone : c.zones) {
+            SCOPED_TRACE(zone);
+            Tools::CarPartBench& bench = *benches[static_cast<size_t>(zone)];
+            const RepairCarSpec::SRepairZone& z = spec->RepairZones()[static_cast<size_t>(zone)];
+            const Route& route = kRoutes[zone];
+            EXPECT_TRUE(guides(z.TutoTarget.Get())) << "the dented part";
+            ASSERT_TRUE(WalkVia(route.toPart, ZoneSpot(*spec, zone)));
+            ASSERT_TRUE(FramesUntil([&] { return Held(*player) && Held(*player)->IsBroken; }, 2)) << "taken off";
+            EXPECT_TRUE(guides(bin->InteractionTarget())) << "then the bin";
+            ASSERT_TRUE(WalkVia(route.toBin, BenchSpot(*bin)));
+            ASSERT_TRUE(FramesUntil([&] { return Held(*player) == nullptr; }, 2)) << "thrown in";
+            EXPECT_TRUE(guides(bench.InteractionTarget())) << "then the new part's bench";
+            ASSERT_TRUE(WalkVia(route.toBench, BenchSpot(bench)));
+            ASSERT_TRUE(FramesUntil([&] { return Held(*player) == bench.Part.Get(); }, 2)) << "the new part";
+            EXPECT_TRUE(guides(&z.Trigger->GetTransform())) << "then its spot";
+            ASSERT_TRUE(WalkVia(route.toFit, ZoneSpot(*spec, zone)));
+            ASSERT_TRUE(FramesUntil([&] { return z.Repaired; }, 2)) << "fitted";
+        }
+        EXPECT_TRUE(spec->IsDone());
+        ASSERT_TRUE(FramesUntil([&] { return tuto->IsDone; }, 10)) << "the visit is over";
+        ASSERT_TRUE(FramesUntil([&] { return sample->CarsServed() == 1; }, 10)) << "the car leaves";
+    }
+}
+
 TEST_F(RepairSampleRun, ABrokenPartThePlayerWalksOffWithWhileTheWorkerWorksStillGetsItsNewOne) {
     ASSERT_TRUE(FramesUntil([&] { return ParkedSpec() != nullptr; }, 30));
     RepairCarSpec* spec = ParkedSpec();
@@ -134,6 +206,31 @@ TEST_F(RepairSampleRun, ABrokenPartThePlayerWalksOffWithWhileTheWorkerWorksStill
     ASSERT_TRUE(FramesUntil([&] { return returned == 1; }, 2));
     EXPECT_EQ(Held(*player), nullptr);
     ASSERT_TRUE(FramesUntil([&] { return spec->IsDone(); }, 60)) << "no deadlock: the worker fits both parts";
+    for (int i : spec->ActiveZoneIndexes()) EXPECT_TRUE(spec->RepairZones()[i].Repaired) << i;
+    ASSERT_TRUE(FramesUntil([&] { return sample->CarsServed() == 1; }, 10));
+    ASSERT_TRUE(FramesUntil([&] { return sample->CarsServed() == 2; }, 60)) << "and the next one too";
+}
+
+TEST_F(RepairSampleRun, ANewPartThePlayerWalksOffWithGoesBackToItsBenchAndTheWorkerFitsIt) {
+    ASSERT_TRUE(FramesUntil([&] { return ParkedSpec() != nullptr; }, 30));
+    RepairCarSpec* spec = ParkedSpec();
+    Tools::CarPartBench& doorBench = *benches[kDoor];
+    Tools::CarPart* door = doorBench.Part.Get();
+    ASSERT_TRUE(door);
+    const Engine::Vector3 onBench = door->GetTransform().Position();
+    // He fetches the new door before anyone has taken the old one off, and
+    // walks off the lane with it.
+    ASSERT_TRUE(WalkVia({{3.5f, 0, -1.5f}}, BenchSpot(doorBench)));
+    ASSERT_TRUE(FramesUntil([&] { return Held(*player) == door; }, 2));
+    ASSERT_TRUE(WalkTo({0, 0, -4.4f}, 0.4f)) << "behind the benches, off the lane";
+    ASSERT_TRUE(FramesUntil([&] { return Held(*player) == nullptr; }, 2)) << "his hands are empty";
+    ASSERT_TRUE(FramesUntil(
+        [&] { return !door->IsTaken && glm::distance(door->GetTransform().Position(), onBench) < 0.01f; }, 2))
+        << "the door is back on its bench";
+    EXPECT_FALSE(door->IsFixed);
+    EXPECT_TRUE(doorBench.CanBeUsed()) << "and on offer again";
+    ASSERT_TRUE(FramesUntil([&] { return spec->IsDone(); }, 60))
+        << "no deadlock: the worker fetches it and fits both parts";
     for (int i : spec->ActiveZoneIndexes()) EXPECT_TRUE(spec->RepairZones()[i].Repaired) << i;
     ASSERT_TRUE(FramesUntil([&] { return sample->CarsServed() == 1; }, 10));
     ASSERT_TRUE(FramesUntil([&] { return sample->CarsServed() == 2; }, 60)) << "and the next one too";

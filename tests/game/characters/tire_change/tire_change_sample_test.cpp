@@ -1,8 +1,9 @@
 // The tire change sample as shipped, with the player played only through
 // touches: the stick to walk and taps on the ring. The worker changes each
 // tire alone; the player changes one alone; the two share a car; a broken
-// tire the player drops still lets the car be served; and a car that parks
-// just after its lane opened gets its tire.
+// tire the player drops, or a new one he walks off the lane with, still lets
+// the car be served; and a car that parks just after its lane opened gets its
+// tire.
 #include <gtest/gtest.h>
 
 #include "engine/content/content.h"
@@ -144,6 +145,30 @@ TEST_F(TireChangeSampleRun, ABrokenTireThePlayerDropsGoesBackToTheCarAndTheNewOn
     EXPECT_FALSE(spec->Tires()[spec->MissingTireIndex].BrokenTire->GetObject().ActiveSelf());
     ASSERT_TRUE(FramesUntil([&] { return spec->IsNewTirePlaced; }, 15)) << "the worker fits the new one";
     ASSERT_TRUE(FramesUntil([&] { return sample->CarsServed() == 1; }, 10));
+}
+
+TEST_F(TireChangeSampleRun, ANewTireThePlayerWalksOffWithGoesBackToTheRackAndTheWorkerFitsIt) {
+    TireChangeCarSpec* spec = LiftedSpec();
+    ASSERT_TRUE(spec);
+    Tools::CarPart* tire = rack->Part.Get();
+    ASSERT_TRUE(tire);
+    // He waits beside the rack while the worker takes the broken tire off,
+    // then takes the new one before the worker is back from the bin.
+    ASSERT_TRUE(WalkTo(rack->InteractionTarget()->Position() + Engine::Vector3(0, 0, 2.2f)));
+    ASSERT_TRUE(FramesUntil([&] { return spec->IsBrokenTireRemoved; }, 10));
+    ASSERT_TRUE(WalkTo(rack->InteractionTarget()->Position()));
+    ASSERT_TRUE(FramesUntil([&] { return Held(*player) == tire; }, 3));
+    ASSERT_TRUE(WalkTo({4, 0, 7.5f}, 0.4f)) << "off the lane with it";
+    ASSERT_TRUE(FramesUntil([&] { return !Held(*player); }, 2));
+    ASSERT_TRUE(
+        FramesUntil([&] { return !tire->IsTaken && tire->GetTransform().Parent() == tire->InitialParent(); }, 1))
+        << "the tire goes back to the rack";
+    EXPECT_FALSE(tire->IsFixed);
+    ASSERT_TRUE(FramesUntil([&] { return spec->IsNewTirePlaced; }, 15))
+        << "no deadlock: the worker fetches and fits it";
+    EXPECT_TRUE(tire->IsFixed) << "the very tire he carried off";
+    ASSERT_TRUE(FramesUntil([&] { return sample->CarsServed() == 1; }, 10));
+    ASSERT_TRUE(FramesUntil([&] { return sample->CarsServed() == 2; }, 60)) << "and the next one too";
 }
 
 TEST_F(TireChangeSampleRun, ACarParkingJustAfterItsLaneOpenedGetsItsTire) {
