@@ -137,6 +137,8 @@ public:
     /// The revenue zone's level.
     int Level() const;
     BriskTools::Vault::AccountPtr GetAccount() const { return _account; }
+    /// Where VIP cars pay.
+    BriskTools::Vault::AccountPtr GetVipAccount() const { return _vipAccount; }
     static constexpr const char* FIRST_TIME = "DropMoneyFirstTime";
     static bool MoneyDropFirstTime();
     static void SetMoneyDropFirstTime(bool value);
