@@ -14,12 +14,12 @@
 namespace Garage {
 
 namespace {
-constexpr float kSlideDuration = 4;        // s, in and out
-constexpr float kPartDuration = 0.75f;     // s, each part animation
-constexpr float kTick = 1;                 // s of game time a countdown step
-constexpr float kDelayBeforeLeaving = 1;   // s between the countdown's end and the hand going in
-constexpr float kCameraVisitHold = 1.5f;   // s the visit rests on the car
-constexpr float kCameraCooldown = 2;       // unscaled s before the next visit may be asked
+constexpr float kSlideDuration = 4;       // s, in and out
+constexpr float kPartDuration = 0.75f;    // s, each part animation
+constexpr float kTick = 1;                // s of game time a countdown step
+constexpr float kDelayBeforeLeaving = 1;  // s between the countdown's end and the hand going in
+constexpr float kCameraVisitHold = 1.5f;  // s the visit rests on the car
+constexpr float kCameraCooldown = 2;      // unscaled s before the next visit may be asked
 namespace Prefs = BriskTools::Core::Extensions::PrefsX;
 
 /// The offer screen is out of the way: its seconds count.
@@ -163,7 +163,7 @@ Engine::Routine VIPCarSpec::Countdown() {
 void VIPCarSpec::HideCountdown() {
     if (Menus::VIPCarTimerMenu* timer = Menus::VIPCarTimerMenu::Existing()) {
         timer->ButtonClicked.Remove(this, &VIPCarSpec::OnTimerButtonClicked);
-        timer->Hide();
+        if (!timer->IsHiddenOrAlmost()) timer->Hide();
     }
 }
 
@@ -205,7 +205,7 @@ void VIPCarSpec::OnRVSuccess(Menus::RVBonusMenu& menu) {
     ListenToOffer(false);
     if (AdsController* ads = AdsController::Existing()) ads->OnVipCarMenuHidden();
     _offerOpen = false;
-    menu.Hide();
+    if (!menu.IsHiddenOrAlmost()) menu.Hide();
     HideCountdown();
     _isUsed = false;
     _isDone = true;
@@ -267,8 +267,7 @@ Engine::TweenHandle VIPCarSpec::SetActiveHand(bool value, Action callback) {
     Engine::Transform* hand = _handVisual.Get();
     if (hand) hand->GetObject().SetActive(true);
     const float rest = _handVisualStartPosition.x;
-    return MovePart(hand, 0, value ? rest + HAND_X_DISTANCE : rest,
-                    Action::Bind(this, [this, value, callback] {
+    return MovePart(hand, 0, value ? rest + HAND_X_DISTANCE : rest, Action::Bind(this, [this, value, callback] {
                         if (Engine::Transform* h = _handVisual.Get()) h->GetObject().SetActive(value);
                         callback.Invoke();
                     }));
@@ -302,12 +301,9 @@ void VIPCarSpec::Test2() {
 }
 
 void VIPCarSpec::OnDisabled() {
-    // The car is being removed: the countdown it showed goes, and nothing of
-    // the offer screens listens to it any more.
-    if (Menus::VIPCarTimerMenu* timer = Menus::VIPCarTimerMenu::Existing()) {
-        timer->ButtonClicked.Remove(this, &VIPCarSpec::OnTimerButtonClicked);
-        timer->Hide();
-    }
+    // The car is being removed: the countdown goes, and nothing of the offer
+    // screens listens to it any more.
+    HideCountdown();
     ListenToOffer(false);
     if (_offerOpen) {
         _offerOpen = false;

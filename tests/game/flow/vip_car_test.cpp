@@ -35,9 +35,7 @@ constexpr float kServiceTime = 12;  // s a station takes with a car
 /// no accepted VIP car has priority.
 class TimedService final : public CarSpec {
 public:
-    static void Describe(Engine::TypeBuilder<TimedService>& type) {
-        type.Name("Test.TimedService").Base<CarSpec>();
-    }
+    static void Describe(Engine::TypeBuilder<TimedService>& type) { type.Name("Test.TimedService").Base<CarSpec>(); }
     void OnCarParked(BaseLane& lane) override {
         auto* gate = dynamic_cast<GateStation*>(lane.GetBaseStation());
         if (gate && GetCar()->TryGetCarSpec<VIPCarSpec>()) return;  // the VIP lane parks nobody
@@ -101,16 +99,16 @@ struct VipCar : FlowFixture {
                   R"({"type": "BriskTools.Tierkit.IncrementalStat", "fields": {"saveLevelInPrefs": false,
                       "valueFormula": "10"}})");
         WriteFile(content / "templates" / "Car.json", CarObject("Car", 4, 8, {Component("Test.TimedService")}).dump());
-        Json vip = CarObject("Vip", 4, 8,
-                             {Component("Test.TimedService"),
-                              Component("Garage.VIPCarSpec", {{"_trigger", Ref("offer")},
-                                                              {"_shape", Ref("outline")},
-                                                              {"_startPositionOffset", 6},
-                                                              {"_menuTitle", "VIP"},
-                                                              {"_handVisual", Ref("hand")},
-                                                              {"_sideBackWindow", Ref("window")},
-                                                              {"_roofTopWindow", Ref("roof")},
-                                                              {"_vipGuy", Ref("guy")}})});
+        Json vip = CarObject(
+            "Vip", 4, 8,
+            {Component("Test.TimedService"), Component("Garage.VIPCarSpec", {{"_trigger", Ref("offer")},
+                                                                             {"_shape", Ref("outline")},
+                                                                             {"_startPositionOffset", 6},
+                                                                             {"_menuTitle", "VIP"},
+                                                                             {"_handVisual", Ref("hand")},
+                                                                             {"_sideBackWindow", Ref("window")},
+                                                                             {"_roofTopWindow", Ref("roof")},
+                                                                             {"_vipGuy", Ref("guy")}})});
         vip["children"] = {
             Object("offer",
                    {Component("Engine.BoxCollider", {{"isTrigger", true}, {"size", {2, 2, 3}}}),
@@ -144,7 +142,8 @@ struct VipCar : FlowFixture {
                       R"(}}], "children": [{"name": "Body", "id": "body", "components": [
             {"type": "Engine.RectTransform"}, {"type": "Engine.CanvasGroup"},
             {"type": "BriskTools.Menus.Body", "fields": {"rectTransform": {"$ref": "body"}, "canvasGroup": {"$ref": "body"}}}],
-            "children": [)" + children + "]}]}");
+            "children": [)" +
+                      children + "]}]}");
     }
     static std::string Child(const std::string& id, const std::string& components, const std::string& children = "") {
         return R"({"name": ")" + id + R"(", "id": ")" + id + R"(", "components": [{"type": "Engine.RectTransform"}, )" +
@@ -170,10 +169,10 @@ struct VipCar : FlowFixture {
             RoadObject("StartRoad", 30, 14),
             ZoneObject("Start", "StartRoad", "Gate"),
             Object("Gate", {Component("Garage.GateStation", {{"_lanes", {Ref("VipLane"), Ref("GateLane")}},
-                                                              {"_previousCarZone", Ref("Start")},
-                                                              {"_nextCarZone", Ref("Wash")},
-                                                              {"_stationManager", Ref("Cars")},
-                                                              {"CarExitDelay", 0.5}})}),
+                                                             {"_previousCarZone", Ref("Start")},
+                                                             {"_nextCarZone", Ref("Wash")},
+                                                             {"_stationManager", Ref("Cars")},
+                                                             {"CarExitDelay", 0.5}})}),
             Lane("VipLane", "Gate", 10, -6),
             Lane("GateLane", "Gate", 10, 0),
             Object("Wash", {Component("Test.TimedStation", {{"_lanes", {Ref("WashLane")}},
@@ -186,14 +185,15 @@ struct VipCar : FlowFixture {
             Lane("PaintLane", "Paint", -10, 0),
             RoadObject("EndRoad", -16, 30),
             ZoneObject("End", "EndRoad"),
-            Object("Cars", {Component("Garage.StationsManager", {{"_carRefs", {{{"$template", "Car"}}}},
-                                                                 {"_vipCarRefs", {{{"$template", "Vip"}}}},
-                                                                 {"_carDataRefs", {{{"$asset", "Request"}}}},
-                                                                 {"_startCarZone", Ref("Start")},
-                                                                 {"_stations", {Ref("Gate"), Ref("Wash"), Ref("Paint")}},
-                                                                 {"_endCarZone", Ref("End")},
-                                                                 {"_spawnCarDelay", 1},
-                                                                 {"_numberOfCarsBeforeUnlockFirstZone", cars}})}),
+            Object("Cars",
+                   {Component("Garage.StationsManager", {{"_carRefs", {{{"$template", "Car"}}}},
+                                                         {"_vipCarRefs", {{{"$template", "Vip"}}}},
+                                                         {"_carDataRefs", {{{"$asset", "Request"}}}},
+                                                         {"_startCarZone", Ref("Start")},
+                                                         {"_stations", {Ref("Gate"), Ref("Wash"), Ref("Paint")}},
+                                                         {"_endCarZone", Ref("End")},
+                                                         {"_spawnCarDelay", 1},
+                                                         {"_numberOfCarsBeforeUnlockFirstZone", cars}})}),
             Object("Player",
                    {Component("Engine.CharacterMover"), Component("Garage.CharacterMover"),
                     Component("Garage.PlayerController")},
