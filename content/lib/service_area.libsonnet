@@ -42,8 +42,9 @@ local ref(id) = { '$ref': id };
   // Where the last station's cars rejoin the road, and where the road leaves.
   endX(n):: $.stationX(n - 1) - 15,
   tunnelOutX(n):: $.endX(n) - 22,
-  // Where the 3D visuals of the offer screens stand, in sight of the menu camera only.
-  menuVisualsAt:: [0, -60, 0],
+  // Where the 3D visuals of the offer screens turn, far above the world, in
+  // sight of the offer screen's camera only.
+  menuVisualsAt:: [0, 120, 0],
 
   // Where a lane sells its revenue levels and the station its workers, in
   // the lane's frame: on the paving past the exit, clear of the money piles,
@@ -394,7 +395,7 @@ local ref(id) = { '$ref': id };
           _vipVisualForMenu: ref('vipVisualForMenu'),
         } },
       ], children=[
-        // Behind the offer screens, far under the ground, where only the menu camera sees.
+        // Behind the VIP car's offer screen.
         vip.menuVisual('vipVisualForMenu', $.menuVisualsAt),
       ]),
       // Where the worlds screen opens, once every flow is done.

@@ -63,11 +63,13 @@ local windowPiece(name, x, depth, color, materials, id=null) =
     // The door skin that the lowered glass slides behind.
     p.box('RearDoor', [0.03, 0.5, 1.32], body, position=[side + 0.055, 0.58, windowZ], radius=0.015),
     p.box('DoorTrim', [0.035, 0.04, 1.34], gold, position=[side + 0.06, 0.84, windowZ], radius=0.01),
-    s.object('Hand', id='vipHand', position=[side + 0.3, 1.0, windowZ], children=[
-      p.cylinder('Sleeve', 0.075, 0.5, suit, position=[-0.2, 0, 0], rotation=[0, 0, 90]),
-      p.box('Cuff', [0.06, 0.17, 0.17], '#ffffff', position=[0.05, 0, 0], radius=0.03),
-      p.sphere('Palm', 0.11, p.palette.skin, position=[0.14, 0.05, 0]),
-      p.box('Thumb', [0.06, 0.06, 0.12], p.palette.skin, position=[0.14, 0.05, 0.1], radius=0.03),
+    // The arm out of the window, the hand raised to wave.
+    s.object('Hand', id='vipHand', position=[side + 0.3, 0.92, windowZ], children=[
+      p.cylinder('Sleeve', 0.1, 0.55, suit, position=[-0.22, 0, 0], rotation=[0, 0, 90]),
+      p.box('Cuff', [0.08, 0.23, 0.23], '#ffffff', position=[0.06, 0, 0], radius=0.04),
+      p.cylinder('Forearm', 0.08, 0.22, p.palette.skin, position=[0.16, 0.1, 0]),
+      p.sphere('Palm', 0.14, p.palette.skin, position=[0.16, 0.24, 0]),
+      p.box('Thumb', [0.08, 0.08, 0.15], p.palette.skin, position=[0.16, 0.2, 0.13], radius=0.04),
     ]),
     // The sunroof: a dark opening under a tinted panel that slides forward.
     p.box('SunroofOpening', [1.0, 0.02, 0.9], '#1c1a24', position=[0, roofY + 0.005, sunroofZ], radius=0.01, castShadows=false),
@@ -113,13 +115,25 @@ local windowPiece(name, x, depth, color, materials, id=null) =
   // The VIP car as the offer screen shows it: the limousine with its roof
   // open and the VIP standing, turning on the menu camera's turntable.
   // Hidden until the VIP offer shows.
-  menuVisual(id, position)::
+  menuVisual(id, position=[0, 0, 0], scale=0.34)::
     s.object('VipVisualForMenu', id=id, position=position, active=false, children=[
-      cars.model('Limo', 'Limo', body, trim=gold, openWindow=1) + { rotation: { euler: [0, -30, 0] } , children+: [
+      p.mesh('Disc', 'Cylinder', { radius: 2.6 * scale, height: 0.08, segments: 28, bevel: 0.03, color: gold }, [0, 0.05, 0]),
+      cars.model('Limo', 'Limo', body, trim=gold, openWindow=1) + {
+        position: [0, 0.1, 0],
+        rotation: { euler: [0, -60, 0] },
+        scale: [scale, scale, scale],
+      } + { children+: [
         windowPiece('RearInside', side + 0.005, 0.02, '#1c1a24', [{ '$asset': 'ToyLit' }]),
         p.box('SunroofOpening', [1.0, 0.02, 0.9], '#1c1a24', position=[0, roofY + 0.005, sunroofZ], radius=0.01),
         p.box('RoofTopWindow', [1.06, 0.04, 0.96], '#3a4660', position=[0, roofY + 0.03, sunroofZ + 1], radius=0.015),
         $.vipGuy('VipGuy', position=[0, 0, sunroofZ]),
+      ] + [
+        // The right side's wheels, which the customer model leaves to the tire services.
+        s.object('Wheel' + i, position=[side - 0.06, 0.34, [-1.6, 1.5][i]], children=[
+          p.cylinder('Tire', 0.34, 0.28, p.palette.tire, rotation=[0, 0, 90], segments=18),
+          p.cylinder('Rim', 0.19, 0.3, p.palette.rim, rotation=[0, 0, 90], segments=12),
+        ])
+        for i in [0, 1]
       ] },
     ]),
 }
