@@ -301,12 +301,13 @@ void VIPCarSpec::Test2() {
 }
 
 void VIPCarSpec::OnDisabled() {
-    // The car is being removed: the countdown goes, and nothing of the offer
-    // screens listens to it any more.
+    // The car is being removed: the countdown goes, an offer for it closes,
+    // and nothing of the offer screens listens to it any more.
     HideCountdown();
     ListenToOffer(false);
     if (_offerOpen) {
         _offerOpen = false;
+        if (Menus::RVBonusMenu* menu = Menus::RVBonusMenu::Existing(); menu && !menu->IsHiddenOrAlmost()) menu->Hide();
         if (AdsController* ads = AdsController::Existing()) ads->OnVipCarMenuHidden();
     }
     _counting = false;

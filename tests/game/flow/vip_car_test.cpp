@@ -393,17 +393,16 @@ TEST_F(VipCar, ATimedOutCarDrivesOffAndIsRemovedAndTheFirstCarAloneGetsACameraVi
     EXPECT_EQ(CameraVisits(), 2);
 }
 
-TEST_F(VipCar, RemovingAVipCarHidesItsCountdownAndLeavesTheOfferScreenAlone) {
+TEST_F(VipCar, RemovingAVipCarHidesItsCountdownAndClosesItsOffer) {
     LoadWorld(0);
     VIPCarSpec& vip = RequestAndArrive();
     Seconds(2);
     StepIn(vip);
     ASSERT_TRUE(vip.IsOfferOpen());
-    RVBonusMenu::Instance()->Hide();
-    Seconds(1);
-    vip.GetCar()->GetObject().Destroy();
+    vip.GetCar()->GetObject().Destroy();  // as a world switch does
     Frame(2);
     EXPECT_FALSE(VIPCarTimerMenu::Instance()->IsShownOrAlmost());
+    EXPECT_FALSE(RVBonusMenu::Instance()->IsShownOrAlmost()) << "no offer is left for a car that is gone";
     WatchVideo();  // a later, unrelated video
     Frame();
     EXPECT_TRUE(Errors().empty());
