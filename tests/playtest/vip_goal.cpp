@@ -21,8 +21,7 @@ public:
     bool Wanted(Context&) override {
         vip_ = nullptr;
         // Another offer is up: this one would not open over it.
-        if (Menus::RVBonusMenu* menu = Menus::RVBonusMenu::Existing(); menu && !menu->IsHiddenOrAlmost())
-            return false;
+        if (Menus::RVBonusMenu* menu = Menus::RVBonusMenu::Existing(); menu && !menu->IsHiddenOrAlmost()) return false;
         for (Garage::VIPCarSpec* vip : Found<Garage::VIPCarSpec>()) {
             Garage::TriggerEvent* trigger = vip->_trigger.Get();
             if (vip->IsCountingDown() && !vip->IsOfferOpen() && trigger && trigger->GetObject().ActiveInHierarchy())
