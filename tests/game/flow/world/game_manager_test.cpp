@@ -374,3 +374,39 @@ TEST_F(WorldsTest, VipCarsAreAskedForEveryIntervalFromTheRequiredWorldLevelOn) {
     EXPECT_NEAR(requests[1], 600, 1);
     EXPECT_NEAR(requests[2], 840, 1);
 }
+
+TEST_F(WorldsTest, OnlyThePlayerOpensTheWorldsScreenAtTheWorldZone) {
+    WriteFile(content / "scenes" / "World0.json", R"({"objects": [
+        {"name": "World0", "components": [{"type": "Garage.WorldLevel", "fields": {
+            "_saveData": {"$asset": "WorldSave0"}, "_defaultCurrency": {"$asset": "Money"},
+            "_playerAccount": {"<Id>k__BackingField": "Player0"}}}]},
+        {"name": "WorldZone", "components": [{"type": "Garage.WorldZone", "fields": {"_trigger": {"$ref": "trigger"}}}],
+         "children": [{"name": "Trigger", "id": "trigger", "components": [
+            {"type": "Engine.BoxCollider", "fields": {"isTrigger": true, "size": [2, 2, 2]}},
+            {"type": "Garage.TriggerEvent", "fields": {"m_triggerWithLayers": 1}}]}]},
+        {"name": "Worker", "id": "worker", "position": [10, 0, 0], "components": [
+            {"type": "Engine.CapsuleCollider", "fields": {"isTrigger": true, "radius": 0.35, "height": 1.7}}]},
+        {"name": "Player", "id": "player", "position": [-10, 0, 0], "components": [
+            {"type": "Engine.CapsuleCollider", "fields": {"isTrigger": true, "radius": 0.35, "height": 1.7}},
+            {"type": "Engine.CharacterMover"}, {"type": "Garage.CharacterMover"}, {"type": "Garage.PlayerController"}]}
+    ]})");
+    Boot();
+    UntilRevealed();
+    ASSERT_TRUE(Game().CurrentWorld());
+    std::vector<Engine::CapsuleCollider*> bodies;
+    rt->Scenes().FindObjectsOfType(bodies);
+    ASSERT_EQ(bodies.size(), 2u);
+    Engine::SceneObject* player = nullptr;
+    Engine::SceneObject* worker = nullptr;
+    for (auto* b : bodies)
+        (b->GetObject().GetComponent<Garage::PlayerController>() ? player : worker) = &b->GetObject();
+    auto place = [&](Engine::SceneObject* o, Engine::Vector3 at) {
+        o->GetTransform().SetPosition(at);
+        Frame(10);
+    };
+    place(worker, {0, 0, 0});
+    EXPECT_FALSE(Shown(Menus::WorldsMenu::Instance())) << "a worker walking through opens nothing";
+    place(worker, {10, 0, 0});
+    place(player, {0, 0, 0});
+    EXPECT_TRUE(Shown(Menus::WorldsMenu::Instance()));
+}
