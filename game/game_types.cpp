@@ -96,6 +96,7 @@
 #include "game/flow/cars/repair_car_spec.h"
 #include "game/flow/cars/tire_change_car_spec.h"
 #include "game/flow/cars/tire_inflating_car_spec.h"
+#include "game/flow/cars/vip_car_spec.h"
 #include "game/flow/cars/washing_car_spec.h"
 #include "game/flow/cars/wheel.h"
 #include "game/flow/lanes/base_lane.h"
@@ -188,6 +189,7 @@ void RegisterGameTypes() {
     TypeRegistry::Register<CarSpec>();
     TypeRegistry::Register<WashingCarSpec::SWashingZone>();
     TypeRegistry::Register<WashingCarSpec>();
+    TypeRegistry::Register<VIPCarSpec>();
     TypeRegistry::Register<Car>();
     TypeRegistry::Register<CarZone>();
     TypeRegistry::Register<StationsManager>();

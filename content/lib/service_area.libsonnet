@@ -24,6 +24,7 @@ local s = import 'scene.libsonnet';
 local ui = import 'screens.libsonnet';
 local tc = import 'tire_change.libsonnet';
 local ti = import 'tire_inflating.libsonnet';
+local vip = import 'vip_car.libsonnet';
 local wa = import 'washing.libsonnet';
 local w = import 'world.libsonnet';
 local z = import 'zones.libsonnet';
@@ -41,6 +42,9 @@ local ref(id) = { '$ref': id };
   // Where the last station's cars rejoin the road, and where the road leaves.
   endX(n):: $.stationX(n - 1) - 15,
   tunnelOutX(n):: $.endX(n) - 22,
+  // Where the 3D visuals of the offer screens turn, far above the world, in
+  // sight of the offer screen's camera only.
+  menuVisualsAt:: [0, 120, 0],
 
   // Where a lane sells its revenue levels and the station its workers, in
   // the lane's frame: on the paving past the exit, clear of the money piles,
@@ -198,7 +202,8 @@ local ref(id) = { '$ref': id };
   //   skins     the lane looks on sale; laneIcons(key, v) their card pictures
   //   workerSkins(id) the looks of a worker
   //   sun       colour, intensity, shadowStrength and euler of the light
-  //   requests  the car request assets; models the car templates
+  //   requests  the car request assets; models the car templates;
+  //             vipModels the VIP car templates (CarVIP when left out)
   //   guides    object names of the gate and washing tutorials (once-per-install keys)
   //   gate      { account, flow }
   //   stations  four stations made by `station`, the first a washing one
@@ -351,6 +356,7 @@ local ref(id) = { '$ref': id };
              props=[l.lot(2)],
              bench=gateBench,
              workerZone='gateWorkerZone',
+             spawner='Cars',
              // The gate worker's zone is never locked: a lock, even lifted,
              // would bar the player from the barrier.
              zones=[
@@ -384,7 +390,13 @@ local ref(id) = { '$ref': id };
       gu.flow('GateFlow', world.gate.flow, 'Gate', [[gu.condition('gateWorkerZone')]], autoStart=false),
     ] + [stationFlow(i) for i in std.range(0, n - 1)] + [
       s.object('Ads', components=[
-        { type: 'Garage.AdsController', fields: { _worldFTUEManagers: [ref(f) for f in flowIds] } },
+        { type: 'Garage.AdsController', fields: {
+          _worldFTUEManagers: [ref(f) for f in flowIds],
+          _vipVisualForMenu: ref('vipVisualForMenu'),
+        } },
+      ], children=[
+        // Behind the VIP car's offer screen.
+        vip.menuVisual('vipVisualForMenu', $.menuVisualsAt),
       ]),
       // Where the worlds screen opens, once every flow is done.
       $.worldZone([world.worldZone[0], 0, world.worldZone[1]]),
@@ -419,7 +431,8 @@ local ref(id) = { '$ref': id };
                 'End',
                 world.models,
                 world.requests,
-                firstStationZone=first.id + 'Zone'),
+                firstStationZone=first.id + 'Zone',
+                vipModels=std.get(world, 'vipModels', ['CarVIP'])),
 
       // The ground the player walks on, as far as it goes. Workers walk on
       // the navigation mesh of the ground round the gate and the stations.

@@ -201,7 +201,7 @@ local ref(id) = { '$ref': id };
   // `bench` places the gate bench in the normal lane's frame; `workerZone`
   // (an id) hires the worker who then operates it, and `workers` are more
   // children of the normal lane, in its frame.
-  gate(id, x, previous, next, from, account, revenue, looks, props=[], bench=null, workerZone=null, workers=[], zones=[])::
+  gate(id, x, previous, next, from, account, revenue, looks, props=[], bench=null, workerZone=null, workers=[], zones=[], spawner=null)::
     local normal = id + 'Lane';
     local half = $.laneLength / 2;
     local dz = $.laneSpacing;
@@ -212,6 +212,8 @@ local ref(id) = { '$ref': id };
         _nextCarZone: ref(next),
         StationName: 'Gate',
         CarExitDelay: 0.5,
+        // It asks the spawner for the VIP car.
+        [if spawner != null then '_stationManager']: ref(spawner),
       } },
     ], children=[
       $.lane(id + 'VipLane',
@@ -412,11 +414,12 @@ local ref(id) = { '$ref': id };
     fields: { valueProgressionType: 'Formula', valueFormula: formula },
   },
 
-  // The car spawner: `models` are template names, `requests` asset names.
-  spawner(id, start, stations, end, models, requests, firstStationZone=null)::
+  // The car spawner: `models` and `vipModels` are template names, `requests` asset names.
+  spawner(id, start, stations, end, models, requests, firstStationZone=null, vipModels=[])::
     s.object(id, id=id, components=[
       { type: 'Garage.StationsManager', fields: {
         _carRefs: [{ '$template': mo } for mo in models],
+        _vipCarRefs: [{ '$template': mo } for mo in vipModels],
         _carDataRefs: [{ '$asset': r } for r in requests],
         _startCarZone: ref(start),
         _stations: [ref(st) for st in stations],

@@ -59,6 +59,8 @@ s.scene([
   // The screens of every world, and the cover of world loads. The game hides
   // and shows its screens itself, so the cover leaves them as they are.
   sc.registry([
+    // The VIP car's countdown.
+    'VIPCarTimerMenu',
     'LoadingMenu',
     'InGameMenu',
     'WorldsMenu',

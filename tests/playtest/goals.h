@@ -14,6 +14,8 @@ namespace Playtest {
 
 /// Taps a ready rewarded-video offer and watches it to the end.
 std::unique_ptr<Goal> MakeVideoGoal();
+/// Walks into a waiting VIP car's offer outline, so that its offer opens.
+std::unique_ptr<Goal> MakeVipCarGoal();
 /// Washes a parked dirty car: sponge round it, then rinse round it.
 std::unique_ptr<Goal> MakeWashingGoal();
 /// Paints a parked car in the colour its bubble asks: gun, bucket, round it.

@@ -72,6 +72,8 @@ Planner::Planner(bool watchVideos) {
     goals_.push_back(MakeSkinChoiceGoal(watchVideos));
     // A finished world leads on to the next one.
     goals_.push_back(MakeNextWorldGoal());
+    // A VIP car waits only a minute: its offer before the work at hand.
+    if (watchVideos) goals_.push_back(MakeVipCarGoal());
     // A new player goes where the arrow points before anything else.
     goals_.push_back(MakeArrowGoal());
     // Cars wait while he shops, so now and then, and briefly.

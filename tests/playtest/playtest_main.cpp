@@ -30,6 +30,7 @@
 #include "game/economy/zones/unlock_zone.h"
 #include "game/flow/camera/camera_flow_manager.h"
 #include "game/flow/cars/car.h"
+#include "game/flow/cars/vip_car_spec.h"
 #include "game/flow/lanes/base_lane.h"
 #include "game/flow/stations/gate_station.h"
 #include "game/flow/world/game_manager.h"
@@ -84,6 +85,8 @@ struct Findings {
     int worldsFinished = 0;
     std::set<int> finished;  // the worlds, by sequence index, whose flows and tutorials were all done
     int carsServed = 0;
+    int vipCarsAccepted = 0;  // VIP cars whose video was watched
+    int vipCarStands = 0;     // stands at which a VIP car was served and let go
     double gameSeconds = 0;
     std::vector<std::string> errors;
     std::string hash;
@@ -230,11 +233,29 @@ private:
     int count_ = 0;
 };
 
+/// VIP cars accepted: each one seen done with its offer.
+class VipWatch {
+public:
+    void Observe(int& accepted) {
+        for (Garage::VIPCarSpec* vip : Playtest::Found<Garage::VIPCarSpec>()) {
+            if (!vip->IsDone()) continue;
+            Engine::Ref<Garage::VIPCarSpec> ref(vip);
+            if (std::find(seen_.begin(), seen_.end(), ref) != seen_.end()) continue;
+            seen_.push_back(ref);
+            ++accepted;
+        }
+        std::erase_if(seen_, [](const Engine::Ref<Garage::VIPCarSpec>& v) { return !v; });
+    }
+
+private:
+    std::vector<Engine::Ref<Garage::VIPCarSpec>> seen_;
+};
+
 /// Cars served: each car that a station's lane held parked and let go.
 class ServedCount {
 public:
     void Reset() { parked_.clear(); }
-    void Observe(int& served) {
+    void Observe(int& served, int& vipServed) {
         const std::vector<Garage::BaseLane*>& lanes = Playtest::Found<Garage::BaseLane>();
         std::vector<Parked> now;
         for (Garage::BaseLane* lane : lanes) {
@@ -247,10 +268,12 @@ public:
             bool known = false;
             for (const Parked& p : now) known |= p.lane == before.lane && p.car == before.car;
             if (known) continue;
-            if (before.lane && before.car && before.lane->CurrentCar() == before.car.Get())
+            if (before.lane && before.car && before.lane->CurrentCar() == before.car.Get()) {
                 now.push_back(before);
-            else
+            } else {
                 ++served;
+                if (before.car && before.car->TryGetCarSpec<Garage::VIPCarSpec>()) ++vipServed;
+            }
         }
         parked_ = std::move(now);
     }
@@ -423,6 +446,7 @@ int Play(const Options& options) {
     Playtest::StickDriver stick({kWidth * 0.5f, kHeight * 0.3f});
     Engine::Random monkey(options.seed ^ 0x6d6f6e6b6579ull);
     ServedCount served;
+    VipWatch vips;
     Purchases purchases;
     purchases.trace = options.trace;
     const double total = options.minutes * 60;
@@ -516,7 +540,8 @@ int Play(const Options& options) {
             ledger.Observe();
             stalls.Observe(findings.gameSeconds + (clock.TimeExact() - runStart),
                            stick.Held() && stick.Pushed() != Engine::Vector2(0));
-            served.Observe(findings.carsServed);
+            served.Observe(findings.carsServed, findings.vipCarStands);
+            vips.Observe(findings.vipCarsAccepted);
             if (options.trace && played >= nextTrace) {
                 nextTrace = played + kTraceEvery;
                 Trace(played, planner);
@@ -565,9 +590,14 @@ int Play(const Options& options) {
         "spent %.0f, in flight at restarts %.0f; state %s\n",
         findings.gameSeconds, wall, findings.carsServed, books.earned, books.lying, books.held, books.spent,
         books.leftBehind, findings.hash.c_str());
+    if (findings.vipCarsAccepted > 0)
+        std::printf("garage_playtest: %d VIP cars accepted, served at %d stands\n", findings.vipCarsAccepted,
+                    findings.vipCarStands);
     if (!options.report.empty()) {
         Engine::Json report = {{"worlds_finished", findings.worldsFinished},
                                {"cars_served", findings.carsServed},
+                               {"vip_cars_accepted", findings.vipCarsAccepted},
+                               {"vip_car_stands_served", findings.vipCarStands},
                                {"game_seconds", findings.gameSeconds},
                                {"wall_seconds", wall},
                                {"errors", findings.errors},

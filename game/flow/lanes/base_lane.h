@@ -140,6 +140,8 @@ public:
     BriskTools::Vault::AccountPtr GetAccount() const { return _account; }
     /// The spots where bonus pickups may stand on this lane.
     BonusSpotContainer* RVSpotsContainer() const;
+    /// Where VIP cars pay.
+    BriskTools::Vault::AccountPtr GetVipAccount() const { return _vipAccount; }
     static constexpr const char* FIRST_TIME = "DropMoneyFirstTime";
     static bool MoneyDropFirstTime();
     static void SetMoneyDropFirstTime(bool value);
