@@ -57,7 +57,8 @@ void RewardedButton::OnRewarded(bool result) {
 // ---- RewardedButtonSwitchSprite -----------------------------------------------------
 
 void RewardedButtonSwitchSprite::Describe(Engine::TypeBuilder<RewardedButtonSwitchSprite>& type) {
-    Engine::DescribeEnum<RotationDirections>({{"Right", RotationDirections::Right}, {"Left", RotationDirections::Left}});
+    Engine::DescribeEnum<RotationDirections>(
+        {{"Right", RotationDirections::Right}, {"Left", RotationDirections::Left}});
     type.Name("BriskTools.PylonManager.Advertisements.RewardedButtons.RewardedButtonSwitchSprite")
         .Base<RewardedButton>();
     type.Field("button", &RewardedButtonSwitchSprite::button)

@@ -68,7 +68,7 @@ public:
     Engine::Ref<Engine::Image> image;
     Engine::Ref<Engine::Sprite> spriteVideoAvailable, spriteVideoNotAvailable;
     bool rotateVideoNotAvailable = false;
-    float rotateSpeed = 1;  // s a turn
+    float rotateSpeed = 1;   // s a turn
     int32_t rotateStep = 8;  // positions a turn
     RotationDirections rotationDirection = RotationDirections::Right;
     Engine::Ref<Engine::Image> imageProgression;  // may be empty
@@ -94,6 +94,6 @@ private:
 
 namespace Engine {
 template <>
-struct Codec<BriskTools::PylonManager::Advertisements::RewardedButtons::ClickAfterRewardedEvent>
-    : Codec<Event<bool>> {};
+struct Codec<BriskTools::PylonManager::Advertisements::RewardedButtons::ClickAfterRewardedEvent> : Codec<Event<bool>> {
+};
 }  // namespace Engine

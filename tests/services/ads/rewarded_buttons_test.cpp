@@ -64,7 +64,7 @@ struct RewardedButtonsTest : GameTests::ServicesFixture {
                     "imageProgression": {"$ref": "ring"},
                     "OnClickBeforeRewarded": [{"target": {"$ref": "prompt"}, "method": "OnClickYesBeforeRewarded"}],
                     "OnClickAfterRewarded": [{"target": {"$ref": "prompt"}, "method": "OnClickYesAfterRewarded"}])" +
-                                                                  buttonFields + R"(}}],
+                                                        buttonFields + R"(}}],
                   "children": [
                     {"name": "Picture", "id": "picture", "components": [{"type": "Engine.RectTransform"}, {"type": "Engine.Image"}]},
                     {"name": "Ring", "id": "ring", "active": false, "components": [{"type": "Engine.RectTransform"},
