@@ -84,6 +84,7 @@
 #include "game/economy/zones/revenue_unlock_zone.h"
 #include "game/economy/zones/samples/skins_sample.h"
 #include "game/economy/zones/unlock_zone.h"
+#include "game/economy/zones/unlock_zone_rv_bonus.h"
 #include "game/economy/zones/visual_zone.h"
 #include "game/economy/zones/worker_unlock_zone.h"
 #include "game/economy/zones/zone_utils.h"
@@ -320,6 +321,7 @@ void RegisterGameTypes() {
     TypeRegistry::Register<AllZoneSaveData>();
     TypeRegistry::Register<ZoneHeightSetter>();
     TypeRegistry::Register<BriskTools::UnlockZone::VisualZone>();
+    TypeRegistry::Register<UnlockZoneRVBonus>();
     // Economy: stats.
     TypeRegistry::Register<BriskTools::Tierkit::IncrementalStat>();
     // Economy: levels.
