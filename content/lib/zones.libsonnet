@@ -106,7 +106,7 @@ local s = import 'scene.libsonnet';
           rect('Icon', [radius * 110, radius * 110], id=k + 'offerIcon', components=[
             { type: 'Engine.Image', fields: { sprite: { '$asset': 'PlayIcon' }, raycastTarget: false } },
           ]),
-        ]) + { position: [0, 0.08, 0], rotation: { euler: [90, 180, 0] }, scale: [0.01, 0.01, 0.01] },
+        ], pos=[0, 0.08]) + { position: [0, 0.08, 0], rotation: { euler: [90, 180, 0] }, scale: [0.01, 0.01, 0.01] },
       ]),
       s.object('Trigger', id=k + 'offerTrigger', components=[
         { type: 'Engine.BoxCollider', fields: { isTrigger: true, size: [radius * 1.6, 2, radius * 1.6], center: [0, 1, 0] } },
@@ -137,7 +137,7 @@ local s = import 'scene.libsonnet';
           [if offer then '_rvUnlockBonus']: { '$ref': k + 'offer' },
         },
       },
-    ], children=(if offer then [$.offer(k, account, std.min(w, d) * 0.36)] else []) + [
+    ], children=(if offer then [$.offer(k, account, std.min(w, d) * 0.4)] else []) + [
       s.object('Visual', components=[
         {
           type: 'BriskTools.UnlockZone.VisualZone',
