@@ -100,7 +100,8 @@ bool UnlockZone::HasRVBonus() const {
 void UnlockZone::SwitchToRVBonus(const Vault::Price* price, float timer) {
     Garage::UnlockZoneRVBonus* offer = _rvUnlockBonus.Get();
     if (offer && offer->GetObject().ActiveSelf()) return;
-    if (!offer) {
+    // An offer switched on out of sight would never run, nor end.
+    if (!offer || !GetObject().ActiveInHierarchy()) {
         // Nothing to stand in: the zone keeps taking payment.
         if (!_rvRunning && !UpdateCollider()) RemoveAllCollecters();
         return;
