@@ -84,6 +84,7 @@
 #include "game/economy/zones/revenue_unlock_zone.h"
 #include "game/economy/zones/samples/skins_sample.h"
 #include "game/economy/zones/unlock_zone.h"
+#include "game/economy/zones/unlock_zone_rv_bonus.h"
 #include "game/economy/zones/visual_zone.h"
 #include "game/economy/zones/worker_unlock_zone.h"
 #include "game/economy/zones/zone_utils.h"
@@ -128,6 +129,9 @@
 #include "services/ads/advertisement.h"
 #include "services/ads/advertisement_remote_values.h"
 #include "services/ads/brisk_sdk.h"
+#include "services/ads/loading_ads_background.h"
+#include "services/ads/rewarded_buttons/button_yes_no_rewarded.h"
+#include "services/ads/rewarded_buttons/rewarded_button.h"
 #include "services/ads/samples/ad_screens_sample.h"
 #include "services/ads/screens/auto_ads_menu.h"
 #include "services/ads/screens/bonus_timer_menu.h"
@@ -319,6 +323,7 @@ void RegisterGameTypes() {
     TypeRegistry::Register<AllZoneSaveData>();
     TypeRegistry::Register<ZoneHeightSetter>();
     TypeRegistry::Register<BriskTools::UnlockZone::VisualZone>();
+    TypeRegistry::Register<UnlockZoneRVBonus>();
     // Economy: stats.
     TypeRegistry::Register<BriskTools::Tierkit::IncrementalStat>();
     // Economy: levels.
@@ -384,6 +389,14 @@ void RegisterGameTypes() {
     TypeRegistry::Register<Menus::VIPCarTimerMenu>();
     TypeRegistry::Register<Menus::RVBonusMenu>();
     TypeRegistry::Register<Menus::AdScreensSample>();
+    // The ad toolkit's rewarded buttons, wired in data.
+    {
+        using namespace BriskTools::PylonManager::Advertisements;
+        TypeRegistry::Register<RewardedButtons::RewardedButton>();
+        TypeRegistry::Register<RewardedButtons::RewardedButtonSwitchSprite>();
+        TypeRegistry::Register<RewardedButtons::ButtonYesNoRewarded>();
+        TypeRegistry::Register<LoadingAdsBackground>();
+    }
 
     // Screens: the screen base, its registry and transitions.
     {

@@ -368,7 +368,9 @@ local ref(id) = { '$ref': id };
                             'gateWorkerCam',
                             ['ActiveWorker'],
                             size=zoneSize,
-                            id='gateWorkerZone'),
+                            id='gateWorkerZone',
+                            // Its flow has no camera tour, so it is never offered.
+                            offer=false),
              ],
              workers=[
                s.object('VCamLane', children=[cam.skinView('gateWorkerCam', offset=[0, 2.6, 4.2], fieldOfView=40)]),

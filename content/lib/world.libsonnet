@@ -404,7 +404,7 @@ local ref(id) = { '$ref': id };
                         ],
                         children=served(mainId).children + main.children),
                  sideLane(id + 'BottomLane', 'bottom', dz, looks.bottom, '_Bottom'),
-                 z.zone(zoneId, account + '_Zone', prices, [x, 0, 0], size=[3.4, 3.4], locked=locked, id=zoneId),
+                 z.zone(zoneId, account + '_Zone', prices, [x, 0, 0], size=[3.4, 3.4], locked=locked, id=zoneId, offer=false),
                ] + (if teaser != [] then [s.object('Teaser', id=id + 'Teaser', position=[x, 0, 0], children=teaser)] else [])
                + [s.object('Props', position=[x, 0, 0], children=props)] + children),
 

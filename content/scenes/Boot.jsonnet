@@ -68,6 +68,7 @@ s.scene([
     'RevenueMenu',
     'WorkerMenu',
     'NextStepMenu',
+    'RVBonusMenu',
   ], 'ScreenFadeIn', 'ScreenFadeOut')
   + { components: [c { fields+: { _uiCollectTemplate: { '$template': 'UiCollect' } } } for c in super.components] },
   sc.cover(hideScreens=false),

@@ -16,6 +16,9 @@ namespace Playtest {
 std::unique_ptr<Goal> MakeVideoGoal();
 /// Walks into a waiting VIP car's offer outline, so that its offer opens.
 std::unique_ptr<Goal> MakeVipCarGoal();
+/// Walks onto the rewarded offer that stands in for a zone he cannot pay,
+/// watches its video, and checks that the zone gains exactly one level.
+std::unique_ptr<Goal> MakeOfferGoal();
 /// Washes a parked dirty car: sponge round it, then rinse round it.
 std::unique_ptr<Goal> MakeWashingGoal();
 /// Paints a parked car in the colour its bubble asks: gun, bucket, round it.

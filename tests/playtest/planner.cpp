@@ -67,6 +67,8 @@ void Context::Steer(Engine::Vector3 direction, float magnitude) {
 }
 
 Planner::Planner(bool watchVideos) {
+    // First, so that it sees each offer it took to its end, whatever comes next.
+    if (watchVideos) goals_.push_back(MakeOfferGoal());
     if (watchVideos) goals_.push_back(MakeVideoGoal());
     // A skin screen holds the player until a skin is chosen.
     goals_.push_back(MakeSkinChoiceGoal(watchVideos));
