@@ -135,6 +135,14 @@
 #include "services/analytics/analytics.h"
 #include "services/analytics/remote_config.h"
 #include "services/bonuses/ads_controller_remote_values.h"
+#include "services/bonuses/bonus_spot.h"
+#include "services/bonuses/bonus_spot_container.h"
+#include "services/bonuses/magnet_collecter.h"
+#include "services/bonuses/magnet_rv_bonus.h"
+#include "services/bonuses/money_rv_bonus.h"
+#include "services/bonuses/rv_bonus.h"
+#include "services/bonuses/speed_rv_bonus.h"
+#include "services/bonuses/worker_rv_bonus.h"
 #include "toolkit/core/patterns/singleton_auto_initialize.h"
 #include "toolkit/toolkit_types.h"
 #include "ui/animations/animation_service.h"
@@ -348,9 +356,25 @@ void RegisterGameTypes() {
     AdsControllerRemoteValues::Register();
     // The ad manager and its screens.
     TypeRegistry::Register<BriskTools::PylonManager::Advertisement>();
+    TypeRegistry::Register<AdsController::RVBonusInfo>();
     TypeRegistry::Register<AdsController>();
+    // The rewarded-bonus pickups, the spots on the lanes and the player's magnet.
+    TypeRegistry::Register<RVBonus>();
+    TypeRegistry::Register<SpeedRVBonus>();
+    TypeRegistry::Register<SpeedRVShoes>();
+    TypeRegistry::Register<SpeedRVCar>();
+    TypeRegistry::Register<SpeedRVHorse>();
+    TypeRegistry::Register<SpeedRVJetpack>();
+    TypeRegistry::Register<SpeedRVPlane>();
+    TypeRegistry::Register<MoneyRVBonus>();
+    TypeRegistry::Register<MagnetRVBonus>();
+    TypeRegistry::Register<WorkerRVBonus>();
+    TypeRegistry::Register<BonusSpot>();
+    TypeRegistry::Register<BonusSpotContainer>();
+    TypeRegistry::Register<MagnetCollecter>();
     BriskTools::RemoteConfigs::RegisterOnRemoteConfigsUpdated(
         &BriskTools::PylonManager::Advertisement::OnRemoteConfigsUpdated);
+    BriskTools::RemoteConfigs::RegisterOnRemoteConfigsUpdated(&AdsController::OnRemoteConfigsUpdated);
     TypeRegistry::Register<Menus::AutoAdsMenu>();
     TypeRegistry::Register<Menus::SpeedBonusTimerMenu>();
     TypeRegistry::Register<Menus::MagnetBonusTimerMenu>();

@@ -38,9 +38,8 @@ local station(price, top, bottom, revenue, main, topLevels, bottomLevels, worker
         FuelStation: station(90, 70, 110, '15 + Level * (Level + 6)', [35, 70, 120], [45, 80, 135], [50, 95, 155], [35, 65, 105, 145, 190, 250]),
       },
     },
-    // Better paid than Meadow all along, with upgrades at about half of
-    // Meadow's prices, so that a guided player finishes it in 15 to 25
-    // minutes.
+    // Better paid than Meadow all along, its later stations dearer, so
+    // that a guided player takes a little longer over it than over Meadow.
     Desert: {
       gate: { Fee: 12, WorkerPrice: [25] },
       firstCarPay: 10,

@@ -35,9 +35,13 @@ local ref(id) = { '$ref': id };
           endY: rest + 0.45,
         } },
       ], children=[
-        p.box('Shaft', [0.5, 1.1, 0.5], $.colors.arrow, position=[0, 0.75, 0], radius=0.18),
-        p.mesh('Head', 'Cone', { radius: 0.8, height: 1.0, segments: 18, color: $.colors.arrow }, [0, -0.3, 0], rotation=[180, 0, 0]),
-        p.mesh('Rim', 'Cylinder', { radius: 0.83, height: 0.12, segments: 18, color: $.colors.outline }, [0, 0.22, 0]),
+        // Leaning towards the camera, so that the view from above shows the
+        // head under the shaft rather than the rim's top alone.
+        s.object('Lean', children=[
+          p.box('Shaft', [0.5, 1.1, 0.5], $.colors.arrow, position=[0, 0.75, 0], radius=0.18),
+          p.mesh('Head', 'Cone', { radius: 0.8, height: 1.0, segments: 18, color: $.colors.arrow }, [0, -0.3, 0], rotation=[180, 0, 0]),
+          p.mesh('Rim', 'Cylinder', { radius: 0.83, height: 0.12, segments: 18, color: $.colors.outline }, [0, 0.22, 0]),
+        ]) + { rotation: { euler: [-30, 0, 0] } },
       ]),
     ]) + { scale: [0, 0, 0] },
 

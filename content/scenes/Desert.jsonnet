@@ -13,7 +13,7 @@ local wa = import 'washing.libsonnet';
 local workerSkins(id) = ch.workerSkins(id, ch.meadowWorkerLooks(), overview=ch.meadowWorkerIcons);
 local ref(id) = { '$ref': id };
 
-// What each station does. A service not built yet lets cars through.
+// What each station does.
 local services = {
   washing: wa.service(),
   repair: re.service(),
@@ -24,7 +24,7 @@ local services = {
 // The repair and tire change stations' guided first visits, on their main
 // lanes. Their names are once-per-install keys.
 local repairLane = 'RepairStationMainLane';
-local repairTuto = if services.repair == null then [] else [
+local repairTuto = [
   re.tutorial('DesertRepairTuto', {
     _player: ref('player'),
     _currencyRef: { '$asset': 'Money' },
@@ -36,7 +36,7 @@ local repairTuto = if services.repair == null then [] else [
   }),
 ];
 local tireLane = 'TireChangeStationMainLane';
-local tireChangeTuto = if services.tireChange == null then [] else [
+local tireChangeTuto = [
   (import 'tutorials.libsonnet').tutorial('DesertTireChangeTuto', 'Garage.TireChangeTutoSequence', {
     _player: ref('player'),
     _currencyRef: { '$asset': 'Money' },
@@ -63,23 +63,28 @@ sa.scene({
   guides: { gate: 'DesertGateGuide', washing: 'DesertWashingGuide' },
   gate: { account: 'Desert_Gate', flow: 'Desert_GateFlow' },
   stations: [
-    sa.station('WashingStation',
+    // A washing station remembers its first car (which shows the wash's
+    // gesture hint) under its object's name, which Meadow's already uses.
+    sa.station('DesertWashingStation',
                'Washing',
                services.washing,
                props=l.washProps,
-               workers=sa.washers('washWorkerZone', workerSkins)),
+               workers=sa.washers('washWorkerZone', workerSkins),
+               account='Desert_WashingStation',
+               assets='DesertWashingStation',
+               flow='Desert_WashingFlow'),
     sa.station('RepairStation',
                'Repair',
                services.repair,
                props=l.repairProps,
-               workers=if services.repair == null then null else sa.mechanics('repairWorkerZone', workerSkins, services.repair),
+               workers=sa.mechanics('repairWorkerZone', workerSkins, services.repair),
                objects=repairTuto,
                looks=l.serviceLooks(l.desert, '#7a5cc9', '#ffd84d', l.spanners('#d9dde4'))),
     sa.station('TireChangeStation',
                'Tire change',
                services.tireChange,
                props=l.tireChangeProps,
-               workers=if services.tireChange == null then null else sa.tireChangers('tireChangeWorkerZone', workerSkins),
+               workers=sa.tireChangers('tireChangeWorkerZone', workerSkins),
                objects=tireChangeTuto,
                looks=l.serviceLooks(l.desert, '#3d4455', '#f0b35e', l.tireTops)),
     // A painting station remembers its first car under its object's name,

@@ -12,7 +12,7 @@ local wa = import 'washing.libsonnet';
 
 local workerSkins(id) = ch.workerSkins(id, ch.meadowWorkerLooks(), overview=ch.meadowWorkerIcons);
 
-// What each station does. A service not built yet lets cars through.
+// What each station does.
 local services = {
   washing: wa.service(),
   painting: pa.service(),

@@ -69,7 +69,7 @@ protected:
     std::vector<Engine::Ref<Engine::SceneObject>> _objectsToDeactivateOnHide;
 
     Engine::Ref<PlayerController> _playerController;  // the player using it
-    bool _triggered = false;  // the stand-still trigger fired; waits for the player to leave
+    bool _triggered = false;                          // the stand-still trigger fired; waits for the player to leave
     BonusType _bonusType = BonusType::Speed;
     bool _canInteract = false;  // the enter trigger may fire
     Engine::RoutineHandle _despawnRoutine;
@@ -81,6 +81,8 @@ private:
     Engine::Routine DespawnCount(float duration);
 
     bool _isAvailable = true;
+    bool _holdsPlayer = false;  // this pickup's offer locked the player and has not let him go
+    void ReleasePlayer();
 };
 
 }  // namespace Garage

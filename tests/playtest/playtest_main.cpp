@@ -56,6 +56,7 @@ constexpr float kMonkeyTaps = 0.7f;    // random taps a second
 constexpr float kMonkeyDrags = 0.15f;  // random drags of the stick a second
 constexpr float kHandsOff = 120;       // s of game time a finished world runs with nobody touching it
 constexpr int kHandsOffCars = 4;       // cars its workers must serve alone in that time
+constexpr double kLongestWait = 180;   // s of guided play a player may go without anything to buy
 constexpr float kTraceEvery = 5;       // s of game time between two trace lines
 
 struct Options {
@@ -592,6 +593,11 @@ int Play(const Options& options) {
                     alone, kHandsOff);
         std::printf("garage_playtest: %d purchases; the longest wait between two was %.0f s\n", purchases.count,
                     purchases.longest);
+        if (purchases.longest > kLongestWait) {
+            std::fprintf(stderr, "garage_playtest: %.0f s without anything bought, over %.0f s\n", purchases.longest,
+                         kLongestWait);
+            return 4;
+        }
         if (!findings.handsOffOver || alone < kHandsOffCars) {
             std::fprintf(stderr, "garage_playtest: the finished world does not run itself: %d cars in %.0f s\n", alone,
                          kHandsOff);

@@ -14,6 +14,7 @@
 #include "game/economy/zones/unlock_zone.h"
 #include "game/flow/stations/base_station.h"
 #include "game/flow/world/world_level.h"
+#include "services/bonuses/bonus_spot_container.h"
 #include "toolkit/core/extensions/prefs_x.h"
 
 namespace Garage {
@@ -68,6 +69,7 @@ void BaseLane::Describe(Engine::TypeBuilder<BaseLane>& type) {
         .Field("_account", &BaseLane::_account)
         .Field("_vipAccount", &BaseLane::_vipAccount)
         .Field("_revenueZone", &BaseLane::_revenueZone)
+        .Field("_rvSpotsContainer", &BaseLane::_rvSpotsContainer)
         .Field("_carAssignedEvent", &BaseLane::_carAssignedEvent)
         .Field("_carIsParkedEvent", &BaseLane::_carIsParkedEvent)
         .Field("_carFinishedEvent", &BaseLane::_carFinishedEvent);
@@ -365,6 +367,10 @@ BriskTools::UnlockZone::UnlockZone* BaseLane::RevenueZone() const {
 int BaseLane::Revenue() {
     BriskTools::Tierkit::IncrementalStat* stat = _revenueStat.Get();
     return stat ? Engine::Maths::RoundToInt(stat->GetValueAtLevel(Level())) : 0;
+}
+
+BonusSpotContainer* BaseLane::RVSpotsContainer() const {
+    return _rvSpotsContainer.Get();
 }
 
 int BaseLane::RevenueDeluxeBonus() const {

@@ -163,7 +163,9 @@ void WorldZone::Unlock() {
     if (TriggerEvent* t = _trigger.Get()) t->GetObject().SetActive(true);
 }
 
-void WorldZone::OnEnter(Engine::Collider&, TriggerEvent& trigger) {
+// Workers and cars share the player's layer: the zone answers the player alone.
+void WorldZone::OnEnter(Engine::Collider& other, TriggerEvent& trigger) {
+    if (!other.GetObject().GetComponent<PlayerController>()) return;
     if (Menus::WorldsMenu* menu = Menus::WorldsMenu::Instance()) {
         menu->Init(Menus::WorldsMenu::SequenceWorlds());
         menu->Show();
@@ -171,7 +173,8 @@ void WorldZone::OnEnter(Engine::Collider&, TriggerEvent& trigger) {
     trigger.OnEnterEvent.Remove(this, &WorldZone::OnEnter);
 }
 
-void WorldZone::OnExit(Engine::Collider&, TriggerEvent& trigger) {
+void WorldZone::OnExit(Engine::Collider& other, TriggerEvent& trigger) {
+    if (!other.GetObject().GetComponent<PlayerController>()) return;
     trigger.OnEnterEvent.Remove(this, &WorldZone::OnEnter);  // never twice
     trigger.OnEnterEvent.Add(this, &WorldZone::OnEnter);
 }

@@ -103,7 +103,7 @@ TEST_F(PaintingSampleRun, WhenThePlayerWalksOffWithTheGunMidJobTheWorkerFinishes
     EXPECT_FALSE(spec->IsWrongColor());
 }
 
-TEST_F(PaintingSampleRun, AWrongColourDispleasesTheCustomer) {
+TEST_F(PaintingSampleRun, AWrongColourDispleasesTheCustomerAndBothGoOn) {
     BriskTools::Core::Extensions::PrefsX::SetBool("TutoFirstTime_Painting", false);
     Start();
     ASSERT_TRUE(FramesUntil([&] { return ParkedSpec() != nullptr; }, 20));
@@ -116,6 +116,10 @@ TEST_F(PaintingSampleRun, AWrongColourDispleasesTheCustomer) {
     Engine::Transform* angry = car->GetTransform().Find("Bubble/Angry");
     ASSERT_TRUE(angry);
     EXPECT_TRUE(angry->GetObject().ActiveSelf());
+    // Neither is stuck: the car leaves, the gun goes back, the worker paints the next one.
+    ASSERT_TRUE(FramesUntil([&] { return sample->CarsServed() == 1; }, 10));
+    ASSERT_TRUE(FramesUntil([&] { return !player->IsInState("PaintGunState") && gun->Character() != player; }, 5));
+    ASSERT_TRUE(FramesUntil([&] { return sample->CarsServed() == 2; }, 90)) << "the worker serves the next car";
 }
 
 TEST_F(PaintingSampleRun, TheFirstVisitPointsAtTheGunThenTheBucketThenTheCar) {

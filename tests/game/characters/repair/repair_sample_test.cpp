@@ -2,7 +2,8 @@
 // on the stick: the worker alone repairs cars asking for one, two or three
 // parts, and lets a car asking for none go; the player alone takes a part
 // off, bins it, fetches the new one and fits it, and a part he walks off the
-// lane with goes back to its car; and the two share one car.
+// lane with goes back to its car, also while the worker works there; and the
+// two share one car.
 #include <gtest/gtest.h>
 
 #include "engine/scene/scene_object.h"
@@ -119,6 +120,23 @@ TEST_F(RepairSampleRun, ThePlayerAloneRepairsByTouchAndAPartHeWalksOffWithGoesBa
     ASSERT_TRUE(FramesUntil([&] { return sample->CarsServed() == 1; }, 10)) << "the car leaves";
     EXPECT_FALSE(hoodBench.CanBeUsed()) << "the benches put their parts away";
     EXPECT_TRUE(tuto->IsDone) << "the visit is over";
+}
+
+TEST_F(RepairSampleRun, ABrokenPartThePlayerWalksOffWithWhileTheWorkerWorksStillGetsItsNewOne) {
+    ASSERT_TRUE(FramesUntil([&] { return ParkedSpec() != nullptr; }, 30));
+    RepairCarSpec* spec = ParkedSpec();
+    int returned = 0;
+    spec->PartReturned.Add(spec, [&returned](CarData::ERepairType type) { returned += type == CarData::Hood; });
+    ASSERT_TRUE(WalkTo(ZoneSpot(*spec, kHood)));
+    ASSERT_TRUE(FramesUntil([&] { return Held(*player) && Held(*player)->IsBroken; }, 2));
+    // Off the lane with it: it flies back and counts as off, and the worker fits the new one.
+    ASSERT_TRUE(WalkTo(Engine::Vector3(-2.4f, 0, 4.6f), 0.4f));
+    ASSERT_TRUE(FramesUntil([&] { return returned == 1; }, 2));
+    EXPECT_EQ(Held(*player), nullptr);
+    ASSERT_TRUE(FramesUntil([&] { return spec->IsDone(); }, 60)) << "no deadlock: the worker fits both parts";
+    for (int i : spec->ActiveZoneIndexes()) EXPECT_TRUE(spec->RepairZones()[i].Repaired) << i;
+    ASSERT_TRUE(FramesUntil([&] { return sample->CarsServed() == 1; }, 10));
+    ASSERT_TRUE(FramesUntil([&] { return sample->CarsServed() == 2; }, 60)) << "and the next one too";
 }
 
 TEST_F(RepairSampleRun, PlayerAndWorkerShareACarAndAGaugeLeftEarlyKeepsThePartOn) {

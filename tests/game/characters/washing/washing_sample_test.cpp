@@ -1,7 +1,8 @@
 // The washing sample as shipped, with the player played only through
 // touches on the stick: the worker washes a car alone; the player takes the
-// sponge first and the worker rinses behind him; and after each car both
-// are free to go on.
+// sponge first and the worker rinses behind him; a player who walks off the
+// lane mid-wash leaves the car to the worker; and after each car both are
+// free to go on.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -86,6 +87,30 @@ TEST_F(WashingSampleRun, WhenThePlayerTakesTheSpongeTheWorkerRinsesWhatHeSoaps) 
     Release();
     EXPECT_GT(glm::distance(Where(*player), before), 1);
     ASSERT_TRUE(FramesUntil([&] { return sample->CarsServed() == 2; }, 90));
+}
+
+TEST_F(WashingSampleRun, WalkingOffTheLaneWithTheSpongeMidWashLeavesTheCarToTheWorker) {
+    ASSERT_TRUE(FramesUntil([&] { return ParkedSpec() != nullptr; }, 20));
+    WashingCarSpec* spec = ParkedSpec();
+    Push({120, 0});
+    ASSERT_TRUE(FramesUntil([&] { return Where(*player).x < -2.0f; }, 3));
+    Release();
+    ASSERT_TRUE(FramesUntil([&] { return player->IsInState("SpongeState"); }, 3));
+
+    // Some of the car soaped, then straight out from its walk and off the lane.
+    Push({0, -120});
+    ASSERT_TRUE(FramesUntil([&] { return spec->ThereIsSoap(); }, 5));
+    const Engine::Spline& walk = *spec->GetCar()->PlayerSpline();
+    const Engine::Vector3 along = glm::normalize(walk.TangentAtDistance(walk.NearestDistance(Where(*player))));
+    const Engine::Vector3 away = glm::cross(Engine::Vector3(0, 1, 0), along);
+    Push({-away.x * 120, -away.z * 120});
+    ASSERT_TRUE(FramesUntil([&] { return !player->IsInState("SpongeState"); }, 4)) << "the sponge goes back";
+    Release();
+    EXPECT_TRUE(spec->ThereIsDirt()) << "he left mid-wash";
+    ASSERT_TRUE(FramesUntil([&] { return washer->IsInState("SpongeState"); }, 10)) << "the worker takes it";
+    ASSERT_TRUE(FramesUntil([&] { return spec->IsDone(); }, 60)) << "and washes the car to the end";
+    ASSERT_TRUE(FramesUntil([&] { return sample->CarsServed() == 1; }, 10));
+    ASSERT_TRUE(FramesUntil([&] { return sample->CarsServed() == 2; }, 90)) << "and the next one";
 }
 
 TEST_F(WashingSampleRun, BringingTheSpongeBackHandsItToTheWorker) {

@@ -8,12 +8,15 @@
 #include <climits>
 
 #include "engine/canvas/text.h"
+#include "engine/core/time.h"
 #include "game/characters/player/player_controller.h"
 #include "game/economy/levels/level_manager.h"
 #include "game/economy/vault/vault.h"
 #include "game/economy/zones/zone_utils.h"
 #include "game/flow/world/world_level.h"
+#include "services/ads/ads_controller.h"
 #include "services/ads/advertisement.h"
+#include "services/ads/advertisement_remote_values.h"
 #include "tests/game/flow/world/boot_scene.h"
 #include "tests/services/services_fixture.h"
 #include "ui/framework/menu_manager.h"
@@ -333,4 +336,77 @@ TEST_F(WorldsTest, AWorldWhoseFlowsAreDoneUnlocksTheNextAndShowsThePlayerItsZone
     Frame(2);
     ASSERT_TRUE(Game().CurrentWorld());
     EXPECT_FALSE(Game().CurrentWorld()->Player()->IsLocked());
+}
+
+TEST_F(WorldsTest, VipCarsAreAskedForEveryIntervalFromTheRequiredWorldLevelOn) {
+    // World 0 is at level 2 of the 3 that VIP cars need.
+    WriteFile(content / "scenes" / "World0.json", R"({"objects": [
+        {"name": "World0", "components": [{"type": "Garage.WorldLevel", "fields": {
+            "_saveData": {"$asset": "WorldSave0"}, "_defaultCurrency": {"$asset": "Money"},
+            "_playerAccount": {"<Id>k__BackingField": "Player0"}}}]},
+        {"name": "Ads", "components": [{"type": "Garage.AdsController"}]}
+    ]})");
+    Boot();
+    for (int i = 0; i < 240 && !Game().CurrentWorld(); ++i) Frame();
+    ASSERT_TRUE(Game().CurrentWorld());
+    Game().CurrentWorld()->SaveData()->CurrentLevel = 2;
+    Game().CurrentWorld()->SaveData()->SaveInEditor();
+    Boot();
+    for (int i = 0; i < 240 && !Game().CurrentWorld(); ++i) Frame();
+    ASSERT_TRUE(Game().CurrentWorld());
+    ASSERT_EQ(Game().CurrentWorld()->CurrentLevel(), 2);
+    BriskTools::PylonManager::AdvertisementRemoteValues::Get()._firstInterAt = 100000;  // no ad pauses the game
+    std::vector<double> requests;
+    const double start = Engine::Time::Now();
+    Garage::AdsController::Instance()->VIPCarSpawnRequested.Add(
+        Garage::AdsController::Instance(), [&] { requests.push_back(Engine::Time::Now() - start); });
+    auto playUntil = [&](double t) {
+        for (int i = 0; i < 8000 && Engine::Time::Now() - start < t; ++i) rt->Frame(0.25);
+        ASSERT_GE(Engine::Time::Now() - start, t);
+    };
+    playUntil(300);
+    EXPECT_TRUE(requests.empty()) << "below the required level the checks at 120 and 240 s ask for none";
+    Game().CurrentWorld()->SaveData()->CurrentLevel = 3;
+    playUntil(850);
+    ASSERT_EQ(requests.size(), 3u);
+    // The check at 360 s finds level 3; then one every 240 s.
+    EXPECT_NEAR(requests[0], 360, 1);
+    EXPECT_NEAR(requests[1], 600, 1);
+    EXPECT_NEAR(requests[2], 840, 1);
+}
+
+TEST_F(WorldsTest, OnlyThePlayerOpensTheWorldsScreenAtTheWorldZone) {
+    WriteFile(content / "scenes" / "World0.json", R"({"objects": [
+        {"name": "World0", "components": [{"type": "Garage.WorldLevel", "fields": {
+            "_saveData": {"$asset": "WorldSave0"}, "_defaultCurrency": {"$asset": "Money"},
+            "_playerAccount": {"<Id>k__BackingField": "Player0"}}}]},
+        {"name": "WorldZone", "components": [{"type": "Garage.WorldZone", "fields": {"_trigger": {"$ref": "trigger"}}}],
+         "children": [{"name": "Trigger", "id": "trigger", "components": [
+            {"type": "Engine.BoxCollider", "fields": {"isTrigger": true, "size": [2, 2, 2]}},
+            {"type": "Garage.TriggerEvent", "fields": {"m_triggerWithLayers": 1}}]}]},
+        {"name": "Worker", "id": "worker", "position": [10, 0, 0], "components": [
+            {"type": "Engine.CapsuleCollider", "fields": {"isTrigger": true, "radius": 0.35, "height": 1.7}}]},
+        {"name": "Player", "id": "player", "position": [-10, 0, 0], "components": [
+            {"type": "Engine.CapsuleCollider", "fields": {"isTrigger": true, "radius": 0.35, "height": 1.7}},
+            {"type": "Engine.CharacterMover"}, {"type": "Garage.CharacterMover"}, {"type": "Garage.PlayerController"}]}
+    ]})");
+    Boot();
+    UntilRevealed();
+    ASSERT_TRUE(Game().CurrentWorld());
+    std::vector<Engine::CapsuleCollider*> bodies;
+    rt->Scenes().FindObjectsOfType(bodies);
+    ASSERT_EQ(bodies.size(), 2u);
+    Engine::SceneObject* player = nullptr;
+    Engine::SceneObject* worker = nullptr;
+    for (auto* b : bodies)
+        (b->GetObject().GetComponent<Garage::PlayerController>() ? player : worker) = &b->GetObject();
+    auto place = [&](Engine::SceneObject* o, Engine::Vector3 at) {
+        o->GetTransform().SetPosition(at);
+        Frame(10);
+    };
+    place(worker, {0, 0, 0});
+    EXPECT_FALSE(Shown(Menus::WorldsMenu::Instance())) << "a worker walking through opens nothing";
+    place(worker, {10, 0, 0});
+    place(player, {0, 0, 0});
+    EXPECT_TRUE(Shown(Menus::WorldsMenu::Instance()));
 }

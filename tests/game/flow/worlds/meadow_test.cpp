@@ -278,7 +278,7 @@ TEST_F(MeadowTest, TheHiredPainterPaintsEachCarInTheColourItAsksForAndItLeaves) 
         EXPECT_FALSE(Find<Garage::BaseLane>(lane).IsThereACar()) << lane << ": every painted car drove on";
 }
 
-TEST(WorldKeys, EachWorldRemembersItsPaintingStationAndTutorialsUnderNamesOfItsOwn) {
+TEST(WorldKeys, EachWorldRemembersItsWashingAndPaintingStationsAndTutorialsUnderNamesOfItsOwn) {
     // Their first times are stored under their object names, once for the install.
     auto names = [](const std::string& world) {
         std::set<std::string> found;
@@ -287,7 +287,8 @@ TEST(WorldKeys, EachWorldRemembersItsPaintingStationAndTutorialsUnderNamesOfItsO
         std::function<void(const Engine::Json&)> walk = [&](const Engine::Json& o) {
             for (const Engine::Json& c : o.value("components", Engine::Json::array())) {
                 const std::string type = c.value("type", "");
-                if (type == "Garage.PaintingStation" || type.ends_with("TutoSequence"))
+                if (type == "Garage.PaintingStation" || type == "Garage.WashingStation" ||
+                    type.ends_with("TutoSequence"))
                     found.insert(o.value("name", ""));
             }
             for (const Engine::Json& child : o.value("children", Engine::Json::array())) walk(child);
@@ -297,8 +298,8 @@ TEST(WorldKeys, EachWorldRemembersItsPaintingStationAndTutorialsUnderNamesOfItsO
         return found;
     };
     const std::set<std::string> meadow = names("Meadow"), desert = names("Desert");
-    EXPECT_GE(meadow.size(), 4u) << "the painting station and the gate, washing and painting tutorials";
-    EXPECT_GE(desert.size(), 4u);
+    EXPECT_GE(meadow.size(), 5u) << "the washing and painting stations and the gate, washing and painting tutorials";
+    EXPECT_GE(desert.size(), 5u);
     for (const std::string& name : meadow) EXPECT_EQ(desert.count(name), 0u) << name << " is in both worlds";
 }
 
