@@ -308,7 +308,7 @@ local bobbing(height, seconds) = {
   studioAt:: [0, 120, 0],
   studio(extra=[])::
     s.object('BonusStudio', position=$.studioAt, children=[
-      s.object('MenuCamera', id='bonusMenuCamera', position=[0, 1.25, 3.2], components=[
+      s.object('MenuCamera', id='bonusMenuCamera', position=[0, 1.25, 3.4], components=[
         { type: 'Engine.Camera', fields: {
           fieldOfView: 35,
           clearMode: 'SolidColor',

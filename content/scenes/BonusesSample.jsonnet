@@ -1,6 +1,6 @@
 // The rewarded bonuses on a lawn: every pickup in a row, turning on its
 // disc, and behind them the player in each speed look and with the magnet.
-// Above them, the picture the offer screen's camera draws of the big chest.
+// Below them, the picture the offer screen's camera draws of the big chest.
 local bo = import 'bonuses.libsonnet';
 local ch = import 'characters.libsonnet';
 local p = import 'props.libsonnet';
@@ -18,15 +18,15 @@ local mannequin(name, position, shown, run=false) =
   + { rotation: { euler: [0, 25, 0] } };
 
 s.scene([
-  s.object('Camera', position=[0, 7.5, 12.5], components=[
-    { type: 'Engine.Camera', fields: { fieldOfView: 50, clearMode: 'Skybox', farClip: 200 } },
-  ]) + { rotation: { euler: [32, 180, 0] } },
+  s.object('Camera', position=[0, 8.5, 11], components=[
+    { type: 'Engine.Camera', fields: { fieldOfView: 55, clearMode: 'Skybox', farClip: 200 } },
+  ]) + { rotation: { euler: [44, 180, 0] } },
   s.object('Sun', components=[
     { type: 'Engine.Light', fields: { color: '#fff4e0', intensity: 1.1, shadowStrength: 0.55 } },
   ]) + { rotation: { euler: [50, 150, 0] } },
   p.box('Lawn', [40, 0.1, 30], p.palette.grass, position=[0, -0.05, 0], radius=0.02, castShadows=false),
 ] + [
-  bo.pickup(bo.order[i], ids='pickup%d' % i) + { position: [-5.4 + i * 1.2, 0, 2.2] }
+  bo.pickup(bo.order[i], ids='pickup%d' % i) + { position: [-6.3 + i * 1.4, 0, 2.6] }
   for i in std.range(0, std.length(bo.order) - 1)
 ] + [
   mannequin('Shoes', [-5, 0, -1], ['SpeedShoeL', 'SpeedShoeR']),
@@ -45,7 +45,7 @@ s.scene([
     ],
   },
   sc.canvas('Canvas', children=[
-    sc.rect('Picture', [0.5, 1], [0.5, 1], [0, -40], [360, 360], pivot=[0.5, 1], components=[sc.panelImage(sc.palette.navy)], children=[
+    sc.rect('Picture', [0.5, 0], [0.5, 0], [0, 40], [360, 360], pivot=[0.5, 0], components=[sc.panelImage(sc.palette.navy)], children=[
       sc.rect('Model', size=[360, 360], components=[sc.image('BonusView', raycast=false)]),
     ]),
   ]),
