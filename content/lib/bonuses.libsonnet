@@ -42,6 +42,9 @@ local bobbing(height, seconds) = {
 };
 
 {
+  // The player's magnet's layer.
+  magnetLayer:: 10,
+
   colors:: {
     wood: '#b0713f',
     woodDark: '#7d4b2a',
@@ -392,6 +395,8 @@ local bobbing(height, seconds) = {
       Body: [look('SpeedJetpack', [$.jetpack() + { position: [0, -0.6, -0.24] }])],
     },
     children: [
+      // On a layer of its own, so that the zones, lanes and cars its wide
+      // sphere reaches leave it out at once.
       s.object('Magnet', id=id + 'Magnet', components=[
         // Its radius is set from the collecter's each frame; money only.
         { type: 'Engine.SphereCollider', fields: { isTrigger: true, radius: 1 } },
@@ -405,7 +410,7 @@ local bobbing(height, seconds) = {
         s.object('Visual', id=id + 'MagnetVisual', components=[turning(2.4)], children=[
           $.magnet() + { position: [0.85, 1.2, 0], rotation: { euler: [0, 0, -20] }, scale: [0.8, 0.8, 0.8] },
         ]),
-      ]),
+      ]) + { layer: $.magnetLayer },
     ],
     fields: {
       _speedBonusVisuals: [
