@@ -100,8 +100,8 @@ public:
     }
 
 private:
-    static constexpr float kReach = 25;      // units: a pickup on his lane or the next
-    static constexpr float kChestWait = 40;  // s a chest is left standing, every other one
+    static constexpr float kReach = 40;      // units: a pickup on his lane or one near it
+    static constexpr float kChestWait = 30;  // s every other chest is left standing
     struct Standing {
         Engine::Ref<Garage::RVBonus> bonus;
         float since = 0;
