@@ -109,7 +109,8 @@ void RVBonus::OnStay(Engine::Collider& other, TriggerEvent&) {
 }
 
 void RVBonus::OnExit(Engine::Collider& other, TriggerEvent&) {
-    if (!other.GetObject().GetComponent<PlayerController>()) return;
+    // Never the player this pickup holds: he would stay locked with no one to free him.
+    if (_holdsPlayer || !other.GetObject().GetComponent<PlayerController>()) return;
     _playerController = {};
     _triggered = false;
 }

@@ -31,8 +31,8 @@ struct SpawnerTest : GameTests::BonusFixture {
     float start = 0;
 
     /// A world of one lane, the player on it, and a spawner of these pickups.
-    void World(const std::string& pickups, const std::string& fields = "") {
-        Boot(true, R"(,
+    void World(const std::string& pickups, const std::string& fields = "", const std::string& objects = "") {
+        Boot(true, objects + R"(,
             {"name": "RemoteConfig", "components": [{"type": "BriskTools.RemoteConfigs.RemoteConfigMaster",
                 "fields": {"initializeAtStart": true}}]},
             {"name": "Lane", "components": [{"type": "Garage.Lane", "fields": {"_rvSpotsContainer": {"$ref": "spots"}}}],
@@ -49,7 +49,10 @@ struct SpawnerTest : GameTests::BonusFixture {
                        fields + "}}]}");
         ads = AdsController::Existing();
         ASSERT_NE(ads, nullptr);
-        lane = rt->Scenes().FindObjectOfType<Garage::Lane>();
+        std::vector<Garage::Lane*> lanes;
+        rt->Scenes().FindObjectsOfType(lanes);
+        for (Garage::Lane* l : lanes)
+            if (l->GetObject().Name() == "Lane") lane = l;
         lane->IsActive = true;
         player->SetCurrentLane(lane);
         ads->_player = player;
@@ -117,7 +120,7 @@ TEST_F(SpawnerTest, TheFirstChestWaitsForTheFirstBonusDelayAndLaterOnesForTheInt
         if (!c.shownBefore) ClearData();
         World(Entries({"Chest"}));
         if (c.remote) Arrive({});
-        if (c.shownBefore) ASSERT_TRUE(AdsController::FirstBonusShown());
+        EXPECT_EQ(AdsController::FirstBonusShown(), c.shownBefore);
         EXPECT_THAT(DisplayTimes(181), Near(c.times, 1.1f));
         EXPECT_TRUE(AdsController::FirstBonusShown());
     }
@@ -231,4 +234,52 @@ TEST_F(SpawnerTest, AWatchedWorkerBonusMakesTheWorkersFastUntilItsGaugeHides) {
     Seconds(2);
     EXPECT_EQ(worker.SpeedRatio(), ratio);
     EXPECT_TRUE(bonus->IsAvailable());
+}
+
+TEST_F(SpawnerTest, TheFlowsTakeTheRemoteUnlockOfferTimerAfterTheFirstBonusDelayOrAtOnceOnceABonusWasShown) {
+    const std::string flow = R"(, {"name": "Flow", "id": "flow", "components": [{"type": "Garage.FTUEManager",
+        "fields": {"_name": "Wash", "_autoStart": false}}]})";
+    const std::string flows = R"(, "_worldFTUEManagers": [{"$ref": "flow"}])";
+    World(Entries({"Chest"}), flows, flow);
+    auto* manager = rt->Scenes().FindObjectOfType<Garage::FTUEManager>(true);
+    ASSERT_NE(manager, nullptr);
+    Arrive({{"UnlockRVTimer", "15"}});
+    Seconds(29);
+    EXPECT_EQ(manager->UnlockRVTimer(), Garage::FTUEManager::kDefaultUnlockRVTimer);
+    Seconds(3);
+    EXPECT_EQ(manager->UnlockRVTimer(), 15);
+    EXPECT_EQ(Shown().size(), 1u);
+
+    // The next run restores 15 and hands it over before the flows start.
+    World(Entries({"Chest"}), flows, flow);
+    manager = rt->Scenes().FindObjectOfType<Garage::FTUEManager>(true);
+    EXPECT_EQ(manager->UnlockRVTimer(), 15);
+}
+
+TEST_F(SpawnerTest, ABonusWithAFirstTimeCheckWaitsForItsStationAndItsStep) {
+    const std::string objects = R"(,
+        {"name": "Other", "id": "other", "components": [{"type": "Garage.Lane"}]},
+        {"name": "Station", "id": "station", "components": [{"type": "Garage.GateStation", "fields": {"_lanes": [{"$ref": "other"}]}}]},
+        {"name": "Flow", "id": "flow", "components": [{"type": "Garage.FTUEManager",
+            "fields": {"_name": "Wash", "_autoStart": false, "Station": {"$ref": "station"}}}]})";
+    World(
+        R"({"RvBonus": {"$template": "Chest"}}, {"RvBonus": {"$template": "Car"}, "FTUECheck": {"$ref": "flow"}, "FlowIndex": 1})",
+        "", objects);
+    auto* flow = rt->Scenes().FindObjectOfType<Garage::FTUEManager>(true);
+    Garage::BaseLane* other = flow->Station()->Lanes()[0].Get();
+    Arrive({{"FirstBonusAt", "1"}, {"BonusInterval", "1"}, {"BonusDuration", "1000"}, {"MaxBonusDisplay", "2"}});
+    struct Case {
+        const char* name;
+        bool stationOpen;
+        int step;
+        size_t shown;
+    };
+    for (const Case& c :
+         {Case{"station closed", false, 1, 1}, Case{"step before it", true, 0, 1}, Case{"its step", true, 1, 2}}) {
+        SCOPED_TRACE(c.name);
+        other->IsActive = c.stationOpen;
+        flow->SetCurrentStep(c.step);
+        DisplayTimes(Engine::Time::Now() - start + 20);
+        EXPECT_EQ(Shown().size(), c.shown);
+    }
 }
