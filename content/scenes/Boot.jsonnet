@@ -68,7 +68,11 @@ s.scene([
     'RevenueMenu',
     'WorkerMenu',
     'NextStepMenu',
+    // The rewarded bonuses' offer and the gauges of those running.
     'RVBonusMenu',
+    'SpeedBonusTimerMenu',
+    'MagnetBonusTimerMenu',
+    'WorkerBonusTimerMenu',
   ], 'ScreenFadeIn', 'ScreenFadeOut')
   + { components: [c { fields+: { _uiCollectTemplate: { '$template': 'UiCollect' } } } for c in super.components] },
   sc.cover(hideScreens=false),

@@ -39,6 +39,7 @@
 #include "host/screenshot.h"
 #include "host/services/local_services.h"
 #include "host/window.h"
+#include "tests/playtest/bonus_log.h"
 #include "tests/playtest/found.h"
 #include "tests/playtest/money_ledger.h"
 #include "tests/playtest/planner.h"
@@ -59,6 +60,7 @@ constexpr float kHandsOff = 120;       // s of game time a finished world runs w
 constexpr int kHandsOffCars = 4;       // cars its workers must serve alone in that time
 constexpr double kLongestWait = 180;   // s of guided play a player may go without anything to buy
 constexpr float kTraceEvery = 5;       // s of game time between two trace lines
+constexpr double kBonusShotDelay = 1;  // s of game time: a pickup's pop, a screen's pop in
 
 struct Options {
     std::filesystem::path dataDir = "playtest-data";
@@ -449,6 +451,7 @@ int Play(const Options& options) {
     VipWatch vips;
     Purchases purchases;
     purchases.trace = options.trace;
+    Playtest::BonusLog bonuses(options.trace);
     const double total = options.minutes * 60;
     const double dt = 1.0 / options.fps;
     bool bootFailed = false;
@@ -463,6 +466,7 @@ int Play(const Options& options) {
         served.Reset();
         purchases.levels = -1;
         purchases.seen.clear();
+        bonuses.Restart();
         if (!run.Boot()) {
             std::fprintf(stderr, "garage_playtest: the world did not come up from the boot scene\n");
             bootFailed = true;
@@ -479,7 +483,7 @@ int Play(const Options& options) {
         Engine::Clock& clock = run.Runtime().GetClock();
         const double runStart = clock.TimeExact();
         const double runLength = options.restartEvery > 0 ? options.restartEvery : total;
-        double nextShot = runStart;
+        double nextShot = runStart, bonusShotAt = -1;
         float monkeyUntil = -1, rewardUntil = -1;
         double nextGuidanceCheck = 0;  // once a second of game time is often enough
         double nextUntilDoneCheck = 0;
@@ -528,10 +532,15 @@ int Play(const Options& options) {
                     rewardUntil = now + kRewardWindow;
             }
             stick.BeforeFrame();
+            // Each bonus shown, offered, taken or ending is pictured too, a moment later.
+            if (bonusShotAt >= 0 && clock.TimeExact() >= bonusShotAt) {
+                bonusShotAt = -1;
+                nextShot = std::min(nextShot, clock.TimeExact());
+            }
             if (shots.IsOpen() && clock.TimeExact() >= nextShot) {
                 if (std::string error; !shots.Take(dt, error))
                     std::fprintf(stderr, "garage_playtest: a picture failed: %s\n", error.c_str());
-                nextShot += options.shotEvery;
+                nextShot = std::max(nextShot + options.shotEvery, clock.TimeExact() + 1);
             } else {
                 run.Runtime().Frame(dt);
             }
@@ -542,6 +551,8 @@ int Play(const Options& options) {
                            stick.Held() && stick.Pushed() != Engine::Vector2(0));
             served.Observe(findings.carsServed, findings.vipCarStands);
             vips.Observe(findings.vipCarsAccepted);
+            bonuses.Observe(played);
+            if (bonuses.WantsShot() && bonusShotAt < 0) bonusShotAt = clock.TimeExact() + kBonusShotDelay;
             if (options.trace && played >= nextTrace) {
                 nextTrace = played + kTraceEvery;
                 Trace(played, planner);
@@ -565,12 +576,12 @@ int Play(const Options& options) {
                     break;
                 }
             }
-            if (!ledger.FirstFault().empty() || !stalls.Stalls().empty()) break;
+            if (!ledger.FirstFault().empty() || !stalls.Stalls().empty() || !bonuses.Faults().empty()) break;
         }
         findings.gameSeconds += clock.TimeExact() - runStart;
         findings.hash = Playtest::StateHash();
         shots.Stop();
-        if (!ledger.FirstFault().empty() || !stalls.Stalls().empty()) break;
+        if (!ledger.FirstFault().empty() || !stalls.Stalls().empty() || !bonuses.Faults().empty()) break;
     }
     // The books are read once more as the last run left them on disk.
     if (!bootFailed && ledger.FirstFault().empty()) {
@@ -582,6 +593,7 @@ int Play(const Options& options) {
     }
 
     for (const std::string& s : stalls.Stalls()) std::fprintf(stderr, "garage_playtest: stall: %s\n", s.c_str());
+    for (const std::string& s : bonuses.Faults()) std::fprintf(stderr, "garage_playtest: %s\n", s.c_str());
     if (!ledger.FirstFault().empty()) std::fprintf(stderr, "garage_playtest: %s\n", ledger.FirstFault().c_str());
     const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
     const auto books = ledger.Total();
@@ -607,11 +619,12 @@ int Play(const Options& options) {
                                {"purchases", purchases.count},
                                {"longest_wait_between_purchases", purchases.longest},
                                {"cars_served_hands_off", findings.carsServed - findings.servedAtDone},
+                               {"bonuses", bonuses.Report()},
                                {"state_hash", findings.hash}};
         std::ofstream(options.report) << report.dump(2) << "\n";
     }
     if (bootFailed || !findings.errors.empty()) return 1;
-    if (!stalls.Stalls().empty()) return 2;
+    if (!stalls.Stalls().empty() || !bonuses.Faults().empty()) return 2;
     if (!ledger.Balanced()) return 3;
     if (options.untilDone) {
         if (findings.doneAt < 0) {
