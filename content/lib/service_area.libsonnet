@@ -395,12 +395,12 @@ local ref(id) = { '$ref': id };
     ] + [stationFlow(i) for i in std.range(0, n - 1)] + [
       s.object('Ads', components=[
         { type: 'Garage.AdsController', fields: {
-                  _worldFTUEManagers: [ref(f) for f in flowIds],
-                  _player: ref('player'),
-                  _vipVisualForMenu: ref('vipVisualForMenu'),
-                }
-                // Bonuses come once the first station's flow is well along.
-                + bo.adsFields(flowIds[1], $.bonusFlowIndex) },
+                                                  _worldFTUEManagers: [ref(f) for f in flowIds],
+                                                  _player: ref('player'),
+                                                  _vipVisualForMenu: ref('vipVisualForMenu'),
+                                                }
+                                                // Bonuses come once the first station's flow is well along.
+                                                + bo.adsFields(flowIds[1], $.bonusFlowIndex) },
       ]),
       // What the offer screen's camera films, the VIP car's visual among the bonuses'.
       bo.studio(extra=[vip.menuVisual('vipVisualForMenu')]),
