@@ -16,6 +16,7 @@
 #include "game/characters/player/player_controller.h"
 #include "game/characters/workers/worker_controller.h"
 #include "game/economy/vault/account.h"
+#include "game/economy/zones/unlock_zone_rv_bonus.h"
 #include "game/flow/lanes/lane.h"
 #include "services/ads/screens/bonus_timer_menu.h"
 #include "services/ads/screens/rv_bonus_menu.h"
@@ -23,6 +24,7 @@
 #include "tests/playtest/found.h"
 #include "tests/playtest/goals.h"
 #include "ui/screens/utils/rewarded_video_button.h"
+#include "ui/screens/worlds/worlds_menu.h"
 
 namespace Playtest {
 
@@ -112,7 +114,8 @@ private:
         std::erase_if(memory_->declined, [](const Engine::Ref<Garage::RVBonus>& r) { return !r || !IsStanding(*r); });
         std::erase_if(standing_, [](const Standing& s) { return !s.bonus || !IsStanding(*s.bonus); });
         for (Garage::RVBonus* bonus : Found<Garage::RVBonus>()) {
-            if (!IsStanding(*bonus) ||
+            // A zone's offer is the offer goal's, which weighs it against the barrier.
+            if (!IsStanding(*bonus) || dynamic_cast<Garage::UnlockZoneRVBonus*>(bonus) ||
                 std::ranges::any_of(standing_, [&](const Standing& s) { return s.bonus.Get() == bonus; }))
                 continue;
             const bool chest = bonus->Type() == Garage::RVBonus::BonusType::Money;
@@ -148,6 +151,14 @@ public:
             c.now < nextTap_)
             return;
         nextTap_ = c.now + kBetweenTaps;
+        // The worlds screen, opened by a stray touch, covers the offer: it goes first.
+        if (Menus::WorldsMenu* worlds = Menus::WorldsMenu::Existing(); worlds && worlds->IsShownOrAlmost()) {
+            std::vector<Engine::Button*> buttons;
+            worlds->GetObject().GetComponentsInChildren(buttons);
+            for (auto* b : buttons)
+                if (b->GetObject().Name() == "Close" && b->GetObject().ActiveInHierarchy()) Tap(c, b->GetTransform());
+            return;
+        }
         BriskTools::Menus::Utils::RewardedVideoButton* watch = nullptr;
         Engine::Button* close = nullptr;
         std::vector<BriskTools::Menus::Utils::RewardedVideoButton*> videos;

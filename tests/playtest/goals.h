@@ -12,6 +12,8 @@ class CarPart;
 
 namespace Playtest {
 
+/// A car stands at the barrier and only the player can let it through.
+bool GateWaitsForThePlayer();
 /// Taps a ready rewarded-video offer and watches it to the end.
 std::unique_ptr<Goal> MakeVideoGoal();
 /// Walks into a waiting VIP car's offer outline, so that its offer opens.

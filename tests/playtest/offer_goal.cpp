@@ -137,7 +137,9 @@ private:
     static constexpr float kRetap = 2;           // s between two taps of the button
 
     bool Choose(Context& c) {
-        if (c.now < next_ || c.player.IsLocked() || !c.player.IsInState("NoToolState")) return false;
+        // A free level can wait; the car at the barrier cannot.
+        if (c.now < next_ || c.player.IsLocked() || !c.player.IsInState("NoToolState") || GateWaitsForThePlayer())
+            return false;
         float nearest = std::numeric_limits<float>::max();
         for (UnlockZone* zone : Found<UnlockZone>()) {
             Garage::UnlockZoneRVBonus* offer = OfferOf(*zone);
