@@ -1,6 +1,7 @@
 #include "game/flow/cars/vip_car_spec.h"
 
 #include "engine/reflection/type_builder.h"
+#include "engine/runtime.h"
 #include "game/characters/player/player_controller.h"
 #include "game/flow/camera/camera_flow_manager.h"
 #include "game/flow/cars/car.h"
@@ -301,6 +302,8 @@ void VIPCarSpec::Test2() {
 }
 
 void VIPCarSpec::OnDisabled() {
+    // Quitting tears the screens down too: none can play its hide any more.
+    if (Engine::Runtime::Current().IsQuitting()) return;
     // The car is being removed: the countdown goes, an offer for it closes,
     // and nothing of the offer screens listens to it any more.
     HideCountdown();
