@@ -84,6 +84,7 @@
 #include "game/economy/zones/revenue_unlock_zone.h"
 #include "game/economy/zones/samples/skins_sample.h"
 #include "game/economy/zones/unlock_zone.h"
+#include "game/economy/zones/unlock_zone_rv_bonus.h"
 #include "game/economy/zones/visual_zone.h"
 #include "game/economy/zones/worker_unlock_zone.h"
 #include "game/economy/zones/zone_utils.h"
@@ -96,6 +97,7 @@
 #include "game/flow/cars/repair_car_spec.h"
 #include "game/flow/cars/tire_change_car_spec.h"
 #include "game/flow/cars/tire_inflating_car_spec.h"
+#include "game/flow/cars/vip_car_spec.h"
 #include "game/flow/cars/washing_car_spec.h"
 #include "game/flow/cars/wheel.h"
 #include "game/flow/lanes/base_lane.h"
@@ -127,6 +129,9 @@
 #include "services/ads/advertisement.h"
 #include "services/ads/advertisement_remote_values.h"
 #include "services/ads/brisk_sdk.h"
+#include "services/ads/loading_ads_background.h"
+#include "services/ads/rewarded_buttons/button_yes_no_rewarded.h"
+#include "services/ads/rewarded_buttons/rewarded_button.h"
 #include "services/ads/samples/ad_screens_sample.h"
 #include "services/ads/screens/auto_ads_menu.h"
 #include "services/ads/screens/bonus_timer_menu.h"
@@ -135,6 +140,14 @@
 #include "services/analytics/analytics.h"
 #include "services/analytics/remote_config.h"
 #include "services/bonuses/ads_controller_remote_values.h"
+#include "services/bonuses/bonus_spot.h"
+#include "services/bonuses/bonus_spot_container.h"
+#include "services/bonuses/magnet_collecter.h"
+#include "services/bonuses/magnet_rv_bonus.h"
+#include "services/bonuses/money_rv_bonus.h"
+#include "services/bonuses/rv_bonus.h"
+#include "services/bonuses/speed_rv_bonus.h"
+#include "services/bonuses/worker_rv_bonus.h"
 #include "toolkit/core/patterns/singleton_auto_initialize.h"
 #include "toolkit/toolkit_types.h"
 #include "ui/animations/animation_service.h"
@@ -180,6 +193,7 @@ void RegisterGameTypes() {
     TypeRegistry::Register<CarSpec>();
     TypeRegistry::Register<WashingCarSpec::SWashingZone>();
     TypeRegistry::Register<WashingCarSpec>();
+    TypeRegistry::Register<VIPCarSpec>();
     TypeRegistry::Register<Car>();
     TypeRegistry::Register<CarZone>();
     TypeRegistry::Register<StationsManager>();
@@ -309,6 +323,7 @@ void RegisterGameTypes() {
     TypeRegistry::Register<AllZoneSaveData>();
     TypeRegistry::Register<ZoneHeightSetter>();
     TypeRegistry::Register<BriskTools::UnlockZone::VisualZone>();
+    TypeRegistry::Register<UnlockZoneRVBonus>();
     // Economy: stats.
     TypeRegistry::Register<BriskTools::Tierkit::IncrementalStat>();
     // Economy: levels.
@@ -348,9 +363,25 @@ void RegisterGameTypes() {
     AdsControllerRemoteValues::Register();
     // The ad manager and its screens.
     TypeRegistry::Register<BriskTools::PylonManager::Advertisement>();
+    TypeRegistry::Register<AdsController::RVBonusInfo>();
     TypeRegistry::Register<AdsController>();
+    // The rewarded-bonus pickups, the spots on the lanes and the player's magnet.
+    TypeRegistry::Register<RVBonus>();
+    TypeRegistry::Register<SpeedRVBonus>();
+    TypeRegistry::Register<SpeedRVShoes>();
+    TypeRegistry::Register<SpeedRVCar>();
+    TypeRegistry::Register<SpeedRVHorse>();
+    TypeRegistry::Register<SpeedRVJetpack>();
+    TypeRegistry::Register<SpeedRVPlane>();
+    TypeRegistry::Register<MoneyRVBonus>();
+    TypeRegistry::Register<MagnetRVBonus>();
+    TypeRegistry::Register<WorkerRVBonus>();
+    TypeRegistry::Register<BonusSpot>();
+    TypeRegistry::Register<BonusSpotContainer>();
+    TypeRegistry::Register<MagnetCollecter>();
     BriskTools::RemoteConfigs::RegisterOnRemoteConfigsUpdated(
         &BriskTools::PylonManager::Advertisement::OnRemoteConfigsUpdated);
+    BriskTools::RemoteConfigs::RegisterOnRemoteConfigsUpdated(&AdsController::OnRemoteConfigsUpdated);
     TypeRegistry::Register<Menus::AutoAdsMenu>();
     TypeRegistry::Register<Menus::SpeedBonusTimerMenu>();
     TypeRegistry::Register<Menus::MagnetBonusTimerMenu>();
@@ -358,6 +389,14 @@ void RegisterGameTypes() {
     TypeRegistry::Register<Menus::VIPCarTimerMenu>();
     TypeRegistry::Register<Menus::RVBonusMenu>();
     TypeRegistry::Register<Menus::AdScreensSample>();
+    // The ad toolkit's rewarded buttons, wired in data.
+    {
+        using namespace BriskTools::PylonManager::Advertisements;
+        TypeRegistry::Register<RewardedButtons::RewardedButton>();
+        TypeRegistry::Register<RewardedButtons::RewardedButtonSwitchSprite>();
+        TypeRegistry::Register<RewardedButtons::ButtonYesNoRewarded>();
+        TypeRegistry::Register<LoadingAdsBackground>();
+    }
 
     // Screens: the screen base, its registry and transitions.
     {

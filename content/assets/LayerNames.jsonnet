@@ -1,5 +1,5 @@
 // The names of the layers the game uses, by index.
 {
   type: 'Engine.LayerNames',
-  fields: { names: ['Default', '', '', '', '', '', '', '', '', 'Money'] },
+  fields: { names: ['Default', '', '', '', '', '', '', '', '', 'Money', 'Magnet'] },
 }

@@ -46,8 +46,9 @@ local c = sc.palette;
       for comp in super.components
     ] },
 
-  // The offer card: a glow behind, three tinted layers, the bonus's picture
-  // (or the bonus camera's), title, duration and the video button. A close
+  // The offer card: a glow behind, three tinted layers, the bonus camera's
+  // picture (and an icon where an offer has one), title, duration and the
+  // video button. A close
   // button bound to Hide() turns the offer down.
   offerScreen()::
     local layer(name, id, margin, sprite='PanelIcon') =
@@ -71,6 +72,8 @@ local c = sc.palette;
                 ]),
                 sc.rect('Picture', [0.5, 1], [0.5, 1], [0, -218], [360, 360], pivot=[0.5, 1], children=[
                   sc.rect('Halo', size=[360, 360], id='effect1', components=[sc.image('BubbleIcon', raycast=false)]),
+                  // The bonus's model, turning, as the bonus camera films it.
+                  sc.rect('Model', size=[440, 440], components=[sc.image('BonusView', raycast=false)]),
                   sc.rect('Icon', size=[260, 260], id='icon', active=false, components=[sc.image('BoltIcon', raycast=false)]),
                 ]),
                 sc.rect('Duration', [0.5, 0], [0.5, 0], [0, 255], [300, 90], components=[sc.pillImage(c.navy)], children=[

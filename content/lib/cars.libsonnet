@@ -190,7 +190,7 @@ local sound(name, data) = s.object(name, components=[
   // characters (closed, counter-clockwise seen from above, on the ground),
   // where its money is dropped and its four sounds. `modelType` is Model1
   // to Model4 (ModelVIP for the VIP car); `specs` are its requirements.
-  customer(name, kind, color, modelType, specs=[], speed=4, washing=true, tireChange=false)::
+  customer(name, kind, color, modelType, specs=[], speed=4, washing=true, tireChange=false, openWindow=null)::
     local m = models[kind];
     local length = m.profile[1][0] - m.profile[0][0] + 0.2;
     local halfW = m.width / 2 + 0.9;
@@ -214,7 +214,7 @@ local sound(name, data) = s.object(name, components=[
     local bubble = (import 'painting.libsonnet').bubble();
     local fuelPieces = (import 'fuel.libsonnet').carPieces(m.width, length);
     local repairPieces = repair.carPieces(kind, m, length, color);
-    $.model(name, kind, color, dirt=washing) + {
+    $.model(name, kind, color, dirt=washing, openWindow=openWindow) + {
       id: 'car',
       components: [
         {
@@ -341,7 +341,9 @@ local sound(name, data) = s.object(name, components=[
     },
 
   // The look of one car model in one colour; `trim` colours its bumpers.
-  model(name, kind, color, trim=p.palette.rim, dirt=false)::
+  // `openWindow`, a window index, keeps that window's glass off the car's
+  // right side, where the VIP car's own pane slides.
+  model(name, kind, color, trim=p.palette.rim, dirt=false, openWindow=null)::
     local m = models[kind];
     local w = m.width;
     local front = m.profile[1][0];
@@ -363,12 +365,12 @@ local sound(name, data) = s.object(name, components=[
            ] else []), children=[
         // The glass and the trim ride on the body, so that they lean and rock with it.
         s.object('Windows', children=[
-                                      s.object('Side' + i, components=[
+                                      s.object('Side' + i, position=if i == openWindow then [-0.1, 0, 0] else null, components=[
                                         { type: 'Engine.MeshRenderer', fields: { materials: glassMaterial, castShadows: false } },
                                         { type: 'Engine.ProceduralMesh', fields: {
                                           shape: 'Extrude',
                                           outline: m.windows[i],
-                                          depth: w + 0.02,
+                                          depth: if i == openWindow then w - 0.18 else w + 0.02,
                                           bevel: 0.02,
                                           color: '#ffffff',
                                           meshRotation: [0, -90, 0],

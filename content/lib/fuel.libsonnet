@@ -107,6 +107,8 @@ local puffs(name, id, color, endColor, size, rate, position, loop=false, duratio
   // time asks every car for the main lane's `firstTimeFuel` pump.
   service(row=2.7, xs=[3.2, 0.9, -1.4], firstTimeFuel='Red'):: {
     type: 'Garage.FuelStation',
+    // The pumps fill the near side: bonuses stand on the far one.
+    bonusSpots:: [[0, -2.35], [2.2, -2.35]],
     fields(lanes):: { _firstTimeFuelToolBench: ref(lanes[1] + 'Pump' + firstTimeFuel) },
     lane(laneId):: {
       benches: [laneId + 'Pump' + f for f in $.fuels],

@@ -113,6 +113,8 @@ local burst(name, id, color, position=[0, 0, 0], count=24, size=[0.12, 0.26], lo
   // station's first car asks for the main lane's first bucket.
   service(corner=[4.2, 2.1], gunAt=2.75, size=[1.5, 2, 1.5], gunSize=[1.4, 2, 1.0]):: {
     type: 'Garage.PaintingStation',
+    // Between the far buckets and the painter's seat; the gun has the near side.
+    bonusSpots:: [[2, -2.35], [-2, -2.35]],
     fields(lanes):: { _firstTimeBucketToolBench: ref(lanes[0] + $.paints[0]) },
     // What a world's player carries to paint; his brush comes with the washing kit.
     player(id):: {

@@ -262,6 +262,8 @@ local panels = {
   // the trunk's by its tail) and its bin at the entry's near corner.
   service(benchZ=-2.25, benchX=2.6, binAt=[4.2, 2.1], size=[1.5, 2, 1.1]):: {
     type: 'Garage.RepairingStation',
+    // The part benches fill the far side: bonuses stand on the near one.
+    bonusSpots:: [[0, 2.55], [-3.5, 2.5]],
     fields(lanes):: {},
     lane(laneId):: {
       benches: [laneId + 'DoorBench', laneId + 'TrunkBench', laneId + 'HoodBench', laneId + 'Bin'],

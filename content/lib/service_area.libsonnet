@@ -9,6 +9,7 @@
 // each world keeps its own; a station may keep older names of its own
 // (`account`, `assets`, `flow`), since saves and preferences are found by
 // them.
+local bo = import 'bonuses.libsonnet';
 local cam = import 'camera.libsonnet';
 local ch = import 'characters.libsonnet';
 local eco = import 'economy.libsonnet';
@@ -24,6 +25,7 @@ local s = import 'scene.libsonnet';
 local ui = import 'screens.libsonnet';
 local tc = import 'tire_change.libsonnet';
 local ti = import 'tire_inflating.libsonnet';
+local vip = import 'vip_car.libsonnet';
 local wa = import 'washing.libsonnet';
 local w = import 'world.libsonnet';
 local z = import 'zones.libsonnet';
@@ -38,10 +40,13 @@ local ref(id) = { '$ref': id };
   // between them for the revenue and worker zones.
   stationSpacing:: 16,
   stationX(i):: $.firstStationX - i * $.stationSpacing,
+  // The step of the first station's flow from which bonuses may come: the
+  // station, its first worker, its main lane's first level and its top lane
+  // are bought by then.
+  bonusFlowIndex:: 4,
   // Where the last station's cars rejoin the road, and where the road leaves.
   endX(n):: $.stationX(n - 1) - 15,
   tunnelOutX(n):: $.endX(n) - 22,
-
   // Where a lane sells its revenue levels and the station its workers, in
   // the lane's frame: on the paving past the exit, clear of the money piles,
   // the revenue zone on the lane's line and the worker zone in the gap on
@@ -198,7 +203,8 @@ local ref(id) = { '$ref': id };
   //   skins     the lane looks on sale; laneIcons(key, v) their card pictures
   //   workerSkins(id) the looks of a worker
   //   sun       colour, intensity, shadowStrength and euler of the light
-  //   requests  the car request assets; models the car templates
+  //   requests  the car request assets; models the car templates;
+  //             vipModels the VIP car templates (CarVIP when left out)
   //   guides    object names of the gate and washing tutorials (once-per-install keys)
   //   gate      { account, flow }
   //   stations  four stations made by `station`, the first a washing one
@@ -216,6 +222,7 @@ local ref(id) = { '$ref': id };
     local endX = $.endX(n);
     local gateExit = $.gateX - w.laneLength / 2;
     // What the services beyond washing give the player.
+    local looks = bo.playerLooks('player');
     local kits = [
       { states: [], kit: [], children: [], fields: {} } + st.service.player('player')
       for st in world.stations
@@ -351,6 +358,7 @@ local ref(id) = { '$ref': id };
              props=[l.lot(2)],
              bench=gateBench,
              workerZone='gateWorkerZone',
+             spawner='Cars',
              // The gate worker's zone is never locked: a lock, even lifted,
              // would bar the player from the barrier.
              zones=[
@@ -362,7 +370,9 @@ local ref(id) = { '$ref': id };
                             'gateWorkerCam',
                             ['ActiveWorker'],
                             size=zoneSize,
-                            id='gateWorkerZone'),
+                            id='gateWorkerZone',
+                            // Its flow has no camera tour, so it is never offered.
+                            offer=false),
              ],
              workers=[
                s.object('VCamLane', children=[cam.skinView('gateWorkerCam', offset=[0, 2.6, 4.2], fieldOfView=40)]),
@@ -384,8 +394,16 @@ local ref(id) = { '$ref': id };
       gu.flow('GateFlow', world.gate.flow, 'Gate', [[gu.condition('gateWorkerZone')]], autoStart=false),
     ] + [stationFlow(i) for i in std.range(0, n - 1)] + [
       s.object('Ads', components=[
-        { type: 'Garage.AdsController', fields: { _worldFTUEManagers: [ref(f) for f in flowIds] } },
+        { type: 'Garage.AdsController', fields: {
+                                                  _worldFTUEManagers: [ref(f) for f in flowIds],
+                                                  _player: ref('player'),
+                                                  _vipVisualForMenu: ref('vipVisualForMenu'),
+                                                }
+                                                // Bonuses come once the first station's flow is well along.
+                                                + bo.adsFields(flowIds[1], $.bonusFlowIndex) },
       ]),
+      // What the offer screen's camera films, the VIP car's visual among the bonuses'.
+      bo.studio(extra=[vip.menuVisual('vipVisualForMenu')]),
       // Where the worlds screen opens, once every flow is done.
       $.worldZone([world.worldZone[0], 0, world.worldZone[1]]),
     ] + gu.tutorial(world.guides.gate, 'Garage.GateTutoSequence', 'player', {
@@ -419,7 +437,8 @@ local ref(id) = { '$ref': id };
                 'End',
                 world.models,
                 world.requests,
-                firstStationZone=first.id + 'Zone'),
+                firstStationZone=first.id + 'Zone',
+                vipModels=std.get(world, 'vipModels', ['CarVIP'])),
 
       // The ground the player walks on, as far as it goes. Workers walk on
       // the navigation mesh of the ground round the gate and the stations.
@@ -436,12 +455,15 @@ local ref(id) = { '$ref': id };
       // with the stick; he carries the washing kit, and what every other
       // service of the world gives him (its `player(id)`: states, kit,
       // children and controller fields).
-      ch.player(position=[$.gateX, 0, 5],
-                extraStates=wa.washingStates('player', 'playerFollower') + std.flattenArrays([k.states for k in kits]),
-                controllerFields={ _painter: ref('playerBrush') } + std.foldl(function(a, k) a + k.fields, kits, {}),
-                modelChildren=wa.washingKit('player') + std.flattenArrays([k.kit for k in kits]),
-                children=wa.followers('playerFollower') + std.flattenArrays([k.children for k in kits]))
-      + { rotation: { euler: [0, 180, 0] } },
+      // The looks of the running bonuses are his too.
+      bo.withFigureParts(
+        ch.player(position=[$.gateX, 0, 5],
+                  extraStates=wa.washingStates('player', 'playerFollower') + std.flattenArrays([k.states for k in kits]),
+                  controllerFields={ _painter: ref('playerBrush') } + std.foldl(function(a, k) a + k.fields, kits, {}) + looks.fields,
+                  modelChildren=wa.washingKit('player') + std.flattenArrays([k.kit for k in kits]) + looks.modelChildren,
+                  children=wa.followers('playerFollower') + std.flattenArrays([k.children for k in kits]) + looks.children),
+        looks.figureParts
+      ) + { rotation: { euler: [0, 180, 0] } },
       ui.canvas('Controls', sortingOrder=5, children=[j.default(id='joystick')]),
     ] + std.flattenArrays([st.objects for st in world.stations]) + world.scenery),
 

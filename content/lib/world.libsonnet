@@ -4,6 +4,7 @@
 // world -X; lanes of one index line up along X (index 1, the main lane, on
 // the road's own line at z = 0; index 0 at -z, index 2 at +z). Roads and
 // props of a lane are given in the lane's own frame, its stand at the origin.
+local bo = import 'bonuses.libsonnet';
 local m = import 'money.libsonnet';
 local p = import 'props.libsonnet';
 local s = import 'scene.libsonnet';
@@ -17,6 +18,9 @@ local ref(id) = { '$ref': id };
   laneLength:: 8,
   laneWidth:: 6,
   laneTrigger:: [10.2, 2, 6.6],
+  // Where bonuses stand on a lane whose service says nothing: on the near
+  // side between the piles, and on the far side by the wall.
+  bonusSpots:: [[0, 2.55], [0, -2.35]],
 
   // A road through `points` ([x, z] pairs, in the parent's frame): a spline
   // through them and the tarmac that shows it. The spline lists its points,
@@ -127,7 +131,9 @@ local ref(id) = { '$ref': id };
   // round the stand. `account` names its money; `revenue` is a stat asset.
   // `skinsByLevel` lists, for each revenue level on sale, its three skins
   // (ids 1, 2, 3), made by `skin`; `zones` stand under "UnlockZones", which
-  // showing the lane leaves alone.
+  // showing the lane leaves alone. `bonusSpots` ([x, z] pairs) are where
+  // rewarded bonuses may stand: off the road, the walk's corners, the piles
+  // and the benches, inside the lane's trigger.
   lane(id,
        station,
        x,
@@ -143,7 +149,8 @@ local ref(id) = { '$ref': id };
        children=[],
        visibleRoads=true,
        skinsByLevel=[],
-       zones=[])::
+       zones=[],
+       bonusSpots=$.bonusSpots)::
     local half = $.laneLength / 2;
     s.object(id, id=id, position=[x, 0, z], components=[
       // Encloses the walk round any parked car with 1.5 to spare, and the
@@ -161,6 +168,7 @@ local ref(id) = { '$ref': id };
         _vipAccount: m.account(account + '_VIP'),
         _moneyDroppedStack: ref(id + 'Pile'),
         _vipMoneyDroppedStack: ref(id + 'VipPile'),
+        _rvSpotsContainer: ref(id + 'BonusSpots'),
         [if revenue != null then '_revenueStat']: { '$asset': revenue },
         [if skinsByLevel != [] then '_skinsByLevels']: [
           { _standard01: ref(level[0].id), _standard02: ref(level[1].id), _deluxe: ref(level[2].id) }
@@ -184,6 +192,7 @@ local ref(id) = { '$ref': id };
       ]),
       $.pile(id + 'Pile', [-1.9, 0.06, 2.35]),
       $.pile(id + 'VipPile', [1.9, 0.06, 2.35]),
+      bo.spots(id, bonusSpots),
     ] + (if zones != [] then [s.object('UnlockZones', children=zones)] else []) + children),
 
   // A lane's money pile: banknotes scattered on a small patch by the stand.
@@ -201,7 +210,7 @@ local ref(id) = { '$ref': id };
   // `bench` places the gate bench in the normal lane's frame; `workerZone`
   // (an id) hires the worker who then operates it, and `workers` are more
   // children of the normal lane, in its frame.
-  gate(id, x, previous, next, from, account, revenue, looks, props=[], bench=null, workerZone=null, workers=[], zones=[])::
+  gate(id, x, previous, next, from, account, revenue, looks, props=[], bench=null, workerZone=null, workers=[], zones=[], spawner=null)::
     local normal = id + 'Lane';
     local half = $.laneLength / 2;
     local dz = $.laneSpacing;
@@ -212,6 +221,8 @@ local ref(id) = { '$ref': id };
         _nextCarZone: ref(next),
         StationName: 'Gate',
         CarExitDelay: 0.5,
+        // It asks the spawner for the VIP car.
+        [if spawner != null then '_stationManager']: ref(spawner),
       } },
     ], children=[
       $.lane(id + 'VipLane',
@@ -222,7 +233,9 @@ local ref(id) = { '$ref': id };
              [[-half, 0], [-half - 2, 0]],
              looks.vip,
              account + '_VipLane',
-             revenue),
+             revenue,
+             // On the far side, clear of the VIP car's offer and the ropes.
+             bonusSpots=[[-2, -1.95], [2, -1.95]]),
       $.lane(normal,
              id,
              x,
@@ -244,6 +257,8 @@ local ref(id) = { '$ref': id };
              type='Garage.Lane',
              extra={ _displayTrafficLight: false } + (if bench != null then { _characterToolBenches: [ref('gateBench')] } else {}),
              zones=zones,
+             // Clear of the bench, the barrier and the booth.
+             bonusSpots=[[3.5, 2.55], [-1.6, -2.3]],
              children=[$.booth([1.2, 0, -3.75])] + (if bench != null then [$.gateBench(bench, workerZone=workerZone)] else []) + workers),
       s.object('Props', position=[x, 0, 0], children=props),
     ]),
@@ -339,6 +354,7 @@ local ref(id) = { '$ref': id };
     local mainId = id + 'MainLane';
     local laneIds = [id + 'TopLane', mainId, id + 'BottomLane'];
     local served(laneId) = if service == null then { benches: [], children: [] } else service.lane(laneId);
+    local spots = if service != null && std.objectHasAll(service, 'bonusSpots') then service.bonusSpots else $.bonusSpots;
     local benches(laneId) = { _characterToolBenches: [ref(b) for b in served(laneId).benches] };
     // One price asset for both side lanes, or a list of the top's and the bottom's.
     local sidePrice(i) = if std.isArray(sidePrices) then sidePrices[i] else sidePrices;
@@ -361,6 +377,7 @@ local ref(id) = { '$ref': id };
              extra={ _displayTrafficLight: false } + benches(laneId) + u.fields,
              skinsByLevel=u.skinsByLevel,
              zones=u.zones,
+             bonusSpots=spots,
              children=served(laneId).children + u.children);
     local main = upgrade('main', mainId);
     s.object(id, id=id, components=[
@@ -393,6 +410,7 @@ local ref(id) = { '$ref': id };
                           _bottomLaneZone: ref(id + 'BottomZone'),
                         } + benches(mainId) + main.fields,
                         skinsByLevel=main.skinsByLevel,
+                        bonusSpots=spots,
                         // The side lanes' zones stand with the lane's own, which showing
                         // the lane leaves alone: they are locked until the station opens, and
                         // a first-time flow that hides them finds them awake.
@@ -402,7 +420,7 @@ local ref(id) = { '$ref': id };
                         ],
                         children=served(mainId).children + main.children),
                  sideLane(id + 'BottomLane', 'bottom', dz, looks.bottom, '_Bottom'),
-                 z.zone(zoneId, account + '_Zone', prices, [x, 0, 0], size=[3.4, 3.4], locked=locked, id=zoneId),
+                 z.zone(zoneId, account + '_Zone', prices, [x, 0, 0], size=[3.4, 3.4], locked=locked, id=zoneId, offer=false),
                ] + (if teaser != [] then [s.object('Teaser', id=id + 'Teaser', position=[x, 0, 0], children=teaser)] else [])
                + [s.object('Props', position=[x, 0, 0], children=props)] + children),
 
@@ -412,11 +430,12 @@ local ref(id) = { '$ref': id };
     fields: { valueProgressionType: 'Formula', valueFormula: formula },
   },
 
-  // The car spawner: `models` are template names, `requests` asset names.
-  spawner(id, start, stations, end, models, requests, firstStationZone=null)::
+  // The car spawner: `models` and `vipModels` are template names, `requests` asset names.
+  spawner(id, start, stations, end, models, requests, firstStationZone=null, vipModels=[])::
     s.object(id, id=id, components=[
       { type: 'Garage.StationsManager', fields: {
         _carRefs: [{ '$template': mo } for mo in models],
+        _vipCarRefs: [{ '$template': mo } for mo in vipModels],
         _carDataRefs: [{ '$asset': r } for r in requests],
         _startCarZone: ref(start),
         _stations: [ref(st) for st in stations],

@@ -65,10 +65,60 @@ local s = import 'scene.libsonnet';
       } },
     ]),
 
+  offerColors:: {
+    disc: '#2f3a52',
+    countdown: '#ffd84d',
+    menu: [0.48, 0.36, 0.84, 1],
+  },
+
+  // The rewarded offer that a first-time flow may put in a zone's place
+  // while the player cannot afford it: a dark disc whose yellow ring counts
+  // down, with the video sign in its middle. It starts switched off and
+  // stands where the zone's pad shrinks away. Ids start with `k`.
+  offer(k, account, radius)::
+    s.object('Offer', id=k + 'offer', active=false, components=[
+      {
+        type: 'Garage.UnlockZoneRVBonus',
+        fields: {
+          _root: { '$ref': k + 'offerBody' },
+          _triggerEvent: { '$ref': k + 'offerTrigger' },
+          _menuTitle: 'FREE UPGRADE',
+          _menuColor: $.offerColors.menu,
+          _rvPlacementName: account,
+          _disc: { '$ref': k + 'offerCountdown' },
+          _icon: { '$ref': k + 'offerIcon' },
+        },
+      },
+    ], children=[
+      s.object('Body', id=k + 'offerBody', children=[
+        p.mesh('Base', 'Cylinder', { radius: radius, height: 0.06, segments: 40, color: $.offerColors.disc }, [0, 0.03, 0], castShadows=false),
+        s.object('Countdown', id=k + 'offerCountdown', position=[0, 0.07, 0], components=[
+          { type: 'Engine.Disc', fields: {
+            radius: radius - 0.14,
+            thickness: 0.16,
+            color: $.offerColors.countdown,
+            materials: [{ '$asset': 'GaugeShape' }],
+          } },
+        ]) + { rotation: { euler: [90, 0, 0] } },
+        rect('Canvas', [radius * 200, radius * 200], components=[
+          { type: 'Engine.Canvas', fields: { renderMode: 'WorldSpace' } },
+        ], children=[
+          rect('Icon', [radius * 110, radius * 110], id=k + 'offerIcon', components=[
+            { type: 'Engine.Image', fields: { sprite: { '$asset': 'PlayIcon' }, raycastTarget: false } },
+          ]),
+        ], pos=[0, 0.08]) + { position: [0, 0.08, 0], rotation: { euler: [90, 180, 0] }, scale: [0.01, 0.01, 0.01] },
+      ]),
+      s.object('Trigger', id=k + 'offerTrigger', components=[
+        { type: 'Engine.BoxCollider', fields: { isTrigger: true, size: [radius * 1.6, 2, radius * 1.6], center: [0, 1, 0] } },
+        { type: 'Garage.TriggerEvent', fields: { m_triggerWithLayers: 1 } },
+      ]),
+    ]),
+
   // A zone of account id `account` priced by the asset `prices`, on the
   // ground at `position`, `size` metres across. Names of ids start with
-  // `name`, so that every zone of a scene has its own.
-  zone(name, account, prices, position, size=[3, 3], locked=false, triggerDelay=0.6, stackPercent=5, id=null)::
+  // `name`, so that every zone of a scene has its own. With `offer`, the
+  // first-time flow may switch it to its rewarded offer.
+  zone(name, account, prices, position, size=[3, 3], locked=false, triggerDelay=0.6, stackPercent=5, id=null, offer=true)::
     local k = name + '_';
     local w = size[0], d = size[1];
     s.object(name, position=position, id=if id != null then id else k + 'zone', components=[
@@ -84,9 +134,10 @@ local s = import 'scene.libsonnet';
           _stackPercent: stackPercent,
           _autoInteraction: false,
           _triggerDelay: triggerDelay,
+          [if offer then '_rvUnlockBonus']: { '$ref': k + 'offer' },
         },
       },
-    ], children=[
+    ], children=(if offer then [$.offer(k, account, std.min(w, d) * 0.4)] else []) + [
       s.object('Visual', components=[
         {
           type: 'BriskTools.UnlockZone.VisualZone',
@@ -166,8 +217,8 @@ local s = import 'scene.libsonnet';
     ]),
 
   // A zone of another type: the same pad, with the type's own fields.
-  typedZone(type, fields, name, account, prices, position, size, locked, triggerDelay, stackPercent, id)::
-    $.zone(name, account, prices, position, size, locked, triggerDelay, stackPercent, id) + { components: [
+  typedZone(type, fields, name, account, prices, position, size, locked, triggerDelay, stackPercent, id, offer=true)::
+    $.zone(name, account, prices, position, size, locked, triggerDelay, stackPercent, id, offer) + { components: [
       if comp.type == 'BriskTools.UnlockZone.UnlockZone' then comp { type: type, fields+: fields } else comp
       for comp in super.components
     ] },
@@ -184,10 +235,10 @@ local s = import 'scene.libsonnet';
   // A station's worker zone: workers (ids, in hiring order) are hired and
   // raised by flow, a list of 'ActiveWorker' and 'LevelUpWorker' steps;
   // workerCam, a skin view, follows the first worker while its screen is open.
-  workerZone(name, account, prices, position, workers, workerCam, flow, size=[3, 3], locked=false, triggerDelay=0.6, stackPercent=5, id=null)::
+  workerZone(name, account, prices, position, workers, workerCam, flow, size=[3, 3], locked=false, triggerDelay=0.6, stackPercent=5, id=null, offer=true)::
     $.typedZone('Garage.WorkerUnlockZone', {
       _workers: [{ '$ref': w } for w in workers],
       _workerCam: { '$ref': workerCam },
       _flow: flow,
-    }, name, account, prices, position, size, locked, triggerDelay, stackPercent, id),
+    }, name, account, prices, position, size, locked, triggerDelay, stackPercent, id, offer),
 }

@@ -59,6 +59,8 @@ s.scene([
   // The screens of every world, and the cover of world loads. The game hides
   // and shows its screens itself, so the cover leaves them as they are.
   sc.registry([
+    // The VIP car's countdown.
+    'VIPCarTimerMenu',
     'LoadingMenu',
     'InGameMenu',
     'WorldsMenu',
@@ -66,6 +68,11 @@ s.scene([
     'RevenueMenu',
     'WorkerMenu',
     'NextStepMenu',
+    // The rewarded bonuses' offer and the gauges of those running.
+    'RVBonusMenu',
+    'SpeedBonusTimerMenu',
+    'MagnetBonusTimerMenu',
+    'WorkerBonusTimerMenu',
   ], 'ScreenFadeIn', 'ScreenFadeOut')
   + { components: [c { fields+: { _uiCollectTemplate: { '$template': 'UiCollect' } } } for c in super.components] },
   sc.cover(hideScreens=false),

@@ -86,7 +86,7 @@ s.scene([
   note(3, -0.4, -5.6),
   note(4, 0.3, -6.6),
   note(5, -0.6, -7.5),
-  z.zone('ShopZone', 'CharactersSample_Shop', 'CharactersSamplePrices', [0, 0, -10.5], size=[3, 3], triggerDelay=0.5),
+  z.zone('ShopZone', 'CharactersSample_Shop', 'CharactersSamplePrices', [0, 0, -10.5], size=[3, 3], triggerDelay=0.5, offer=false),
   s.object('Booth', position=[0, 0, -14.5], children=[
     p.box('Walls', [5, 2.6, 2.8], c.wall, position=[0, 1.3, 0], radius=0.15),
     p.box('Roof', [5.5, 0.36, 3.3], c.roof, position=[0, 2.78, 0], radius=0.12),

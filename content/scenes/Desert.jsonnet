@@ -59,6 +59,7 @@ sa.scene({
   sun: { color: '#fff4dc', intensity: 0.95, shadowStrength: 0.75, euler: [62, 130, 0] },
   // Their near wheels are changed on a lift.
   models: ['CarCompactOnLift', 'CarSedanOnLift', 'CarPickupOnLift', 'CarVanOnLift'],
+  vipModels: ['CarVIPOnLift'],
   requests: ['DesertRequestDoor', 'DesertRequestTrunk', 'DesertRequestHood', 'DesertRequestTire'],
   guides: { gate: 'DesertGateGuide', washing: 'DesertWashingGuide' },
   gate: { account: 'Desert_Gate', flow: 'Desert_GateFlow' },

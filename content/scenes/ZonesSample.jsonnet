@@ -17,8 +17,8 @@ s.scene([
   ]) + { rotation: { euler: [50, 150, 0] } },
   p.box('Ground', [120, 0.2, 120], c.grass, position=[0, -0.1, 0], radius=0, castShadows=false),
 
-  z.zone('OpenZone', 'ZonesSample_Open', 'ZonesSamplePrices', [-1.9, 0, 0.5]),
-  z.zone('LockedZone', 'ZonesSample_Locked', 'ZonesSamplePrices', [1.9, 0, 0.5], locked=true),
+  z.zone('OpenZone', 'ZonesSample_Open', 'ZonesSamplePrices', [-1.9, 0, 0.5], offer=false),
+  z.zone('LockedZone', 'ZonesSample_Locked', 'ZonesSamplePrices', [1.9, 0, 0.5], locked=true, offer=false),
 
   s.object('Booth', position=[0, 0, -5], children=[
     p.box('Walls', [6, 2.6, 2.8], c.wall, position=[0, 1.3, 0], radius=0.15),

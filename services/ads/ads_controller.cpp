@@ -27,7 +27,9 @@ void AdsController::Describe(Engine::TypeBuilder<AdsController>& type) {
     type.Name("Garage.AdsController")
         .Base<Singleton<AdsController>>()
         .Priority(BriskTools::Core::Attributes::ScriptExecutionOrder::AdsController);
+    type.Field("_rvBonusInfos", &AdsController::_rvBonusInfos);
     type.Field("_useDebug", &AdsController::_useDebug);
+    type.Field("_rvBonusDebugInfos", &AdsController::_rvBonusDebugInfos);
     type.Field("_player", &AdsController::_player);
     type.Field("_worldFTUEManagers", &AdsController::_worldFTUEManagers);
     type.Field("_moneyGainPercents", &AdsController::_moneyGainPercents);
@@ -44,6 +46,14 @@ void AdsController::Describe(Engine::TypeBuilder<AdsController>& type) {
         .Method("OnVipCarMenuHidden", &AdsController::OnVipCarMenuHidden)
         .Method("OnRVBonusHide", &AdsController::OnRVBonusHide)
         .Method("RequestVIPCar", &AdsController::RequestVIPCar);
+}
+
+void AdsController::RVBonusInfo::Describe(Engine::TypeBuilder<RVBonusInfo>& type) {
+    type.Name("Garage.AdsController.RVBonusInfo");
+    type.Field("RvBonus", &RVBonusInfo::RvBonus)
+        .Field("VisualForMenu", &RVBonusInfo::VisualForMenu)
+        .Field("FlowIndex", &RVBonusInfo::FlowIndex)
+        .Field("FTUECheck", &RVBonusInfo::FTUECheck);
 }
 
 bool AdsController::FirstBonusShown() {
@@ -93,10 +103,12 @@ void AdsController::SetActiveBonusSkin(bool value, int rvBonusIndex, int /*skinI
 }
 
 void AdsController::Start() {
+    StartBonuses();
     StartVIPTimer();
 }
 
 void AdsController::OnDisabled() {
+    StopBonuses();
     _vipTimer.Kill();
 }
 

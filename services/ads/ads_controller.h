@@ -17,6 +17,7 @@
 #include "engine/scheduling/routine.h"
 #include "engine/tween/tween.h"
 #include "game/economy/ftue/ftue_manager.h"
+#include "services/bonuses/rv_bonus.h"
 #include "toolkit/core/patterns/singleton.h"
 
 namespace TweenAnimations {
@@ -25,8 +26,8 @@ class TweenLocalRotate;
 
 namespace Garage {
 
+class MoneyRVBonus;
 class PlayerController;
-class RVBonus;
 
 class AdsController final : public BriskTools::Core::DesignPatterns::Singleton<AdsController> {
 public:
@@ -92,8 +93,10 @@ public:
     int32_t _requiredLevelForVip = 3;
 
 protected:
+    void OnCreated() override;
     void Start() override;
     void OnDisabled() override;
+    void OnDestroyed() override;
 
 private:
     void StartVIPTimer();
@@ -104,9 +107,32 @@ private:
         Engine::Ref<Engine::SceneObject> VisualForMenu;
     };
 
+    // The bonuses.
+    void CreateBonuses();
+    void StartBonuses();
+    void StopBonuses();
+    Engine::Routine FirstBonusRoutine();
+    Engine::Routine SpawnRoutine(bool initialWait);
+    void TrySpawn();
+    /// The pickup to place now, its amount set when it is a chest; or none.
+    RVBonus* BonusToSpawn();
+    /// A free spot of the player's lane, given the pickup; false when there is none.
+    bool FoundRandomPosition(RVBonus& bonus, Engine::Vector3& position);
+    bool PassesFTUECheck(size_t entry) const;
+    /// The chest's amount from the dearest unlock in reach and its level's gain.
+    int32_t MoneyChestAmount(const MoneyRVBonus& chest);
+    void CopyUnlockRVTimer();
+    void OnBonusTriggered(RVBonus::BonusType type);
+    void OnWorkerBonusTimerHidden();
+    void SetMenuCameraActive(bool value);
+
     float _currentVipDelay = 0;
     Engine::Tween _vipTimer;  // the next RequestVIPCar, in game time
     std::vector<InstantiatedBonus> _instantiated;
+    Engine::RoutineHandle _firstBonusRoutine, _spawnRoutine;
+    Engine::Ref<MoneyRVBonus> _nextMoneyBonus;  // the chest chosen last
+    bool _bigChestAvailable = true;             // off during the big chest's cooldown
+    Engine::Tween _bigChestCooldownCall;
 };
 
 }  // namespace Garage

@@ -81,6 +81,8 @@ private:
     Engine::Routine DespawnCount(float duration);
 
     bool _isAvailable = true;
+    bool _holdsPlayer = false;  // this pickup's offer locked the player and has not let him go
+    void ReleasePlayer();
 };
 
 }  // namespace Garage

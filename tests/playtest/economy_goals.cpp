@@ -231,6 +231,16 @@ private:
     float roundUntil_ = -1, nextRound_ = 0;
 };
 
+}  // namespace
+
+bool GateWaitsForThePlayer() {
+    for (auto* bench : Found<Garage::Tools::GateToolBench>())
+        if (bench->PlayerCanInteract()) return true;
+    return false;
+}
+
+namespace {
+
 class GateGoal final : public Goal {
 public:
     const char* Name() const override { return "open the gate"; }

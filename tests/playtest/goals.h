@@ -12,8 +12,15 @@ class CarPart;
 
 namespace Playtest {
 
+/// A car stands at the barrier and only the player can let it through.
+bool GateWaitsForThePlayer();
 /// Taps a ready rewarded-video offer and watches it to the end.
 std::unique_ptr<Goal> MakeVideoGoal();
+/// Walks into a waiting VIP car's offer outline, so that its offer opens.
+std::unique_ptr<Goal> MakeVipCarGoal();
+/// Walks onto the rewarded offer that stands in for a zone he cannot pay,
+/// watches its video, and checks that the zone gains exactly one level.
+std::unique_ptr<Goal> MakeOfferGoal();
 /// Washes a parked dirty car: sponge round it, then rinse round it.
 std::unique_ptr<Goal> MakeWashingGoal();
 /// Paints a parked car in the colour its bubble asks: gun, bucket, round it.

@@ -125,26 +125,27 @@ void MoneyLedger::Read() {
     books_.lying = books_.held = books_.spent = 0;
 
     const std::vector<Garage::BaseLane*>& lanes = Found<Garage::BaseLane>(true);
-    for (Garage::BaseLane* lane : lanes) {
-        const BriskTools::Vault::AccountPtr& account = lane->GetAccount();
-        if (!account) continue;
-        // Two lanes may share one account: it is counted once.
-        auto [it, added] = lanes_.try_emplace(account->Id, Balance(account));
-        if (!added) Follow(account->Id, Balance(account));
-        if (listened_.insert(account->Id).second) {
-            // A gain is counted by its amount as it happens, so that a rise and
-            // a pick-up within one frame both count, in either order: a pile's
-            // own spends are stored with events blocked, so a balance heard
-            // after one would measure the rise from a stale one.
-            std::weak_ptr<BriskTools::Vault::Account> weak = account;
-            const uint64_t listening = listening_;
-            account->Changed.Add(lane,
-                                 [this, weak, listening](BriskTools::Vault::Currency&, float amount, Engine::Vector3) {
-                                     if (listening != listening_) return;
-                                     if (auto a = weak.lock(); a && amount > 0) Gained(a->Id, amount, Balance(a));
-                                 });
+    // A lane's takings: ordinary cars' and VIP cars', each in its own account.
+    for (Garage::BaseLane* lane : lanes)
+        for (const BriskTools::Vault::AccountPtr& account : {lane->GetAccount(), lane->GetVipAccount()}) {
+            if (!account) continue;
+            // Two lanes may share one account: it is counted once.
+            auto [it, added] = lanes_.try_emplace(account->Id, Balance(account));
+            if (!added) Follow(account->Id, Balance(account));
+            if (listened_.insert(account->Id).second) {
+                // A gain is counted by its amount as it happens, so that a rise and
+                // a pick-up within one frame both count, in either order: a pile's
+                // own spends are stored with events blocked, so a balance heard
+                // after one would measure the rise from a stale one.
+                std::weak_ptr<BriskTools::Vault::Account> weak = account;
+                const uint64_t listening = listening_;
+                account->Changed.Add(
+                    lane, [this, weak, listening](BriskTools::Vault::Currency&, float amount, Engine::Vector3) {
+                        if (listening != listening_) return;
+                        if (auto a = weak.lock(); a && amount > 0) Gained(a->Id, amount, Balance(a));
+                    });
+            }
         }
-    }
     for (auto& [id, balance] : lanes_) books_.lying += balance;
     loose_ = LooseMoney();
     books_.lying += loose_;

@@ -10,6 +10,7 @@
 #include "game/characters/player/player_controller.h"
 #include "game/characters/workers/worker_controller.h"
 #include "game/flow/lanes/lane.h"
+#include "tests/playtest/bonus_log.h"
 #include "tests/playtest/found.h"
 #include "tests/playtest/goals.h"
 
@@ -67,13 +68,22 @@ void Context::Steer(Engine::Vector3 direction, float magnitude) {
 }
 
 Planner::Planner(bool watchVideos) {
+    // First, so that it sees each offer it took to its end, whatever comes next.
+    if (watchVideos) goals_.push_back(MakeOfferGoal());
+    auto bonuses = std::make_shared<BonusMemory>();
+    // A bonus offer holds him until it is answered.
+    goals_.push_back(MakeBonusOfferGoal(watchVideos, bonuses));
     if (watchVideos) goals_.push_back(MakeVideoGoal());
     // A skin screen holds the player until a skin is chosen.
     goals_.push_back(MakeSkinChoiceGoal(watchVideos));
     // A finished world leads on to the next one.
     goals_.push_back(MakeNextWorldGoal());
+    // A VIP car waits only a minute: its offer before the work at hand.
+    if (watchVideos) goals_.push_back(MakeVipCarGoal());
     // A new player goes where the arrow points before anything else.
     goals_.push_back(MakeArrowGoal());
+    // A bonus stands only a while, so he takes it first.
+    goals_.push_back(MakeTakeBonusGoal(bonuses));
     // Cars wait while he shops, so now and then, and briefly.
     goals_.push_back(MakeShoppingGoal());
     // The later stations' cars before the washing lanes': a car that waits

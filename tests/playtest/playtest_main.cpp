@@ -30,6 +30,7 @@
 #include "game/economy/zones/unlock_zone.h"
 #include "game/flow/camera/camera_flow_manager.h"
 #include "game/flow/cars/car.h"
+#include "game/flow/cars/vip_car_spec.h"
 #include "game/flow/lanes/base_lane.h"
 #include "game/flow/stations/gate_station.h"
 #include "game/flow/world/game_manager.h"
@@ -38,6 +39,7 @@
 #include "host/screenshot.h"
 #include "host/services/local_services.h"
 #include "host/window.h"
+#include "tests/playtest/bonus_log.h"
 #include "tests/playtest/found.h"
 #include "tests/playtest/money_ledger.h"
 #include "tests/playtest/planner.h"
@@ -58,6 +60,7 @@ constexpr float kHandsOff = 120;       // s of game time a finished world runs w
 constexpr int kHandsOffCars = 4;       // cars its workers must serve alone in that time
 constexpr double kLongestWait = 180;   // s of guided play a player may go without anything to buy
 constexpr float kTraceEvery = 5;       // s of game time between two trace lines
+constexpr double kBonusShotDelay = 1;  // s of game time: a pickup's pop, a screen's pop in
 
 struct Options {
     std::filesystem::path dataDir = "playtest-data";
@@ -84,6 +87,8 @@ struct Findings {
     int worldsFinished = 0;
     std::set<int> finished;  // the worlds, by sequence index, whose flows and tutorials were all done
     int carsServed = 0;
+    int vipCarsAccepted = 0;  // VIP cars whose video was watched
+    int vipCarStands = 0;     // stands at which a VIP car was served and let go
     double gameSeconds = 0;
     std::vector<std::string> errors;
     std::string hash;
@@ -230,11 +235,29 @@ private:
     int count_ = 0;
 };
 
+/// VIP cars accepted: each one seen done with its offer.
+class VipWatch {
+public:
+    void Observe(int& accepted) {
+        for (Garage::VIPCarSpec* vip : Playtest::Found<Garage::VIPCarSpec>()) {
+            if (!vip->IsDone()) continue;
+            Engine::Ref<Garage::VIPCarSpec> ref(vip);
+            if (std::find(seen_.begin(), seen_.end(), ref) != seen_.end()) continue;
+            seen_.push_back(ref);
+            ++accepted;
+        }
+        std::erase_if(seen_, [](const Engine::Ref<Garage::VIPCarSpec>& v) { return !v; });
+    }
+
+private:
+    std::vector<Engine::Ref<Garage::VIPCarSpec>> seen_;
+};
+
 /// Cars served: each car that a station's lane held parked and let go.
 class ServedCount {
 public:
     void Reset() { parked_.clear(); }
-    void Observe(int& served) {
+    void Observe(int& served, int& vipServed) {
         const std::vector<Garage::BaseLane*>& lanes = Playtest::Found<Garage::BaseLane>();
         std::vector<Parked> now;
         for (Garage::BaseLane* lane : lanes) {
@@ -247,10 +270,12 @@ public:
             bool known = false;
             for (const Parked& p : now) known |= p.lane == before.lane && p.car == before.car;
             if (known) continue;
-            if (before.lane && before.car && before.lane->CurrentCar() == before.car.Get())
+            if (before.lane && before.car && before.lane->CurrentCar() == before.car.Get()) {
                 now.push_back(before);
-            else
+            } else {
                 ++served;
+                if (before.car && before.car->TryGetCarSpec<Garage::VIPCarSpec>()) ++vipServed;
+            }
         }
         parked_ = std::move(now);
     }
@@ -423,8 +448,10 @@ int Play(const Options& options) {
     Playtest::StickDriver stick({kWidth * 0.5f, kHeight * 0.3f});
     Engine::Random monkey(options.seed ^ 0x6d6f6e6b6579ull);
     ServedCount served;
+    VipWatch vips;
     Purchases purchases;
     purchases.trace = options.trace;
+    Playtest::BonusLog bonuses(options.trace);
     const double total = options.minutes * 60;
     const double dt = 1.0 / options.fps;
     bool bootFailed = false;
@@ -439,6 +466,7 @@ int Play(const Options& options) {
         served.Reset();
         purchases.levels = -1;
         purchases.seen.clear();
+        bonuses.Restart();
         if (!run.Boot()) {
             std::fprintf(stderr, "garage_playtest: the world did not come up from the boot scene\n");
             bootFailed = true;
@@ -455,7 +483,7 @@ int Play(const Options& options) {
         Engine::Clock& clock = run.Runtime().GetClock();
         const double runStart = clock.TimeExact();
         const double runLength = options.restartEvery > 0 ? options.restartEvery : total;
-        double nextShot = runStart;
+        double nextShot = runStart, bonusShotAt = -1;
         float monkeyUntil = -1, rewardUntil = -1;
         double nextGuidanceCheck = 0;  // once a second of game time is often enough
         double nextUntilDoneCheck = 0;
@@ -504,10 +532,15 @@ int Play(const Options& options) {
                     rewardUntil = now + kRewardWindow;
             }
             stick.BeforeFrame();
+            // Each bonus shown, offered, taken or ending is pictured too, a moment later.
+            if (bonusShotAt >= 0 && clock.TimeExact() >= bonusShotAt) {
+                bonusShotAt = -1;
+                nextShot = std::min(nextShot, clock.TimeExact());
+            }
             if (shots.IsOpen() && clock.TimeExact() >= nextShot) {
                 if (std::string error; !shots.Take(dt, error))
                     std::fprintf(stderr, "garage_playtest: a picture failed: %s\n", error.c_str());
-                nextShot += options.shotEvery;
+                nextShot = std::max(nextShot + options.shotEvery, clock.TimeExact() + 1);
             } else {
                 run.Runtime().Frame(dt);
             }
@@ -516,7 +549,10 @@ int Play(const Options& options) {
             ledger.Observe();
             stalls.Observe(findings.gameSeconds + (clock.TimeExact() - runStart),
                            stick.Held() && stick.Pushed() != Engine::Vector2(0));
-            served.Observe(findings.carsServed);
+            served.Observe(findings.carsServed, findings.vipCarStands);
+            vips.Observe(findings.vipCarsAccepted);
+            bonuses.Observe(played);
+            if (bonuses.WantsShot() && bonusShotAt < 0) bonusShotAt = clock.TimeExact() + kBonusShotDelay;
             if (options.trace && played >= nextTrace) {
                 nextTrace = played + kTraceEvery;
                 Trace(played, planner);
@@ -540,12 +576,12 @@ int Play(const Options& options) {
                     break;
                 }
             }
-            if (!ledger.FirstFault().empty() || !stalls.Stalls().empty()) break;
+            if (!ledger.FirstFault().empty() || !stalls.Stalls().empty() || !bonuses.Faults().empty()) break;
         }
         findings.gameSeconds += clock.TimeExact() - runStart;
         findings.hash = Playtest::StateHash();
         shots.Stop();
-        if (!ledger.FirstFault().empty() || !stalls.Stalls().empty()) break;
+        if (!ledger.FirstFault().empty() || !stalls.Stalls().empty() || !bonuses.Faults().empty()) break;
     }
     // The books are read once more as the last run left them on disk.
     if (!bootFailed && ledger.FirstFault().empty()) {
@@ -557,6 +593,7 @@ int Play(const Options& options) {
     }
 
     for (const std::string& s : stalls.Stalls()) std::fprintf(stderr, "garage_playtest: stall: %s\n", s.c_str());
+    for (const std::string& s : bonuses.Faults()) std::fprintf(stderr, "garage_playtest: %s\n", s.c_str());
     if (!ledger.FirstFault().empty()) std::fprintf(stderr, "garage_playtest: %s\n", ledger.FirstFault().c_str());
     const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
     const auto books = ledger.Total();
@@ -565,9 +602,14 @@ int Play(const Options& options) {
         "spent %.0f, in flight at restarts %.0f; state %s\n",
         findings.gameSeconds, wall, findings.carsServed, books.earned, books.lying, books.held, books.spent,
         books.leftBehind, findings.hash.c_str());
+    if (findings.vipCarsAccepted > 0)
+        std::printf("garage_playtest: %d VIP cars accepted, served at %d stands\n", findings.vipCarsAccepted,
+                    findings.vipCarStands);
     if (!options.report.empty()) {
         Engine::Json report = {{"worlds_finished", findings.worldsFinished},
                                {"cars_served", findings.carsServed},
+                               {"vip_cars_accepted", findings.vipCarsAccepted},
+                               {"vip_car_stands_served", findings.vipCarStands},
                                {"game_seconds", findings.gameSeconds},
                                {"wall_seconds", wall},
                                {"errors", findings.errors},
@@ -577,11 +619,12 @@ int Play(const Options& options) {
                                {"purchases", purchases.count},
                                {"longest_wait_between_purchases", purchases.longest},
                                {"cars_served_hands_off", findings.carsServed - findings.servedAtDone},
+                               {"bonuses", bonuses.Report()},
                                {"state_hash", findings.hash}};
         std::ofstream(options.report) << report.dump(2) << "\n";
     }
     if (bootFailed || !findings.errors.empty()) return 1;
-    if (!stalls.Stalls().empty()) return 2;
+    if (!stalls.Stalls().empty() || !bonuses.Faults().empty()) return 2;
     if (!ledger.Balanced()) return 3;
     if (options.untilDone) {
         if (findings.doneAt < 0) {

@@ -128,7 +128,11 @@ private:
         if (!spec->IsBrokenTireRemoved) return spec->CanWorkAtWheel(c.player) ? Wheel(*spec) : nullptr;
         for (Garage::Tools::ToolBench* bench : car->CurrentLane->ToolBenches()) {
             auto* rack = dynamic_cast<Garage::Tools::TirePartBench*>(bench);
-            if (rack && rack->GetObject().ActiveInHierarchy() && rack->IsUsable(c.player)) return Point(*rack);
+            // The rack's usability rule is the worker's; the player's is whether it lets him in.
+            const Garage::Tools::CarPart* tire = rack ? rack->Part.Get() : nullptr;
+            if (rack && rack->GetObject().ActiveInHierarchy() && rack->Spec() == spec && tire && !tire->IsFixed &&
+                !tire->IsTaken && rack->CheckIfIsInteractible(c.player))
+                return Point(*rack);
         }
         return nullptr;
     }

@@ -18,6 +18,7 @@
 #include "game/flow/stations/fuel_station.h"
 #include "services/ads/advertisement.h"
 #include "services/ads/screens/bonus_timer_menu.h"
+#include "services/bonuses/magnet_collecter.h"
 #include "toolkit/audio/audio_manager.h"
 #include "toolkit/core/attributes/execution_order.h"
 #include "toolkit/core/extensions/number_x.h"

@@ -34,6 +34,7 @@ namespace Garage {
 
 class CharacterMover;
 class FuelStation;
+class MagnetCollecter;
 
 class PlayerController : public CharacterController, public ICollecter, public ILockable {
 public:
@@ -133,7 +134,7 @@ public:
     float _speedBonusRatio = 2;
     float _speedBonusDuration = 120;  // s
     std::vector<SpeedBonusVisual> _speedBonusVisuals;
-    Engine::Ref<Engine::SceneObject> _magnetCollecter;
+    Engine::Ref<MagnetCollecter> _magnetCollecter;
     float _magnetBonusDuration = 60;  // s
     Engine::Ref<BriskTools::AudioManager::AudioData> _useMoneyAudio;
     float _moneyHapticsDelay = 0.25f;  // s between two money haptics

@@ -9,8 +9,10 @@
 #include "game/characters/benches/takable_tool_bench.h"
 #include "game/characters/repair/repair_state.h"
 #include "game/characters/states/base_state.h"
+#include "game/characters/workers/gate_worker_controller.h"
 #include "game/flow/lanes/base_lane.h"
 #include "game/flow/world/world_level.h"
+#include "services/ads/ads_controller.h"
 #include "toolkit/characters/character_state_manager.h"
 #include "toolkit/core/attributes/execution_order.h"
 
@@ -205,9 +207,30 @@ void WorkerController::Start() {
     for (auto& bench : _toolBenches)
         if (auto* takable = dynamic_cast<Tools::TakableToolBench*>(bench.Get()))
             takable->ToolBackToBench.Add(this, &WorkerController::OnToolReturnedToBench);
+    ListenToWorkerBonus(true);
+}
+
+void WorkerController::OnEnabled() {
+    CharacterController::OnEnabled();
+    // Start listens the first time; a worker switched off and on again listens anew.
+    if (HasStarted()) ListenToWorkerBonus(true);
+}
+
+void WorkerController::ListenToWorkerBonus(bool value) {
+    if (dynamic_cast<GateWorkerController*>(this)) return;
+    AdsController* ads = AdsController::Existing();
+    if (!ads) return;
+    if (value) {
+        ads->WorkerBonusTriggered.AddOnce(this, &WorkerController::OnWorkerBonusTriggered);
+        ads->WorkerBonusOver.AddOnce(this, &WorkerController::OnWorkerBonusOver);
+    } else {
+        ads->WorkerBonusTriggered.Remove(this, &WorkerController::OnWorkerBonusTriggered);
+        ads->WorkerBonusOver.Remove(this, &WorkerController::OnWorkerBonusOver);
+    }
 }
 
 void WorkerController::OnDisabled() {
+    ListenToWorkerBonus(false);
     StopWaitingForTool();
     for (auto& bench : _toolBenches) {
         Tools::ToolBench* b = bench.Get();

@@ -103,6 +103,7 @@ public:
 protected:
     void Start() override;
     void Update() override;
+    void OnEnabled() override;
     void OnDisabled() override;
     /// Stops listening to the bench the worker waited on, wherever it was added.
     void StopWaitingForTool();
@@ -119,6 +120,9 @@ private:
 
     Engine::Ref<Garage::AIMover> _aiMover;
     Engine::Ref<Tools::ToolBench> _waitedBench;  // holds this worker's OnToolTaken
+
+    /// Follows the world's worker bonus; the gate worker never takes it.
+    void ListenToWorkerBonus(bool value);
 };
 
 }  // namespace Garage

@@ -7,6 +7,7 @@
 #include "engine/reflection/type_builder.h"
 #include "engine/scene/scene_object.h"
 #include "engine/storage/preferences.h"
+#include "engine/tween/tween.h"
 #include "game/economy/zones/revenue_unlock_zone.h"
 #include "game/economy/zones/worker_unlock_zone.h"
 #include "game/flow/camera/camera_flow_manager.h"
@@ -328,7 +329,35 @@ void FTUEManager::OnCamUpdateEnded(Engine::Transform&) {
     for (size_t i = 0; i < conditions.size(); ++i) {
         if (conditions[i].IsDone) continue;  // nothing to arm, and its zone stays hidden
         SetCurrentData(step, static_cast<int>(i));
+        Zone* zone = conditions[i].UnlockZone.Get();
+        if (zone && CanOfferNow(*zone)) {
+            zone->OnBeforeSwitchToRv();
+            Engine::Ref<Zone> ref(zone);
+            Engine::Tween::DelayedCall(this, _delayBeforeRVSwitch, [this, ref] { SwitchToRv(ref); });
+        }
     }
+}
+
+bool FTUEManager::CanOfferNow(const Zone& zone) const {
+    if (_unlockRVTimer <= 0 || !zone.HasRVBonus() || zone.IsLocked() || !zone.IsActive() || zone.IsOfferRunning())
+        return false;
+    if (!zone.CanSwitchToRv() || CurrentStep() >= StepCount() || !PriceData(zone)) return false;
+    // The entry at the zone's own level: past the end of its table there is nothing left to give.
+    const BriskTools::Vault::Price* price = FirstPrice(zone);
+    BriskTools::Vault::AccountPtr player = PlayerAccount();
+    return price && player && !player->CanBuyPrice(price, 0);
+}
+
+void FTUEManager::SwitchToRv(const Engine::Ref<Zone>& ref) {
+    Zone* zone = ref.Get();
+    if (!zone) return;
+    const BriskTools::Vault::Price* price = FirstPrice(*zone);
+    // Locked, hidden or done in the meantime: the zone takes its own trigger back.
+    if (!price || zone->IsLocked() || !zone->IsActive()) {
+        if (!zone->IsOfferRunning() && !zone->UpdateCollider()) zone->RemoveAllCollecters();
+        return;
+    }
+    zone->SwitchToRVBonus(price, _unlockRVTimer);
 }
 
 // ---- Level-ups ----------------------------------------------------------------------

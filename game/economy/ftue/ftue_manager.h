@@ -125,6 +125,9 @@ private:
     void Stop();
     /// The unaffordable zone may be switched to its rewarded offer now.
     bool ShouldSwitchToRv(const Zone& zone) const;
+    /// At a camera arrival: the shown, unaffordable zone turns into its offer.
+    bool CanOfferNow(const Zone& zone) const;
+    void SwitchToRv(const Engine::Ref<Zone>& zone);
 
     std::string Key(const char* suffix) const { return _name + suffix; }
 

@@ -7,6 +7,7 @@
 #include "engine/scene/scene_object.h"
 #include "game/economy/vault/vault.h"
 #include "game/economy/zones/revenue_unlock_zone.h"
+#include "game/economy/zones/unlock_zone_rv_bonus.h"
 #include "game/economy/zones/worker_unlock_zone.h"
 #include "game/economy/zones/zone_utils.h"
 #include "game/flow/world/game_manager.h"
@@ -36,6 +37,7 @@ void UnlockZone::Describe(Engine::TypeBuilder<UnlockZone>& type) {
         .Field("_paymentCurveDuration", &UnlockZone::_paymentCurveDuration)
         .Field("_stackPercent", &UnlockZone::_stackPercent)
         .Field("_events", &UnlockZone::_events)
+        .Field("_rvUnlockBonus", &UnlockZone::_rvUnlockBonus)
         .Field("_canSwitchToRV", &UnlockZone::_canSwitchToRV)
         .Field("_triggerInterstitialOnSuccess", &UnlockZone::_triggerInterstitialOnSuccess);
     type.Method("OnBeforeSwitchToRv", &UnlockZone::OnBeforeSwitchToRv);
@@ -67,7 +69,7 @@ void UnlockZone::Start() {
 
 bool UnlockZone::UpdateCollider() {
     Engine::Collider* c = Collider();
-    bool on = _isVisible && !_isLocked && _isActive;
+    bool on = _isVisible && !_isLocked && _isActive && !_rvRunning;
     if (c) c->SetEnabled(on);
     return c && on;
 }
@@ -87,6 +89,42 @@ void UnlockZone::SetActive(bool value, bool withAnim) {
 
 void UnlockZone::OnBeforeSwitchToRv() {
     if (Engine::Collider* c = Collider()) c->SetEnabled(false);
+    // No exit comes from a switched-off trigger: whoever stood in it has left.
+    RemoveAllCollecters();
+}
+
+bool UnlockZone::HasRVBonus() const {
+    return _rvUnlockBonus.Get() != nullptr;
+}
+
+void UnlockZone::SwitchToRVBonus(const Vault::Price* price, float timer) {
+    Garage::UnlockZoneRVBonus* offer = _rvUnlockBonus.Get();
+    if (offer && offer->GetObject().ActiveSelf()) return;
+    // An offer switched on out of sight would never run, nor end.
+    if (!offer || !GetObject().ActiveInHierarchy()) {
+        // Nothing to stand in: the zone keeps taking payment.
+        if (!_rvRunning && !UpdateCollider()) RemoveAllCollecters();
+        return;
+    }
+    _rvRunning = true;
+    OnBeforeSwitchToRv();
+    offer->GetObject().SetActive(true);
+    offer->Ended.AddOnce(this, &UnlockZone::OnRVBonusEnded);
+    UnlockRVRequested.Invoke();
+    offer->Play(price, timer);
+}
+
+void UnlockZone::OnRVBonusEnded(bool rvWatched) {
+    if (Garage::UnlockZoneRVBonus* offer = _rvUnlockBonus.Get()) offer->Ended.Remove(this, &UnlockZone::OnRVBonusEnded);
+    _rvRunning = false;
+    UnlockRVFinished.Invoke();
+    if (rvWatched) {
+        LevelUp(true);
+        RestartInteraction();
+    }
+    // The trigger follows the zone as it now is: the flow may have hidden
+    // or locked it meanwhile, or hidden it for the level just gained.
+    if (!UpdateCollider()) RemoveAllCollecters();
 }
 
 void UnlockZone::OnCharactePaid(Vault::Currency& currency, int left) {

@@ -9,8 +9,9 @@
 // The zone's account id is its identity: it names the balance in the vault,
 // the saved record, the analytics events and the ad placement.
 //
-// The trigger is on exactly when the zone is visible, unlocked and active;
-// turning it off removes every collecter. Each collecter has at most one
+// The trigger is on exactly when the zone is visible, unlocked and active,
+// and no rewarded offer stands in for it; turning it off removes every
+// collecter. Each collecter has at most one
 // payment routine. Priority -7: stations (-9) and lanes (-8) have their
 // listeners in place when the saved level is applied.
 
@@ -25,6 +26,10 @@
 #include "game/economy/zones/unlock_conditions.h"
 
 struct ZoneSaveData;
+
+namespace Garage {
+class UnlockZoneRVBonus;
+}
 
 namespace BriskTools::UnlockZone {
 
@@ -60,6 +65,13 @@ public:
     bool CanSwitchToRv() const { return _level > 0 || _canSwitchToRV; }
     /// Turns the trigger off before the zone is switched to its offer.
     void OnBeforeSwitchToRv();
+    /// Replaces the zone by its rewarded offer for timer seconds; a watched
+    /// video levels it up. Nothing while an offer runs.
+    void SwitchToRVBonus(const Vault::Price* price, float timer);
+    /// The rewarded offer stands in for the zone.
+    bool IsOfferRunning() const { return _rvRunning; }
+    /// The zone has an offer object to switch to.
+    bool HasRVBonus() const;
 
     /// Raises EventCharacterPaid; the price conditions call it at each instalment.
     void OnCharactePaid(Vault::Currency& currency, int left);
@@ -91,6 +103,7 @@ public:
     /// One instalment, in percent of the level's price.
     float _stackPercent = 100;
     InspectorEvents _events;
+    Engine::Ref<Garage::UnlockZoneRVBonus> _rvUnlockBonus;  // normally inactive
     bool _canSwitchToRV = true;
     bool _triggerInterstitialOnSuccess = true;
 
@@ -110,10 +123,12 @@ private:
     const Gain* FindGain(const Engine::Ref<Engine::Component>& c) const;
     void OpenAccount();
     Engine::Routine CurveLerp(Engine::Ref<Engine::Component> collecter, uint64_t token);
+    void OnRVBonusEnded(bool rvWatched);
 
     int _level = 0;
     bool _isActive = true;
     bool _isSaveLoaded = false;
+    bool _rvRunning = false;  // the trigger stays off while the offer stands in
     std::vector<Gain> _gainRoutines;
     uint64_t _gainTokens = 0;
 };

@@ -193,6 +193,7 @@ void VisualZone::OnConditionSuccess(UnlockZone&) {
 void VisualZone::HideForRV() {
     Engine::Transform* base = _baseVisual.Get();
     if (!base) return;
+    Engine::Tween::KillTweensOf(*base);
     Engine::Tween::Scale(*base, 0, RVScaleDuration)
         .SetEase(Engine::Ease::InBack)
         .OnComplete(this, [base = _baseVisual] {
@@ -203,6 +204,8 @@ void VisualZone::HideForRV() {
 void VisualZone::ResetAfterRVPassed() {
     Engine::Transform* base = _baseVisual.Get();
     if (!base) return;
+    // An offer that ended at once: its shrink would switch the display off after this.
+    Engine::Tween::KillTweensOf(*base);
     base->GetObject().SetActive(true);
     Engine::Tween::Scale(*base, 1, RVScaleDuration).SetEase(Engine::Ease::OutBack);
 }

@@ -12,8 +12,10 @@
 #include "game/economy/vault/vault.h"
 #include "game/economy/zones/revenue_unlock_zone.h"
 #include "game/economy/zones/unlock_zone.h"
+#include "game/flow/cars/vip_car_spec.h"
 #include "game/flow/stations/base_station.h"
 #include "game/flow/world/world_level.h"
+#include "services/bonuses/bonus_spot_container.h"
 #include "toolkit/core/extensions/prefs_x.h"
 
 namespace Garage {
@@ -68,6 +70,7 @@ void BaseLane::Describe(Engine::TypeBuilder<BaseLane>& type) {
         .Field("_account", &BaseLane::_account)
         .Field("_vipAccount", &BaseLane::_vipAccount)
         .Field("_revenueZone", &BaseLane::_revenueZone)
+        .Field("_rvSpotsContainer", &BaseLane::_rvSpotsContainer)
         .Field("_carAssignedEvent", &BaseLane::_carAssignedEvent)
         .Field("_carIsParkedEvent", &BaseLane::_carIsParkedEvent)
         .Field("_carFinishedEvent", &BaseLane::_carFinishedEvent);
@@ -367,6 +370,10 @@ int BaseLane::Revenue() {
     return stat ? Engine::Maths::RoundToInt(stat->GetValueAtLevel(Level())) : 0;
 }
 
+BonusSpotContainer* BaseLane::RVSpotsContainer() const {
+    return _rvSpotsContainer.Get();
+}
+
 int BaseLane::RevenueDeluxeBonus() const {
     const BaseStation* s = _station.Get();
     return s ? s->DeluxeRevenueBonus() : 0;
@@ -437,12 +444,14 @@ Engine::Routine BaseLane::DropMoneyRoutine(Engine::Ref<Car> car, int value) {
     if (!lane) co_return;
     Engine::Ref<BaseLane> laneRef(lane);
     const BriskTools::Vault::Currency* currency = lane->_currencyType.Get();
-    int amount = lane->RevenueWithDeluxeBonus();
+    // A VIP car pays twice the revenue, into the lane's VIP account.
+    const bool vip = car->TryGetCarSpec<VIPCarSpec>() != nullptr;
+    int amount = lane->RevenueWithDeluxeBonus() * (vip ? 2 : 1);
     if (value >= 1)
         amount = value;
     else if (lane->_audioObjectDropMoney)
         lane->_audioObjectDropMoney->Play();
-    BriskTools::Vault::AccountPtr account = lane->_account;
+    BriskTools::Vault::AccountPtr account = vip ? lane->_vipAccount : lane->_account;
     co_await Engine::Seconds(kDropDelay);
     int part = amount / kDropParts;
     int rest = amount % kDropParts;  // the sign of amount, as C++ division truncates

@@ -29,6 +29,7 @@ class UnlockZone;
 namespace Garage {
 
 class BaseStation;
+class BonusSpotContainer;
 class Station;
 namespace Tools {
 class ToolBench;
@@ -137,6 +138,10 @@ public:
     /// The revenue zone's level.
     int Level() const;
     BriskTools::Vault::AccountPtr GetAccount() const { return _account; }
+    /// The spots where bonus pickups may stand on this lane.
+    BonusSpotContainer* RVSpotsContainer() const;
+    /// Where VIP cars pay.
+    BriskTools::Vault::AccountPtr GetVipAccount() const { return _vipAccount; }
     static constexpr const char* FIRST_TIME = "DropMoneyFirstTime";
     static bool MoneyDropFirstTime();
     static void SetMoneyDropFirstTime(bool value);
@@ -178,6 +183,7 @@ protected:
     Engine::Ref<BriskTools::Tierkit::IncrementalStat> _revenueStat;
     BriskTools::Vault::AccountPtr _account, _vipAccount;
     Engine::Ref<BriskTools::UnlockZone::UnlockZone> _revenueZone;  // its level is the lane's level
+    Engine::Ref<BonusSpotContainer> _rvSpotsContainer;
 
     Engine::Ref<Car> _currentCar;
     bool _currentCarIsLeaving = false;

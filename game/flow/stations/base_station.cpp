@@ -9,7 +9,9 @@
 #include "engine/scene/scene_object.h"
 #include "engine/tween/tween.h"
 #include "game/flow/cars/car.h"
+#include "game/flow/cars/vip_car_spec.h"
 #include "game/flow/lanes/main_lane.h"
+#include "game/flow/stations/gate_station.h"
 #include "services/analytics/analytics.h"
 
 namespace Garage {
@@ -150,10 +152,14 @@ void BaseStation::AssignToFrontRoad(Car& car) {
                        CarSplineController::EndCallback::Bind(this, &BaseStation::OnCarFinishMoveOnFrontSpline));
         return;
     }
-    // It waits at the end of the previous zone until a lane has room.
+    // It waits at the end of the previous zone until a lane has room. An
+    // accepted VIP car from the gate goes first, and the gate holds its barrier.
+    auto* gate = dynamic_cast<GateStation*>(car.CurrentCarZone.Get());
+    const bool vipFromGate = gate && car.TryGetCarSpec<VIPCarSpec>();
     if (std::none_of(_waitingToEnter.begin(), _waitingToEnter.end(),
                      [&](const Engine::Ref<Car>& c) { return c.Get() == &car; }))
-        _waitingToEnter.emplace_back(&car);
+        _waitingToEnter.emplace(vipFromGate ? _waitingToEnter.begin() : _waitingToEnter.end(), &car);
+    if (vipFromGate) gate->OnVIPStuckInNextZoneWaitingList();
     WaitingCarListUpdatedEvent.AddOnce(this, &BaseStation::OnWaitingCarListUpdated);
 }
 

@@ -4,10 +4,19 @@
 // (lanes[1]) until the gate bench lets them pass; they drop the gate lane's
 // revenue and drive out under the raised barrier. The VIP lane (lanes[0])
 // is where the rewarded VIP car waits.
+//
+// VIP car: idle -> waiting on the VIP lane -> accepted, driving in (the
+// barrier stays shut for ordinary cars) -> maybe held behind a full first
+// station -> inside the first station (the barrier works again) -> idle. A
+// VIP car that is not accepted drives off and is removed; the gate is then
+// idle again.
 #include "game/flow/lanes/skins/lane_exit.h"
 #include "game/flow/stations/base_station.h"
 
 namespace Garage {
+
+class StationsManager;
+class VIPCarSpec;
 
 class GateStation final : public BaseStation {
 public:
@@ -23,14 +32,39 @@ public:
     bool IsFirstTime() const;
     void SetIsFirstTime(bool value);
 
+    /// The ad manager asks for a VIP car: one comes unless one is handled already.
+    void OnVIPCarSpawnRequest();
+    /// The accepted VIP car found the first station full: it waits, and the
+    /// barrier stays shut for ordinary cars.
+    void OnVIPStuckInNextZoneWaitingList();
+    void OnNextStationHasFreeSpace();
+    /// The VIP car the gate handles now, or none.
+    VIPCarSpec* CurrentVipCar() const;
+
     bool VIPCarIsBlocking = false;
 
 protected:
     void OnCreated() override;
+    void Start() override;
+    void OnDisabled() override;
     void DisplayReaction(Car&) override {}
     void OnCarFinishedStand(Car& car) override;
     void OnUnlockBottomLane(bool) override {}
     void OnUnlockTopLane(bool) override {}
+
+private:
+    void AssignVIPToTopLane(VIPCarSpec& vip);
+    void OnVipCarRVSuccess(VIPCarSpec& vip);
+    void OnVipCarAtEndOfLane(CarSplineController& driver);
+    /// Holds the barrier until the VIP car has left the gate's zone.
+    Engine::Routine DelayAfterVIPCarIsGone();
+    void RestartPoll();
+    BaseStation* NextStation() const;
+
+    Engine::Ref<StationsManager> _stationManager;
+    Engine::Ref<VIPCarSpec> _currentVipCar;
+    Engine::RoutineHandle _delayAfterVipRoutine;
+    ExitCallback _vipCarExitCallBack;
 };
 
 /// GateExit: the gate's barrier. It turns a pole up and down instead of

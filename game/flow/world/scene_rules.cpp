@@ -32,6 +32,7 @@
 #include "game/economy/ftue/tuto_sequence.h"
 #include "game/economy/zones/unlock_conditions.h"
 #include "game/economy/zones/unlock_zone.h"
+#include "game/economy/zones/unlock_zone_rv_bonus.h"
 #include "game/economy/zones/worker_unlock_zone.h"
 #include "game/flow/lanes/base_lane.h"
 #include "game/flow/lanes/main_lane.h"
@@ -182,6 +183,14 @@ struct Progression {
     }
 
 private:
+    static void CheckOffer(const BriskTools::UnlockZone::UnlockZone& zone, const Fail& fail) {
+        const UnlockZoneRVBonus* offer = zone._rvUnlockBonus.Get();
+        if (!offer || offer->GetObject().ActiveSelf() || !offer->GetTransform().IsChildOf(zone.GetTransform()))
+            fail(zone.GetObject(), "_rvUnlockBonus", "a zone that can become an offer has an inactive offer object");
+        else if (!offer->_disc || !offer->HasTrigger())
+            fail(offer->GetObject(), "_disc", "an offer has its countdown disc and its trigger");
+    }
+
     void CheckFlows(const Fail& fail) const {
         // A zone belongs to one flow, its levels needed rising by one from step to step.
         std::map<const BriskTools::UnlockZone::UnlockZone*, const FTUEManager*> owner;
@@ -207,6 +216,11 @@ private:
                     auto [it, fresh] = owner.emplace(zone, flow);
                     if (!fresh && it->second != flow)
                         fail(zone->GetObject(), "UnlockZone", "a zone is in one flow only");
+                    // The camera tour, at steps it visits, may turn the zone into its offer.
+                    if ((i > 0 || flow->_camOnStart) && !c.NoCam && zone->CanSwitchToRv() &&
+                        dynamic_cast<const BriskTools::UnlockZone::UnlockConditionsByPriceData*>(
+                            zone->GetConditionsData()))
+                        CheckOffer(*zone, fail);
                     const auto seen = last.find(zone);
                     if (seen != last.end() && c.LevelNeeded != seen->second + 1)
                         fail(o, step, zone->GetObject().Name() + ": LevelNeeded rises by one from step to step");

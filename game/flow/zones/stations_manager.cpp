@@ -8,6 +8,7 @@
 #include "engine/scene/scene_object.h"
 #include "game/economy/zones/unlock_zone.h"
 #include "game/flow/cars/painting_car_spec.h"
+#include "game/flow/cars/vip_car_spec.h"
 #include "game/flow/roads/car_spline_controller.h"
 #include "toolkit/core/extensions/extensions.h"
 
@@ -145,7 +146,21 @@ void StationsManager::OnCarExit(Car& car, CarZone& left) {
         DeleteCar(car);
 }
 
+void StationsManager::RequestVIPCar(CarZone& zone, const Engine::Vector3& position) {
+    std::vector<Engine::Ref<Car>> models;
+    for (auto& m : _vipCarRefs)
+        if (m) models.push_back(m);
+    if (models.empty()) {
+        Engine::Log::Error("{0} has no VIP car model", GetObject().Name());
+        return;
+    }
+    Car& car = CreateCar(*Extensions::PickRandom(models), position);
+    if (auto* vip = car.TryGetCarSpec<VIPCarSpec>()) vip->Vanished.AddOnce(this, &StationsManager::OnVIPCarVanished);
+    zone.AssignCar(car, CarZone::ExitCallback::Bind(this, &StationsManager::OnCarExit));
+}
+
 void StationsManager::DeleteCar(Car& car) {
+    if (auto* vip = car.TryGetCarSpec<VIPCarSpec>()) vip->Vanished.Remove(this, &StationsManager::OnVIPCarVanished);
     CarDeleted.Invoke(car);
     car.GetObject().Destroy();
 }

@@ -25,6 +25,8 @@ public:
     static void Describe(Engine::TypeBuilder<StationsManager>& type);
 
     const std::vector<Engine::Ref<BaseStation>>& GetStations() const { return _stations; }
+    /// Makes a VIP car at position and hands it to zone; it is removed once it has driven off.
+    void RequestVIPCar(CarZone& zone, const Engine::Vector3& position);
     /// Raised just before a car is removed.
     Engine::Event<Car&> CarDeleted;
 
@@ -36,6 +38,7 @@ private:
     const CarData* ChooseRequest(const Car& model);
     void OnCarExit(Car& car, CarZone& left);
     void DeleteCar(Car& car);
+    void OnVIPCarVanished(Car& car) { DeleteCar(car); }
     bool FirstStationBought() const;
 
     bool _useDebug = false;

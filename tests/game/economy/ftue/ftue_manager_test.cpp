@@ -14,6 +14,7 @@
 namespace {
 
 using Garage::FTUEManager;
+using UnlockZone = BriskTools::UnlockZone::UnlockZone;
 
 /// Counts a flow's done events.
 class DoneCounter final : public Engine::Component {
@@ -232,3 +233,42 @@ TEST_F(FtueTest, TheWorldCountsItsDoneFlowsAndOpensItsZoneWhenTheLastIsDone) {
 }
 
 }  // namespace
+
+TEST_F(FtueTest, TheTourTurnsAShownZoneThePlayerCannotAffordIntoItsOffer) {
+    struct Case {
+        const char* what;
+        float money;
+        float timer;
+        bool hasOffer;
+        bool offered;
+    };
+    for (const Case& c :
+         {Case{"unaffordable", 0, 20, true, true}, Case{"affordable", 10, 20, true, false},
+          Case{"offers switched off", 0, 0, true, false}, Case{"no offer to switch to", 0, 20, false, false}}) {
+        SCOPED_TRACE(c.what);
+        ClearData();
+        // B's pad with its trigger, and its offer beside it, switched off.
+        Json b = Zone("B", 20);
+        b["components"].insert(b["components"].begin(),
+                               Component("Engine.BoxCollider", {{"isTrigger", true}, {"size", {2, 2, 2}}}));
+        if (c.hasOffer) {
+            b["components"][1]["fields"]["_rvUnlockBonus"] = Ref("BOffer");
+            Json offer = Object(
+                "BOffer", {Component("Garage.UnlockZoneRVBonus", {{"_triggerEvent", Ref("BOfferTrigger")}})},
+                {Object("BOfferTrigger",
+                        {Component("Engine.BoxCollider", {{"isTrigger", true}}), Component("Garage.TriggerEvent")})});
+            offer["active"] = false;
+            b["children"].push_back(offer);
+        }
+        LoadWorld({Zone("A", 10), b}, {Flow("W_", {StepOf({Cond("A", 1)}), StepOf({Cond("B", 1)})})});
+        UnlockZone& zone = ZoneNamed("B");
+        Manager("W_").SetUnlockRVTimer(c.timer);
+        Money(c.money);
+        ZoneNamed("A").LevelUp(false);
+        Seconds(8);  // the camera reaches B, and a second later the switch is due
+        ASSERT_EQ(Cams().QueuedCount(), 0u);
+        EXPECT_TRUE(Shown("B"));
+        EXPECT_EQ(zone.IsOfferRunning(), c.offered);
+        EXPECT_EQ(zone.Collider()->Enabled(), !c.offered) << "a zone that is not offered keeps taking payment";
+    }
+}

@@ -195,6 +195,8 @@ TEST_F(SceneRulesTest, FlowsZonesAndTutorialsAgreeOnTheWorldsProgression) {
              "scenes/Flow: Waiting: _autoStart: only the gate's flow waits",
              "scenes/Flow: Washing: name: a tutorial's name differs from every station's",
              "scenes/Flow: Guide: _tutoArrow: each tutorial has its own arrow",
+             // The camera tour of step 1 may turn A into its offer, which it lacks.
+             "scenes/Flow: A: _rvUnlockBonus: a zone that can become an offer has an inactive offer object",
          })
         EXPECT_TRUE(Has(errors, expected)) << expected;
     EXPECT_FALSE(Has(errors, "Guide: _tutoLine")) << "each has its own line";

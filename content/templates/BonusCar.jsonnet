@@ -1,0 +1,2 @@
+// The rewarded-bonus pickup: the speed kart.
+(import 'bonuses.libsonnet').pickup('Car')

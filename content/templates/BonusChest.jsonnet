@@ -1,0 +1,2 @@
+// The rewarded-bonus pickup: the money chest.
+(import 'bonuses.libsonnet').pickup('Chest')

@@ -1,0 +1,2 @@
+// The rewarded-bonus pickup: the big money chest.
+(import 'bonuses.libsonnet').pickup('ChestBig')

@@ -1,0 +1,2 @@
+// The rewarded-bonus pickup: the speed horse.
+(import 'bonuses.libsonnet').pickup('Horse')

@@ -1,0 +1,2 @@
+// The rewarded-bonus pickup: the jetpack.
+(import 'bonuses.libsonnet').pickup('Jetpack')

@@ -1,0 +1,2 @@
+// The rewarded-bonus pickup: the money magnet.
+(import 'bonuses.libsonnet').pickup('Magnet')

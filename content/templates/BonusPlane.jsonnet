@@ -1,0 +1,2 @@
+// The rewarded-bonus pickup: the speed plane.
+(import 'bonuses.libsonnet').pickup('Plane')

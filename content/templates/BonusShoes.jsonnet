@@ -1,0 +1,2 @@
+// The rewarded-bonus pickup: the speed shoes.
+(import 'bonuses.libsonnet').pickup('Shoes')

@@ -1,0 +1,2 @@
+// The rewarded-bonus pickup: faster workers.
+(import 'bonuses.libsonnet').pickup('Workers')

@@ -1,0 +1,2 @@
+// The VIP car of the worlds that pump tires up.
+(import 'vip_car.libsonnet').car('CarVIP')
