@@ -1,10 +1,12 @@
 #include "services/ads/ads_controller.h"
 
 #include "engine/reflection/type_builder.h"
+#include "engine/runtime.h"
 #include "engine/tween/tween.h"
 #include "game/characters/player/player_controller.h"
 #include "game/flow/world/game_manager.h"
 #include "game/flow/world/world_level.h"
+#include "services/ads/screens/bonus_timer_menu.h"
 #include "services/bonuses/rv_bonus.h"
 #include "toolkit/core/extensions/prefs_x.h"
 #include "ui/animations/tweens/tween_kinds.h"
@@ -110,6 +112,14 @@ void AdsController::Start() {
 void AdsController::OnDisabled() {
     StopBonuses();
     _vipTimer.Kill();
+    if (Engine::Runtime::Current().IsQuitting()) return;
+    // The world goes: the bonuses running in it end with it, gauges and all.
+    auto hide = [](BriskTools::Menus::Menu* gauge) {
+        if (gauge && !gauge->IsHiddenOrAlmost()) gauge->Hide();
+    };
+    hide(Menus::SpeedBonusTimerMenu::Existing());
+    hide(Menus::MagnetBonusTimerMenu::Existing());
+    hide(Menus::WorkerBonusTimerMenu::Existing());
 }
 
 // The VIP timer: below the required level the check repeats at the start

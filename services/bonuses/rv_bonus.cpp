@@ -3,6 +3,7 @@
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/reflection/type_builder.h"
+#include "engine/runtime.h"
 #include "game/characters/player/player_controller.h"
 #include "game/characters/states/no_tool_state.h"
 #include "services/ads/ads_controller.h"
@@ -69,6 +70,11 @@ void RVBonus::OnDestroyed() {
 
 void RVBonus::OnDisabled() {
     if (_root) Engine::Tween::KillTweensOf(_root->GetTransform());
+    // Quitting tears the screens down too: none can play its hide any more.
+    if (!_offerOpen || Engine::Runtime::Current().IsQuitting()) return;
+    // Removed with its world while its offer is up: the offer goes with it.
+    _offerOpen = false;
+    if (RVBonusMenu* menu = RVBonusMenu::Existing(); menu && !menu->IsHiddenOrAlmost()) menu->Hide();
 }
 
 void RVBonus::Initialize(bool stopOnRV) {
@@ -175,6 +181,7 @@ void RVBonus::OnPlayerTriggerEnter() {
     }
     RVBonusMenu* menu = RVBonusMenu::Instance();
     if (!menu) return;
+    _offerOpen = true;
     menu->SetPlacementName(_rvPlacementName);
     menu->SetColor(_menuColor);
     if (AdsController* ads = AdsController::Existing()) ads->DisplayVisualForMenu(this, 0);
@@ -182,6 +189,7 @@ void RVBonus::OnPlayerTriggerEnter() {
 }
 
 void RVBonus::OnMenuHide() {
+    _offerOpen = false;
     if (AdsController* ads = AdsController::Existing()) ads->OnRVBonusHide();
     ReleasePlayer();
     // Else the enter trigger would open the offer again under his feet.

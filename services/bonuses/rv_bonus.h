@@ -82,6 +82,7 @@ private:
 
     bool _isAvailable = true;
     bool _holdsPlayer = false;  // this pickup's offer locked the player and has not let him go
+    bool _offerOpen = false;    // the offer screen is up for this pickup
     void ReleasePlayer();
 };
 

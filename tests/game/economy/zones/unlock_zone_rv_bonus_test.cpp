@@ -3,12 +3,15 @@
 // tour turns the next zone, which the player cannot afford, into a disc
 // that counts down. Standing on it opens the offer screen; only a video
 // watched to its end pays, once; whatever else happens frees the player.
+// And a switch to Desert and back in the middle of any offer, bonus or
+// countdown ends it with its world.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <string>
 #include <vector>
 
+#include "engine/input/input.h"
 #include "engine/scene/scene.h"
 #include "game/characters/player/player_controller.h"
 #include "game/economy/zones/unlock_conditions.h"
@@ -16,12 +19,21 @@
 #include "game/economy/zones/unlock_zone_rv_bonus.h"
 #include "game/economy/zones/visual_zone.h"
 #include "game/flow/camera/camera_flow_manager.h"
+#include "game/flow/cars/vip_car_spec.h"
 #include "game/flow/world/game_manager.h"
 #include "game/flow/world/world_level.h"
+#include "services/ads/ads_controller.h"
 #include "services/ads/advertisement.h"
+#include "services/ads/screens/bonus_timer_menu.h"
 #include "services/ads/screens/rv_bonus_menu.h"
+#include "services/ads/screens/vip_car_timer_menu.h"
+#include "services/bonuses/magnet_rv_bonus.h"
+#include "services/bonuses/speed_rv_bonus.h"
+#include "services/bonuses/worker_rv_bonus.h"
 #include "tests/services/services_fixture.h"
+#include "ui/framework/transitions/transitioner.h"
 #include "ui/screens/utils/rewarded_video_button.h"
+#include "ui/screens/worlds/loading_menu.h"
 
 namespace GameTests {
 namespace {
@@ -104,6 +116,64 @@ struct MeadowOffer : ServicesFixture {
     int Interstitials(const std::string& placement) const {
         return static_cast<int>(
             std::count(services->shown.begin(), services->shown.end(), "interstitial:" + placement));
+    }
+
+    /// Switches to world `index` and plays until it is revealed.
+    void SwitchTo(int index) {
+        auto& game = *Garage::GameManager::Existing();
+        game.SwitchStand(index);
+        Frame();
+        for (int i = 0; i < 60 * 30 && (game.IsLevelLoading() || Menus::LoadingMenu::Instance()->IsShownOrAlmost() ||
+                                        BriskTools::Menus::Transitions::Transitioner::Instance()->IsClosed());
+             ++i)
+            Frame();
+        Seconds(1);
+        world = game.CurrentWorld();
+        ASSERT_TRUE(world);
+        ASSERT_EQ(game.SaveData()->CurrentWorldToLoad, index);
+        player = world->Player();
+    }
+    /// Nothing of the last world's offers and bonuses is left over this one.
+    void ExpectNothingLeftOver(const std::string& after) {
+        for (const std::string& e : Errors()) ADD_FAILURE() << after << ": " << e;
+        EXPECT_FALSE(ScreenUp()) << after;
+        EXPECT_FALSE(Menus::VIPCarTimerMenu::Instance()->IsShownOrAlmost()) << after;
+        EXPECT_FALSE(Menus::SpeedBonusTimerMenu::Instance()->IsShownOrAlmost()) << after;
+        EXPECT_FALSE(Menus::MagnetBonusTimerMenu::Instance()->IsShownOrAlmost()) << after;
+        EXPECT_FALSE(Menus::WorkerBonusTimerMenu::Instance()->IsShownOrAlmost()) << after;
+        ASSERT_TRUE(player) << after;
+        EXPECT_FALSE(player->IsLocked()) << after;
+        EXPECT_FLOAT_EQ(player->SpeedRatio(), 1) << after;
+    }
+    /// One of the spawner's own pickups of kind T, put down where the player stands.
+    template <class T>
+    T& PickupAtThePlayer() {
+        std::vector<T*> all;
+        Garage::AdsController::Instance()->GetComponentsInChildren(all, true);
+        EXPECT_FALSE(all.empty());
+        T& pickup = *all.front();
+        pickup.GetTransform().SetPosition(player->GetTransform().Position() + Engine::Vector3(0, 0, 3));
+        pickup.Display(60);
+        // A pickup opens for a player standing still with his finger up,
+        // and a new world's player has not lifted it yet.
+        Engine::InputSystem::Get().PointerDown(0, {270, 700});
+        Frame();
+        Engine::InputSystem::Get().PointerUp(0, {270, 700});
+        Frame();
+        player->GetTransform().SetPosition(pickup.GetTransform().Position());
+        for (int i = 0; i < 120 && !(ScreenUp() && Screen()->State() == RVBonusMenu::States::Shown); ++i) Frame();
+        return pickup;
+    }
+    /// Opens a pickup's offer and watches its video to the end.
+    template <class T>
+    void Take() {
+        PickupAtThePlayer<T>();
+        ASSERT_TRUE(ScreenUp());
+        WatchButton().button()->onClick.Invoke();
+        services->Finish(true);
+        Seconds(1.5f);
+        ASSERT_FALSE(ScreenUp());
+        StepOff();
     }
 };
 
@@ -228,6 +298,57 @@ TEST_F(MeadowOffer, TheOfferWaitsWhileItsScreenIsUpAndEachEndGivesTheZoneBack) {
     EXPECT_FALSE(TriggerOn(*zone));
     zone->SetIsLocked(false);
     backOnItsPad();
+}
+
+TEST_F(MeadowOffer, ASwitchOfWorldsEndsEveryOfferBonusAndCountdownWithItsWorld) {
+    UnlockZone* zone = BuyTheStationAndWaitForAnOffer();
+    ASSERT_NE(zone, nullptr);
+    const std::string zoneName = zone->GetObject().Name();
+
+    // The zone's offer screen is up.
+    StepOn(*zone);
+    ASSERT_TRUE(ScreenUp());
+    SwitchTo(1);
+    ExpectNothingLeftOver("the zone's offer");
+
+    // A VIP car counts down in Desert, its offer up.
+    Garage::AdsController::Instance()->VIPCarSpawnRequested.Invoke();
+    Seconds(6);
+    std::vector<Garage::VIPCarSpec*> vips;
+    rt->Scenes().FindObjectsOfType(vips);
+    ASSERT_EQ(vips.size(), 1u);
+    ASSERT_TRUE(Menus::VIPCarTimerMenu::Instance()->IsShownOrAlmost());
+    // The first VIP car on this device gets a camera visit, which holds the player.
+    for (int i = 0; i < 60 * 20 && (Visits() > 0 || player->IsLocked()); ++i) Frame();
+    player->GetTransform().SetPosition(vips.front()->_trigger->GetTransform().Position() - Engine::Vector3(0, 1, 0));
+    Seconds(0.5f);
+    ASSERT_TRUE(ScreenUp());
+    SwitchTo(0);
+    ExpectNothingLeftOver("the VIP car's offer");
+    // Meadow's zone is whole again: its offer, or the zone itself, takes the player.
+    UnlockZone& again = Named<UnlockZone>(zoneName);
+    EXPECT_TRUE(again.IsOfferRunning() ? OfferOf(again).IsActive() : TriggerOn(again));
+
+    // The speed, magnet and worker bonuses run, and a VIP car counts down.
+    Take<Garage::SpeedRVBonus>();
+    Take<Garage::MagnetRVBonus>();
+    Take<Garage::WorkerRVBonus>();
+    EXPECT_GT(player->SpeedRatio(), 1);
+    EXPECT_TRUE(Menus::MagnetBonusTimerMenu::Instance()->IsShownOrAlmost());
+    EXPECT_TRUE(Menus::WorkerBonusTimerMenu::Instance()->IsShownOrAlmost());
+    Garage::AdsController::Instance()->VIPCarSpawnRequested.Invoke();
+    Seconds(6);
+    ASSERT_TRUE(Menus::VIPCarTimerMenu::Instance()->IsShownOrAlmost());
+    SwitchTo(1);
+    ExpectNothingLeftOver("the running bonuses");
+
+    // A pickup's offer is up; back in Meadow a speed pickup is offered again.
+    PickupAtThePlayer<Garage::SpeedRVBonus>();
+    ASSERT_TRUE(ScreenUp());
+    SwitchTo(0);
+    ExpectNothingLeftOver("a pickup's offer");
+    Take<Garage::SpeedRVBonus>();
+    EXPECT_GT(player->SpeedRatio(), 1) << "the new world's pickups work";
 }
 
 }  // namespace
