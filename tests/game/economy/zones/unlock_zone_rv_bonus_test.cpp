@@ -3,8 +3,9 @@
 // tour turns the next zone, which the player cannot afford, into a disc
 // that counts down. Standing on it opens the offer screen; only a video
 // watched to its end pays, once; whatever else happens frees the player.
-// And a switch to Desert and back in the middle of any offer, bonus or
-// countdown ends it with its world.
+// Each of the five speed pickups dresses the player in its own look. And a
+// switch to Desert and back in the middle of any offer, bonus or countdown
+// ends it with its world.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -145,13 +146,13 @@ struct MeadowOffer : ServicesFixture {
         EXPECT_FALSE(player->IsLocked()) << after;
         EXPECT_FLOAT_EQ(player->SpeedRatio(), 1) << after;
     }
-    /// One of the spawner's own pickups of kind T, put down where the player stands.
+    /// One of the spawner's own pickups of kind T (the first, unless named), put down where the player stands.
     template <class T>
-    T& PickupAtThePlayer() {
+    T& PickupAtThePlayer(T* which = nullptr) {
         std::vector<T*> all;
         Garage::AdsController::Instance()->GetComponentsInChildren(all, true);
         EXPECT_FALSE(all.empty());
-        T& pickup = *all.front();
+        T& pickup = which ? *which : *all.front();
         pickup.GetTransform().SetPosition(player->GetTransform().Position() + Engine::Vector3(0, 0, 3));
         pickup.Display(60);
         // A pickup opens for a player standing still with his finger up,
@@ -166,8 +167,8 @@ struct MeadowOffer : ServicesFixture {
     }
     /// Opens a pickup's offer and watches its video to the end.
     template <class T>
-    void Take() {
-        PickupAtThePlayer<T>();
+    void Take(T* which = nullptr) {
+        PickupAtThePlayer<T>(which);
         ASSERT_TRUE(ScreenUp());
         WatchButton().button()->onClick.Invoke();
         services->Finish(true);
@@ -349,6 +350,33 @@ TEST_F(MeadowOffer, ASwitchOfWorldsEndsEveryOfferBonusAndCountdownWithItsWorld) 
     ExpectNothingLeftOver("a pickup's offer");
     Take<Garage::SpeedRVBonus>();
     EXPECT_GT(player->SpeedRatio(), 1) << "the new world's pickups work";
+}
+
+TEST_F(MeadowOffer, EachSpeedPickupDressesThePlayerInItsOwnLookUntilTheBoostIsOver) {
+    ASSERT_NE(BuyTheStationAndWaitForAnOffer(), nullptr);
+    std::vector<Garage::SpeedRVBonus*> kinds;
+    Garage::AdsController::Instance()->GetComponentsInChildren(kinds, true);
+    ASSERT_EQ(kinds.size(), 5u) << "shoes, car, horse, jetpack and plane";
+    ASSERT_EQ(player->NbSpeedBonusSkins(), 5);
+    auto lookShown = [&](size_t kind) {
+        for (const Engine::Ref<Engine::SceneObject>& o : player->_speedBonusVisuals[kind].VisualObjects)
+            if (!o || !o->ActiveInHierarchy()) return false;
+        return true;
+    };
+    auto* gauge = Menus::SpeedBonusTimerMenu::Instance();
+    for (Garage::SpeedRVBonus* pickup : kinds) {
+        const auto kind = static_cast<size_t>(pickup->SpeedType());
+        SCOPED_TRACE(pickup->GetObject().Name());
+        // Put down where he stands, it is his even while another boost runs.
+        Take(pickup);
+        EXPECT_GT(player->SpeedRatio(), 1);
+        for (size_t other = 0; other < 5; ++other) EXPECT_EQ(lookShown(other), other == kind) << other;
+        EXPECT_TRUE(gauge->IsShownOrAlmost());
+    }
+    Seconds(player->SpeedBonusDuration() + 1);
+    EXPECT_FLOAT_EQ(player->SpeedRatio(), 1);
+    for (size_t kind = 0; kind < 5; ++kind) EXPECT_FALSE(lookShown(kind)) << kind;
+    EXPECT_FALSE(gauge->IsShownOrAlmost());
 }
 
 }  // namespace
