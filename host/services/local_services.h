@@ -49,9 +49,12 @@ public:
 
     /// The card on screen (an ad or the test suite), and its close button.
     bool CardShown() const { return card_.root.Get() != nullptr; }
+    /// The kind of ad on the card, none for the test suite or no card.
+    std::optional<Engine::AdKind> CardAd() const { return CardShown() ? card_.ad : std::nullopt; }
     Engine::Button* CloseButton() const { return card_.close.Get(); }
     bool BannerShown() const { return banner_.Get() != nullptr; }
     const EventLog& Events() const { return events_; }
+    const ServicesConfig& Config() const { return config_; }
 
 private:
     struct Card {

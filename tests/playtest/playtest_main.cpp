@@ -39,6 +39,7 @@
 #include "host/screenshot.h"
 #include "host/services/local_services.h"
 #include "host/window.h"
+#include "tests/playtest/ad_pacing.h"
 #include "tests/playtest/bonus_log.h"
 #include "tests/playtest/found.h"
 #include "tests/playtest/money_ledger.h"
@@ -452,6 +453,7 @@ int Play(const Options& options) {
     Purchases purchases;
     purchases.trace = options.trace;
     Playtest::BonusLog bonuses(options.trace);
+    Playtest::AdPacing adPacing;
     const double total = options.minutes * 60;
     const double dt = 1.0 / options.fps;
     bool bootFailed = false;
@@ -467,6 +469,7 @@ int Play(const Options& options) {
         purchases.levels = -1;
         purchases.seen.clear();
         bonuses.Restart();
+        adPacing.Restart();
         if (!run.Boot()) {
             std::fprintf(stderr, "garage_playtest: the world did not come up from the boot scene\n");
             bootFailed = true;
@@ -482,6 +485,7 @@ int Play(const Options& options) {
         ledger.Observe();
         Engine::Clock& clock = run.Runtime().GetClock();
         const double runStart = clock.TimeExact();
+        const double runStartReal = clock.UnscaledTime();
         const double runLength = options.restartEvery > 0 ? options.restartEvery : total;
         double nextShot = runStart, bonusShotAt = -1;
         float monkeyUntil = -1, rewardUntil = -1;
@@ -552,6 +556,7 @@ int Play(const Options& options) {
             served.Observe(findings.carsServed, findings.vipCarStands);
             vips.Observe(findings.vipCarsAccepted);
             bonuses.Observe(played);
+            adPacing.Observe(clock.TimeExact() - runStart, clock.UnscaledTime() - runStartReal, run.Services());
             if (bonuses.WantsShot() && bonusShotAt < 0) bonusShotAt = clock.TimeExact() + kBonusShotDelay;
             if (options.trace && played >= nextTrace) {
                 nextTrace = played + kTraceEvery;
@@ -576,12 +581,16 @@ int Play(const Options& options) {
                     break;
                 }
             }
-            if (!ledger.FirstFault().empty() || !stalls.Stalls().empty() || !bonuses.Faults().empty()) break;
+            if (!ledger.FirstFault().empty() || !stalls.Stalls().empty() || !bonuses.Faults().empty() ||
+                !adPacing.Faults().empty())
+                break;
         }
         findings.gameSeconds += clock.TimeExact() - runStart;
         findings.hash = Playtest::StateHash();
         shots.Stop();
-        if (!ledger.FirstFault().empty() || !stalls.Stalls().empty() || !bonuses.Faults().empty()) break;
+        if (!ledger.FirstFault().empty() || !stalls.Stalls().empty() || !bonuses.Faults().empty() ||
+            !adPacing.Faults().empty())
+            break;
     }
     // The books are read once more as the last run left them on disk.
     if (!bootFailed && ledger.FirstFault().empty()) {
@@ -594,6 +603,7 @@ int Play(const Options& options) {
 
     for (const std::string& s : stalls.Stalls()) std::fprintf(stderr, "garage_playtest: stall: %s\n", s.c_str());
     for (const std::string& s : bonuses.Faults()) std::fprintf(stderr, "garage_playtest: %s\n", s.c_str());
+    for (const std::string& s : adPacing.Faults()) std::fprintf(stderr, "garage_playtest: ads: %s\n", s.c_str());
     if (!ledger.FirstFault().empty()) std::fprintf(stderr, "garage_playtest: %s\n", ledger.FirstFault().c_str());
     const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
     const auto books = ledger.Total();
@@ -620,11 +630,12 @@ int Play(const Options& options) {
                                {"longest_wait_between_purchases", purchases.longest},
                                {"cars_served_hands_off", findings.carsServed - findings.servedAtDone},
                                {"bonuses", bonuses.Report()},
+                               {"ads", adPacing.Report()},
                                {"state_hash", findings.hash}};
         std::ofstream(options.report) << report.dump(2) << "\n";
     }
     if (bootFailed || !findings.errors.empty()) return 1;
-    if (!stalls.Stalls().empty() || !bonuses.Faults().empty()) return 2;
+    if (!stalls.Stalls().empty() || !bonuses.Faults().empty() || !adPacing.Faults().empty()) return 2;
     if (!ledger.Balanced()) return 3;
     if (options.untilDone) {
         if (findings.doneAt < 0) {

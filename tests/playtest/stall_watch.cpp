@@ -9,6 +9,8 @@
 #include "game/characters/player/player_controller.h"
 #include "game/characters/workers/worker_controller.h"
 #include "game/flow/cars/car.h"
+#include "game/flow/lanes/base_lane.h"
+#include "game/flow/zones/car_zone.h"
 #include "tests/playtest/found.h"
 
 namespace Playtest {
@@ -21,7 +23,7 @@ void StallWatch::Restart() {
 }
 
 void StallWatch::Watch(const Engine::Component& who, const std::string& what, Engine::Vector3 at, bool mayRest,
-                       double now) {
+                       double now, std::string detail) {
     auto [it, added] = watched_.try_emplace(Engine::Ref<Engine::Component>(const_cast<Engine::Component*>(&who)),
                                             Watched{what, at, now, false});
     Watched& w = it->second;
@@ -34,17 +36,21 @@ void StallWatch::Watch(const Engine::Component& who, const std::string& what, En
     }
     if (w.reported || now - w.since < kStallSeconds) return;
     w.reported = true;
-    char text[256];
-    std::snprintf(text, sizeof text, "%s is stuck at (%.1f, %.1f, %.1f) since %.0f s of game time", what.c_str(), at.x,
-                  at.y, at.z, w.since);
+    char text[384];
+    std::snprintf(text, sizeof text, "%s is stuck at (%.1f, %.1f, %.1f) since %.0f s of game time%s", what.c_str(),
+                  at.x, at.y, at.z, w.since, detail.c_str());
     stalls_.emplace_back(text);
 }
 
 void StallWatch::Observe(double now, bool pushing) {
     Engine::SceneManager& scenes = Engine::Runtime::Current().Scenes();
     const std::vector<Garage::Car*>& cars = Found<Garage::Car>();
-    for (Garage::Car* car : cars)
-        Watch(*car, "car " + car->GetObject().Name(), car->GetTransform().Position(), false, now);
+    for (Garage::Car* car : cars) {
+        std::string detail;
+        if (Engine::Component* zone = car->CurrentCarZone.Get()) detail += ", in " + zone->GetObject().Name();
+        if (Garage::BaseLane* lane = car->CurrentLane.Get()) detail += ", on " + lane->GetObject().Name();
+        Watch(*car, "car " + car->GetObject().Name(), car->GetTransform().Position(), false, now, detail);
+    }
 
     const std::vector<Garage::WorkerController*>& workers = Found<Garage::WorkerController>();
     for (Garage::WorkerController* worker : workers) {

@@ -35,7 +35,9 @@ private:
         double since = 0;
         bool reported = false;
     };
-    void Watch(const Engine::Component& who, const std::string& what, Engine::Vector3 at, bool mayRest, double now);
+    /// `detail` says where in the game's flow `who` is, for the report.
+    void Watch(const Engine::Component& who, const std::string& what, Engine::Vector3 at, bool mayRest, double now,
+               std::string detail = {});
 
     std::map<Engine::Ref<Engine::Component>, Watched> watched_;
     std::vector<Watched> before_;  // as the last run left them
