@@ -29,6 +29,7 @@
 #include "game/flow/world/game_manager.h"
 #include "game/flow/world/world_level.h"
 #include "game/flow/zones/stations_manager.h"
+#include "services/ads/ads_controller.h"
 #include "tests/game/economy/vault/money_fixture.h"
 #include "tests/game/flow/flow_fixture.h"
 #include "toolkit/core/patterns/before_scene_load.h"
@@ -244,6 +245,38 @@ TEST_F(MeadowTest, HiredPumpersAndFuelersServeEveryCarAloneAndItDrivesOn) {
     EXPECT_GE(pumped, 8) << "the pumper serves a car every half minute at least";
     EXPECT_GE(filled, 8) << "and so does the fueler, the car after him";
     EXPECT_GE(deleted, filled - 1) << "filled cars drive off the road";
+}
+
+TEST_F(MeadowTest, AWasherWhoseSpeedBonusStartsOrEndsMidWashFinishesTheCar) {
+    Load(R"({"zoneSaveDatas": [{"Id": "Meadow_FirstStation_Zone", "Level": 1},
+                               {"Id": "Meadow_FirstStation_Workers", "Level": 1}]})");
+    for (const std::string& name : Requests()) {  // dirty again, for the washer
+        Engine::ReadContext ctx;
+        ASSERT_TRUE(Engine::ReadFields(Engine::ContentLibrary::Get().Load<Garage::CarData>(name)->Type(),
+                                       Engine::ContentLibrary::Get().Load<Garage::CarData>(name),
+                                       Json{{"_isDirty", true}}, ctx));
+    }
+    auto* ads = Garage::AdsController::Existing();
+    ASSERT_NE(ads, nullptr);
+    auto& lane = Find<Garage::BaseLane>("WashingStationMainLane");
+    Play(20);
+    // The bonus comes and goes at every point of his work: walking up, washing, going back.
+    Garage::Car* parked = nullptr;
+    float parkedFor = 0, longest = 0;
+    for (int cycle = 0; cycle < 30; ++cycle) {
+        ads->WorkerBonusTriggered.Invoke(2.0f);
+        for (float t = 0; t < 5.3f; t += 0.1f) {
+            if (t > 2.1f && t < 2.2f) ads->WorkerBonusOver.Invoke();
+            Play(0.1f);
+            Garage::Car* now = lane.CarIsParked ? lane.CurrentCar() : nullptr;
+            parkedFor = now && now == parked ? parkedFor + 0.1f : 0;
+            parked = now;
+            longest = std::max(longest, parkedFor);
+        }
+    }
+    ASSERT_TRUE(Errors().empty()) << Errors().front();
+    EXPECT_GE(servedAtStation, 8) << "in 160 s";
+    EXPECT_LT(longest, 40) << "no car waits on the stand for a washer who forgot it";
 }
 
 TEST_F(MeadowTest, TheHiredPainterPaintsEachCarInTheColourItAsksForAndItLeaves) {
