@@ -148,6 +148,8 @@ void BaseStation::AssignToFrontRoad(Car& car) {
         lane->TryToAddCar(car);
         car.CurrentCarZone = Engine::Ref<CarZone>(this);
         car.CurrentLane = Engine::Ref<BaseLane>(lane);
+        std::erase_if(_drivingIn, [&](const Engine::Ref<Car>& c) { return !c || c.Get() == &car; });
+        _drivingIn.emplace_back(&car);
         MoveWithSpline(car, *lane->FrontRoad(),
                        CarSplineController::EndCallback::Bind(this, &BaseStation::OnCarFinishMoveOnFrontSpline));
         return;
@@ -184,7 +186,13 @@ void BaseStation::OnCarFinishMoveOnFrontSpline(CarSplineController& driver) {
                       car->GetObject().Name(), lane && lane->IsThereACar(),
                       current ? current->GetObject().Name() : std::string("null"));
     driver.StopMove();
+    std::erase_if(_drivingIn, [&](const Engine::Ref<Car>& c) { return !c || c.Get() == car; });
     if (!lane) return;
+    if (current == car) {
+        // The lane's last car left while this one drove in: it takes the stand now.
+        MoveToStand(*car, Engine::Callback<Car&>::Bind(this, &BaseStation::OnMoveToStandCompleted));
+        return;
+    }
     if (current && current->CurrentCarZone.Get() == this) {
         Engine::Log::Info("this car {0} {1} {2} already have a car ({3}). {4}.", car->GetObject().Name(), StationName,
                           lane->GetObject().Name(), current->GetObject().Name(), GetObject().Name());
@@ -243,8 +251,14 @@ Engine::Routine BaseStation::WaitForRoom(Engine::Ref<Car> car) {
 
 void BaseStation::StartStandAndMove(BaseLane& lane) {
     OnCarStartStand(lane);
-    if (Car* next = lane.CurrentCar())
-        MoveToStand(*next, Engine::Callback<Car&>::Bind(this, &BaseStation::OnMoveToStandCompleted));
+    Car* next = lane.CurrentCar();
+    if (!next) return;
+    // A car still driving in along the front road would have two moves pull at
+    // it, and could be left short of the stand: it takes the stand as it
+    // reaches the road's end.
+    if (std::any_of(_drivingIn.begin(), _drivingIn.end(), [&](const Engine::Ref<Car>& c) { return c.Get() == next; }))
+        return;
+    MoveToStand(*next, Engine::Callback<Car&>::Bind(this, &BaseStation::OnMoveToStandCompleted));
 }
 
 void BaseStation::OnCarStartStand(BaseLane& lane) {

@@ -91,6 +91,7 @@ private:
 
     std::vector<Engine::Ref<Car>> _waitingToEnter;  // cars from the road with no lane yet, in order
     std::vector<Engine::Ref<Car>> _finishedCars;    // finished here and not yet moved off
+    std::vector<Engine::Ref<Car>> _drivingIn;       // on a lane's front road, short of its end
 };
 
 inline BaseStation* BaseLane::GetBaseStation() const {

@@ -7,6 +7,7 @@
 #include "engine/core/time.h"
 #include "engine/reflection/type_builder.h"
 #include "game/flow/lanes/base_lane.h"
+#include "game/flow/roads/car_spline_controller.h"
 #include "game/flow/stations/base_station.h"
 #include "game/flow/stations/gate_station.h"
 #include "game/flow/zones/stations_manager.h"
@@ -72,10 +73,18 @@ struct StationFlow : FlowFixture {
     std::vector<std::string> events;
 
     // Start road, a one-lane station (front, inside and back roads) and the end road, toward -X.
-    Engine::Scene* LoadStation(int cars = 1, bool gate = false) {
+    // `detour` makes the front road swing out to the side and back, far longer
+    // than the straight way from its start to the stand.
+    Engine::Scene* LoadStation(int cars = 1, bool gate = false, bool detour = false) {
+        Json front = RoadObject("Front", -6, 2);
+        if (detour)
+            front["children"] = {Object("FrontA", Json::array(), Json::array(), {-6, 0, 0}),
+                                 Object("FrontB", Json::array(), Json::array(), {-6, 0, 5}),
+                                 Object("FrontC", Json::array(), Json::array(), {-8, 0, 5}),
+                                 Object("FrontD", Json::array(), Json::array(), {-8, 0, 0})};
         std::vector<Json> objects = {
             RoadObject("StartRoad", 0, 6),
-            RoadObject("Front", -6, 2),
+            front,
             RoadObject("Inside", -8, 4),
             RoadObject("Back", -12, 4),
             RoadObject("EndRoad", -16, 6),
@@ -161,6 +170,29 @@ TEST_F(StationFlow, ASecondCarQueuesAndTakesTheStandWhenTheFirstHasGone) {
     EXPECT_TRUE(lane.CarIsParked);
     EXPECT_EQ(events, (std::vector<std::string>{"assigned Car0", "parked Car0", "finished Car0", "assigned Car1",
                                                 "parked Car1"}));
+}
+
+TEST_F(StationFlow, ACarWhoseStandFreesWhileItDrivesInParksOnItOnce) {
+    // The first car moves off while the second is still on the front road's
+    // detour, far from its end but close to the stand as the crow flies.
+    ASSERT_TRUE(LoadStation(2, false, true));
+    Car& first = Send("Car0");
+    Seconds(5);
+    Car& second = Send("Car1");
+    auto& front = Find<Road>("Front");
+    for (int i = 0; i < 600 && second.SplineController()->GetRoad() != &front; ++i) Frame(1);
+    ASSERT_EQ(second.SplineController()->GetRoad(), &front);
+    first.TryGetCarSpec<TestSpec>()->Finish();
+    Seconds(10);
+    auto& lane = Find<BaseLane>("Lane");
+    ASSERT_EQ(lane.CurrentCar(), &second);
+    EXPECT_TRUE(lane.CarIsParked);
+    EXPECT_NEAR(second.GetTransform().Position().x, -10, 0.01f) << "on the stand";
+    EXPECT_NEAR(second.GetTransform().Position().z, 0, 0.01f) << "on the stand";
+    EXPECT_EQ(std::count(events.begin(), events.end(), "parked Car1"), 1);
+    second.TryGetCarSpec<TestSpec>()->Finish();
+    Seconds(8);
+    EXPECT_EQ(second.CurrentCarZone.Get(), &Find<CarZone>("End")) << "served and gone";
 }
 
 TEST_F(StationFlow, TheGateLetsAParkedCarPassOnAnyUpdateAndNumbersItsLanesFromOne) {
