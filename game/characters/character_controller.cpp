@@ -252,7 +252,11 @@ void CharacterController::StartTapTimingInteraction(Engine::Callback<> callBack,
 void CharacterController::OnTriggerEnter(Engine::Collider& other) {
     Lane* current = CurrentLane();
     if (Car* car = other.GetObject().GetComponent<Car>(); car && current && current->CurrentCar() == car) {
-        if (CharacterStates::BaseState* state = CurrentState(); state && state->TryLinkCar(*car)) return;
+        if (CharacterStates::BaseState* state = CurrentState(); state && state->TryLinkCar(*car)) {
+            _carInReach = nullptr;
+            return;
+        }
+        _carInReach = Engine::Ref<Car>(car);
     }
     if (!_canChangeLane) return;
     if (Lane* lane = other.GetObject().GetComponent<Lane>()) {
@@ -265,7 +269,17 @@ void CharacterController::OnTriggerEnter(Engine::Collider& other) {
     }
 }
 
-void CharacterController::OnTriggerStay(Engine::Collider&) {
+void CharacterController::OnTriggerStay(Engine::Collider& other) {
+    // Linking is otherwise tried only on entering the car: a painter who
+    // loads the gun at a bucket the car reaches over would never paint it.
+    if (Car* car = _carInReach.Get(); car && other.GetObject().GetComponent<Car>() == car) {
+        Lane* current = CurrentLane();
+        CharacterStates::BaseState* state = CurrentState();
+        if (!current || current->CurrentCar() != car)
+            _carInReach = nullptr;
+        else if (state && state->TryLinkCar(*car))
+            _carInReach = nullptr;
+    }
     if (_triggeredLanes.empty()) return;
     std::erase_if(_triggeredLanes, [](const Engine::Ref<Lane>& l) { return !l; });
     if (_triggeredLanes.empty()) return;
@@ -279,6 +293,7 @@ void CharacterController::OnTriggerStay(Engine::Collider&) {
 }
 
 void CharacterController::OnTriggerExit(Engine::Collider& other) {
+    if (_carInReach && other.GetObject().GetComponent<Car>() == _carInReach.Get()) _carInReach = nullptr;
     if (!_canChangeLane) return;
     Lane* lane = other.GetObject().GetComponent<Lane>();
     if (!lane) return;

@@ -135,6 +135,8 @@ public:
 
     Lane* DefaultLane() const;
     bool CanChangeLane() const { return _canChangeLane; }
+    /// The lane's current car, when the character stands within its reach unlinked.
+    Car* CarInReach() const { return _carInReach.Get(); }
     float TurnSpeed() const { return _turnSpeed; }
     Engine::Painter* Painter() const { return _painter.Get(); }
     Tools::ToolBench* CurrentToolBench() const;
@@ -183,6 +185,9 @@ protected:
 
     Engine::Ref<Lane> _currentLane;
     std::vector<Engine::Ref<Lane>> _triggeredLanes;
+    // The lane's current car, entered while the held tool could not work on
+    // it (an empty gun, no tool): a tool made ready within its reach links.
+    Engine::Ref<Car> _carInReach;
     float _defaultSpeed = 0, _currentSpeed = 0;
     float _currentSpeedRatio = 1;
     Engine::Ref<CharacterStates::NoToolState> _noToolState;

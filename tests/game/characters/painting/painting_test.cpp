@@ -205,6 +205,24 @@ TEST_F(PaintingLane, TakingTheGunEmptiesItAndAnEmptyGunDoesNotLink) {
     EXPECT_TRUE(state->IsLinkedToCar());
 }
 
+TEST_F(PaintingLane, AGunLoadedWithinTheCarsReachLinksThereButOnceLetGoStaysSo) {
+    // A long car can reach over a bucket: the painter walks in empty, loads
+    // there and must not need to walk out and back in.
+    LoadLane();
+    TakeOver();
+    CharacterStates::PaintGunState* state = TakeGun();
+    ASSERT_TRUE(state);
+    painter->GetCharacterStateManager()->UpdateTarget(car->GetTransform().Position());
+    ASSERT_TRUE(FramesUntil([&] { return painter->CarInReach() == car; }, 10)) << "it walks in empty";
+    EXPECT_FALSE(state->IsLinkedToCar());
+    state->SetColor(EPaintType::Blue);
+    Frames(2);
+    EXPECT_TRUE(state->IsLinkedToCar()) << "loaded where it stands";
+    state->UnlinkCar(true);
+    Frames(5);
+    EXPECT_FALSE(state->IsLinkedToCar()) << "a painter who lets go inside the car's reach is free to walk off";
+}
+
 TEST_F(PaintingLane, WhileCirclingTheModelStandsHalfAUnitOutFromThePathUntilItLetsGo) {
     LoadLane();
     TakeOver();
