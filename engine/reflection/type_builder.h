@@ -7,6 +7,7 @@
 #include <initializer_list>
 #include <tuple>
 #include <typeinfo>
+#include <utility>
 
 #include "engine/reflection/type_info.h"
 #include "engine/scene/component.h"
@@ -52,6 +53,7 @@ public:
         FieldInfo f;
         f.name = name;
         f.kind = KindOf<V>();
+        if constexpr (std::is_enum_v<V>) f.enumInfo = &EnumOf<V>();
         for (const char* m : marks) f.marks.emplace_back(m);
         f.read = [member](void* obj, const Json& j, ReadContext& ctx) {
             return Codec<V>::Read(j, Self(obj)->*member, ctx);
@@ -89,6 +91,41 @@ public:
         return *this;
     }
 
+    /// A parameter of a method described with names: its name, and its
+    /// declared default when it has one.
+    struct Param {
+        const char* name;
+        Json defaultValue = nullptr;
+    };
+
+    /// A method of any number of arguments, with its parameters named in
+    /// order (as many as it takes), for tools that call it with arguments.
+    /// One of at most one argument can also be bound to by data.
+    template <class C, class R, class... A>
+    TypeBuilder& Method(std::string_view name, R (C::*method)(A...), std::initializer_list<const char*> marks,
+                        std::initializer_list<Param> params) {
+        static_assert(std::is_base_of_v<C, T>);
+        // A description is code: every parameter is named, in order.
+        if (params.size() != sizeof...(A)) std::abort();
+        if constexpr (sizeof...(A) <= 1) {
+            Method(name, method, marks);
+        } else {
+            MethodInfo m;
+            m.name = name;
+            m.argCount = sizeof...(A);
+            for (const char* mk : marks) m.marks.emplace_back(mk);
+            info_.methods.push_back(std::move(m));
+        }
+        MethodInfo& m = info_.methods.back();
+        auto p = params.begin();
+        (m.parameters.push_back(DescribeParameter<std::remove_cvref_t<A>>(*p++)), ...);
+        m.invokeWith = [method](void* obj, const Json& arguments) {
+            return InvokeWith<std::remove_cvref_t<A>...>(Self(obj), method, arguments,
+                                                          std::index_sequence_for<A...>{});
+        };
+        return *this;
+    }
+
     /// Objects reach field and method accessors as void*: an Entity's as
     /// Entity*, so that a base's accessors work on every derived type.
     static T* Self(void* obj) {
@@ -100,6 +137,30 @@ public:
     }
 
 private:
+    template <class V>
+    static ParameterInfo DescribeParameter(const Param& param) {
+        ParameterInfo info;
+        info.name = param.name;
+        info.kind = KindOf<V>();
+        if constexpr (std::is_enum_v<V>) info.enumInfo = &EnumOf<V>();
+        if constexpr (std::is_same_v<V, Vector2>) info.components = 2;
+        if constexpr (std::is_same_v<V, Vector3>) info.components = 3;
+        if constexpr (std::is_same_v<V, Vector4>) info.components = 4;
+        info.defaultValue = param.defaultValue;
+        return info;
+    }
+    template <class... V, class C, class R, class... A, size_t... I>
+    static bool InvokeWith(T* self, R (C::*method)(A...), const Json& arguments, std::index_sequence<I...>) {
+        if (!arguments.is_array() || arguments.size() != sizeof...(V)) return false;
+        std::tuple<V...> values{};
+        ReadContext ctx;
+        ctx.strict = false;
+        (void)ctx;
+        if (!(Codec<V>::Read(arguments[I], std::get<I>(values), ctx) && ...)) return false;
+        (self->*method)(std::get<I>(values)...);
+        return true;
+    }
+
     TypeInfo& info_;
 };
 

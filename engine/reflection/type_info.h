@@ -38,6 +38,8 @@ inline constexpr std::string_view kNonPublicMark = "NonPublic";
 struct FieldInfo {
     std::string name;
     FieldKind kind = FieldKind::Other;
+    /// The values of an enumeration field; none for other kinds.
+    const EnumInfo* enumInfo = nullptr;
     std::vector<std::string> marks;
     /// Reads a JSON value into the field of obj; false when the value does
     /// not fit (the context holds the message).
@@ -49,6 +51,17 @@ struct FieldInfo {
     std::string MarkValue(std::string_view mark) const;
 };
 
+/// One parameter of a method that tools can call with arguments.
+struct ParameterInfo {
+    std::string name;
+    FieldKind kind = FieldKind::Other;
+    /// Components of a vector parameter (2 to 4), else 0.
+    int components = 0;
+    const EnumInfo* enumInfo = nullptr;
+    /// The declared default, in the parameter's JSON form; null for none.
+    Json defaultValue;
+};
+
 /// A method that data can bind to an event, or that tools can call.
 struct MethodInfo {
     std::string name;
@@ -56,7 +69,13 @@ struct MethodInfo {
     /// Kind of its single argument, or Other with argCount 0.
     FieldKind argumentKind = FieldKind::Other;
     int argCount = 0;
+    /// Methods of at most one argument; data binds to these.
     std::function<void(void* obj, const Json& argument)> invoke;
+    /// Named parameters, when the description gives them (any count).
+    std::vector<ParameterInfo> parameters;
+    /// Calls with a JSON array of arguments, one per parameter, in their
+    /// JSON forms; false, with nothing called, when one does not read.
+    std::function<bool(void* obj, const Json& arguments)> invokeWith;
     bool HasMark(std::string_view mark) const;
 };
 

@@ -27,6 +27,8 @@ public:
             .Field("clicked", &Node::clicked)
             .Field("tint", &Node::tint);
         type.Method("Hide", &Node::Hide).Method("Say", &Node::Say);
+        type.Method("Shout", &Node::Shout, {}, {{"message"}, {"capslock", true}})
+            .Method("Face", &Node::Face, {}, {{"where"}});
     }
     std::string label;
     Ref<Node> other;
@@ -38,6 +40,10 @@ public:
     Color tint;
     void Hide() { GetObject().SetActive(false); }
     void Say(int v) { events.push_back(label + " says " + std::to_string(v)); }
+    void Shout(const std::string& message, bool capslock) {
+        events.push_back(label + " shouts " + message + (capslock ? " loud" : " soft"));
+    }
+    void Face(Vector2 where) { events.push_back(label + " faces " + std::to_string(where.x) + "," + std::to_string(where.y)); }
 
 protected:
     void OnCreated() override {
@@ -201,4 +207,31 @@ TEST_F(ContentTest, JsonOverwriteKeepsAbsentFieldsReplacesListsAndRoundTripsFloa
         ASSERT_TRUE(OverwriteFromJson(n, j));
         EXPECT_EQ(n.speeds, std::vector<float>{f});
     }
+}
+
+TEST(TypeDescription, AMethodWithNamedParametersIsCalledWithOneArgumentEach) {
+    const TypeInfo& type = TypeOf<Node>();
+    const MethodInfo* shout = type.FindMethod("Shout");
+    ASSERT_TRUE(shout);
+    ASSERT_EQ(shout->parameters.size(), 2u);
+    EXPECT_EQ(shout->parameters[0].name, "message");
+    EXPECT_EQ(shout->parameters[0].kind, FieldKind::String);
+    EXPECT_TRUE(shout->parameters[0].defaultValue.is_null()) << "no default declared";
+    EXPECT_EQ(shout->parameters[1].kind, FieldKind::Bool);
+    EXPECT_EQ(shout->parameters[1].defaultValue, Json(true));
+    EXPECT_FALSE(shout->invoke) << "two arguments: nothing for data to bind";
+
+    const MethodInfo* face = type.FindMethod("Face");
+    ASSERT_TRUE(face && face->invoke) << "one argument: data can still bind it";
+    EXPECT_EQ(face->parameters[0].components, 2);
+
+    Node node;
+    node.label = "n";
+    events.clear();
+    EXPECT_TRUE(shout->invokeWith(static_cast<Entity*>(&node), Json::array({"hi", false})));
+    EXPECT_TRUE(face->invokeWith(static_cast<Entity*>(&node), Json::array({Json{{"x", 1}, {"y", 2}}})));
+    // A missing argument or one that does not read calls nothing.
+    EXPECT_FALSE(shout->invokeWith(static_cast<Entity*>(&node), Json::array({"hi"})));
+    EXPECT_FALSE(shout->invokeWith(static_cast<Entity*>(&node), Json::array({"hi", "yes"})));
+    EXPECT_EQ(events, (std::vector<std::string>{"n shouts hi soft", "n faces 1.000000,2.000000"}));
 }
