@@ -120,8 +120,7 @@ public:
         auto p = params.begin();
         (m.parameters.push_back(DescribeParameter<std::remove_cvref_t<A>>(*p++)), ...);
         m.invokeWith = [method](void* obj, const Json& arguments) {
-            return InvokeWith<std::remove_cvref_t<A>...>(Self(obj), method, arguments,
-                                                          std::index_sequence_for<A...>{});
+            return InvokeWith<std::remove_cvref_t<A>...>(Self(obj), method, arguments, std::index_sequence_for<A...>{});
         };
         return *this;
     }

@@ -43,7 +43,9 @@ public:
     void Shout(const std::string& message, bool capslock) {
         events.push_back(label + " shouts " + message + (capslock ? " loud" : " soft"));
     }
-    void Face(Vector2 where) { events.push_back(label + " faces " + std::to_string(where.x) + "," + std::to_string(where.y)); }
+    void Face(Vector2 where) {
+        events.push_back(label + " faces " + std::to_string(where.x) + "," + std::to_string(where.y));
+    }
 
 protected:
     void OnCreated() override {
