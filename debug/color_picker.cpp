@@ -93,7 +93,9 @@ Engine::UIRect ColorPicker::Rect() const {
     return {centre.x - size.x / 2, centre.y - size.y / 2, size.x, size.y};
 }
 
-bool ColorPicker::Inside(Engine::Vector2 pos) const { return textureRectTransform && Rect().Contains(pos); }
+bool ColorPicker::Inside(Engine::Vector2 pos) const {
+    return textureRectTransform && Rect().Contains(pos);
+}
 
 Engine::Vector2 ColorPicker::ImageCoordinate(Engine::Vector2 pos) const {
     Engine::UIRect r = Rect();
@@ -165,7 +167,9 @@ void ColorPicker::TrySetColor(std::string _hexa) {
     if (ok) SetAimVisible(false);
 }
 
-float ColorPicker::GetColorDarknessRatio() const { return (color.r + color.g + color.b) / 3 * 2; }
+float ColorPicker::GetColorDarknessRatio() const {
+    return (color.r + color.g + color.b) / 3 * 2;
+}
 
 void ColorPicker::SetColor(Engine::Color c) {
     color = c;

@@ -33,10 +33,10 @@ void Detector::OnCreated() {
 bool Detector::CheckDetectorEnterer(Engine::SceneObject& o) const {
     bool recognised = false;
     switch (_detectingMode) {
-    case DetectingMode::Tag: recognised = o.CompareTag(_tag); break;
-    case DetectingMode::LayerMask:
-        recognised = o.Layer() >= 0 && o.Layer() < 32 && ((_detectorLayerMask >> o.Layer()) & 1u) != 0;
-        break;
+        case DetectingMode::Tag: recognised = o.CompareTag(_tag); break;
+        case DetectingMode::LayerMask:
+            recognised = o.Layer() >= 0 && o.Layer() < 32 && ((_detectorLayerMask >> o.Layer()) & 1u) != 0;
+            break;
     }
     if (!recognised || !ValidateDetectorEnterer || !_validatorOwner) return recognised;
     return ValidateDetectorEnterer(o);
@@ -87,7 +87,8 @@ void Detector::OnTriggerStay(Engine::Collider& other) {
         }
     }
     if (!useTimer) return;
-    float progress = _timeToDetectorComplete > 0 ? std::clamp(_currentTimer / _timeToDetectorComplete, 0.0f, 1.0f) : 1.0f;
+    float progress =
+        _timeToDetectorComplete > 0 ? std::clamp(_currentTimer / _timeToDetectorComplete, 0.0f, 1.0f) : 1.0f;
     OnDetectorProgressEvent.Invoke(o, progress);
     // Tested before the step is added: completion comes on the first stay
     // after the stay time has passed.

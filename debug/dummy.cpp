@@ -17,8 +17,12 @@ namespace {
 
 // Vectors and colours print as the console's own readouts do, two and three
 // decimals, whatever the locale.
-std::string VectorText(Engine::Vector2 v) { return fmt::format("({:.2f}, {:.2f})", v.x, v.y); }
-std::string VectorText(Engine::Vector3 v) { return fmt::format("({:.2f}, {:.2f}, {:.2f})", v.x, v.y, v.z); }
+std::string VectorText(Engine::Vector2 v) {
+    return fmt::format("({:.2f}, {:.2f})", v.x, v.y);
+}
+std::string VectorText(Engine::Vector3 v) {
+    return fmt::format("({:.2f}, {:.2f}, {:.2f})", v.x, v.y, v.z);
+}
 std::string ColorText(const Engine::Color& c) {
     return fmt::format("RGBA({:.3f}, {:.3f}, {:.3f}, {:.3f})", c.r, c.g, c.b, c.a);
 }
@@ -53,9 +57,13 @@ void Dummy::Describe(Engine::TypeBuilder<Dummy>& type) {
         .Method("LogAnimal", &Dummy::LogAnimal, {"Vesper.Command"}, {{"anim"}});
 }
 
-void Dummy::OnCreated() { Vesper::Subscribe(*this); }
+void Dummy::OnCreated() {
+    Vesper::Subscribe(*this);
+}
 
-void Dummy::LogTime() { Engine::Log::Info(Engine::Text::Of(Engine::Time::Now())); }
+void Dummy::LogTime() {
+    Engine::Log::Info(Engine::Text::Of(Engine::Time::Now()));
+}
 
 void Dummy::LogMessage(std::string text, bool capslock) {
     if (capslock)
@@ -64,21 +72,27 @@ void Dummy::LogMessage(std::string text, bool capslock) {
     Engine::Log::Info(text + " " + Engine::Text::Of(capslock));
 }
 
-void Dummy::Restart() { Engine::Log::Info("Restart()"); }
+void Dummy::Restart() {
+    Engine::Log::Info("Restart()");
+}
 
 void Dummy::Log(LogType type) {
     switch (type) {
-    case LogType::Error: Engine::Log::Error("Error something..."); break;
-    case LogType::Warning: Engine::Log::Warning("Warning something..."); break;
-    case LogType::Log: Engine::Log::Info("Logging something..."); break;
-    case LogType::Assert:
-    case LogType::Exception: break;
+        case LogType::Error: Engine::Log::Error("Error something..."); break;
+        case LogType::Warning: Engine::Log::Warning("Warning something..."); break;
+        case LogType::Log: Engine::Log::Info("Logging something..."); break;
+        case LogType::Assert:
+        case LogType::Exception: break;
     }
 }
 
-void Dummy::GoTo(int level) { Engine::Log::Info("Going to level " + Engine::Text::Of(level)); }
+void Dummy::GoTo(int level) {
+    Engine::Log::Info("Going to level " + Engine::Text::Of(level));
+}
 
-void Dummy::TeleportCoord(Engine::Vector2 coord) { Engine::Log::Info("Teleport player at " + VectorText(coord)); }
+void Dummy::TeleportCoord(Engine::Vector2 coord) {
+    Engine::Log::Info("Teleport player at " + VectorText(coord));
+}
 
 void Dummy::TeleportPos(Engine::Vector3 position) {
     Engine::Log::Info("Teleport player at " + VectorText(position));
@@ -86,9 +100,9 @@ void Dummy::TeleportPos(Engine::Vector3 position) {
 
 void Dummy::LogAnimal(Animal anim) {
     switch (anim) {
-    case Animal::DOG: Engine::Log::Info("DOG"); break;
-    case Animal::CAT: Engine::Log::Info("CAT"); break;
-    case Animal::HORSE: Engine::Log::Info("HORSE"); break;
+        case Animal::DOG: Engine::Log::Info("DOG"); break;
+        case Animal::CAT: Engine::Log::Info("CAT"); break;
+        case Animal::HORSE: Engine::Log::Info("HORSE"); break;
     }
 }
 
@@ -103,8 +117,12 @@ void Dummy2::Describe(Engine::TypeBuilder<Dummy2>& type) {
     type.Method("Test", &Dummy2::Test);
 }
 
-void Dummy2::Start() { Vesper::Subscribe(*this); }
+void Dummy2::Start() {
+    Vesper::Subscribe(*this);
+}
 
-void Dummy2::Test() { Engine::Log::Info(ColorText(color)); }
+void Dummy2::Test() {
+    Engine::Log::Info(ColorText(color));
+}
 
 }  // namespace BriskTools::Vesper

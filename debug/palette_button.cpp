@@ -6,7 +6,9 @@ namespace BriskTools::Vesper {
 
 void PaletteButton::Describe(Engine::TypeBuilder<PaletteButton>& type) {
     type.Name("BriskTools.Vesper.PaletteButton").Base<Engine::Component>();
-    type.Field("image", &PaletteButton::image).Field("button", &PaletteButton::button).Field("text", &PaletteButton::text);
+    type.Field("image", &PaletteButton::image)
+        .Field("button", &PaletteButton::button)
+        .Field("text", &PaletteButton::text);
 }
 
 }  // namespace BriskTools::Vesper

@@ -156,7 +156,7 @@ TEST_F(PickerTest, TheHexadecimalTextTurnsBlackOnLightColoursAndStaysWhiteOnDark
         float darkness;
     };
     const Case cases[] = {
-        {{0.5f, 0.5f, 0.5f, 1}, "#808080", 0, 1},  // mean 0.5: black text
+        {{0.5f, 0.5f, 0.5f, 1}, "#808080", 0, 1},        // mean 0.5: black text
         {{0.2f, 0.2f, 0.2f, 1}, "#333333", 0.6f, 0.4f},  // 40 % towards black
         {{0, 0, 0, 1}, "#000000", 1, 0},
         {{1, 1, 1, 1}, "#FFFFFF", 0, 2},  // the ratio itself is not clamped

@@ -52,8 +52,9 @@ struct DebugAids : GameTests::GameFixture {
         hand.circleRT = circle.GetComponent<Engine::RectTransform>();
         Engine::Texture& texture = Engine::Texture::Create(2, 2, Engine::Color::White());
         for (int i = 0; i < 3; ++i)
-            hand.assets.push_back({Engine::Ref<Engine::Sprite>(&Engine::Sprite::Create(&texture, "Hand" + std::to_string(i))),
-                                   Vector2(10.0f * static_cast<float>(i), -5)});
+            hand.assets.push_back(
+                {Engine::Ref<Engine::Sprite>(&Engine::Sprite::Create(&texture, "Hand" + std::to_string(i))),
+                 Vector2(10.0f * static_cast<float>(i), -5)});
         return hand;
     }
     static std::string Picture(const UAHand& hand) {
@@ -163,13 +164,12 @@ TEST_F(DebugAids, TheHandAndTheDemoComponentsRegisterWithTheirConsoleMarks) {
     const std::string restart = "Vesper.Command:Allow you to restart the game";
     const std::string teleport = "Vesper.Command:Teleport player on grid";
     EXPECT_EQ(listing(Vesper::Minions()[1]),
-              (std::vector<std::string>{"dead Vesper.Command", "index Vesper.Command.RangeInt:-10,10",
-                                        "health Vesper.Command.StepFloat:1", "message Vesper.Command",
-                                        "animal Vesper.Command:LogTime",
-                                        "LogTime() Vesper.Command:Log the current Time.time",
-                                        "LogMessage() " + restart, "Restart() " + restart, "Log() " + restart,
-                                        "GoTo() Vesper.Command", "TeleportCoord() " + teleport,
-                                        "TeleportPos() " + teleport, "LogAnimal() Vesper.Command"}));
+              (std::vector<std::string>{
+                  "dead Vesper.Command", "index Vesper.Command.RangeInt:-10,10", "health Vesper.Command.StepFloat:1",
+                  "message Vesper.Command", "animal Vesper.Command:LogTime",
+                  "LogTime() Vesper.Command:Log the current Time.time", "LogMessage() " + restart,
+                  "Restart() " + restart, "Log() " + restart, "GoTo() Vesper.Command", "TeleportCoord() " + teleport,
+                  "TeleportPos() " + teleport, "LogAnimal() Vesper.Command"}));
     EXPECT_EQ(listing(Vesper::Minions()[2]),
               (std::vector<std::string>{"euh Vesper.Command", "coord Vesper.Command", "pos Vesper.Command",
                                         "color Vesper.Command:Test"}));

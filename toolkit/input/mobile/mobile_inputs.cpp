@@ -67,11 +67,15 @@ float SwipeInfo::Angle() const {
     return degrees < 0 ? degrees + 360 : degrees;
 }
 
-float SwipeInfo::Length() const { return glm::length(end - start); }
+float SwipeInfo::Length() const {
+    return glm::length(end - start);
+}
 
 // ---- MobileInputs ----------------------------------------------------------------
 
-MobileInputs::State& MobileInputs::Get() { return Engine::Runtime::Current().GetStorage().Get<State>(); }
+MobileInputs::State& MobileInputs::Get() {
+    return Engine::Runtime::Current().GetStorage().Get<State>();
+}
 
 void MobileInputs::Tick() {
     State& s = Get();
