@@ -57,6 +57,8 @@ public:
     Engine::Callback<bool> pressed;
 
 private:
+    /// Aims at the off state, so a switch that nobody initialises still shows one.
+    void OnCreated() override { Refresh(); }
     void Update() override;
     float KnobTravel() const;
     void PlaceKnob(float x);

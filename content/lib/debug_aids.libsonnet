@@ -34,12 +34,13 @@ local c = sc.palette;
     ]),
 
   // A sliding switch: a pill track in the state's colour, a round knob and
-  // the state's label on the side the knob leaves free. A tap presses it.
-  niceToggle(name, anchor, pos, value=false, onText='ON', offText='OFF', instant=false)::
+  // the state's label on the side the knob leaves free. It starts off, as
+  // the switch does until someone initialises it; a tap presses it.
+  niceToggle(name, anchor, pos, onText='ON', offText='OFF', instant=false)::
     local set(text, back) = { text: text, textColor: c.cream, backColor: back };
     local travel = 220 / 2 - 76 / 2 + 20;
     sc.rect(name, anchor, anchor, pos, [220, 84], id=name, components=[
-      sc.pillImage(if value then c.green else c.pink),
+      sc.pillImage(c.pink),
       { type: 'Engine.Button', fields: { targetGraphic: { '$ref': name }, onClick: [sc.call(name, 'Press')] } },
       { type: 'BriskTools.Vesper.NiceToggle', fields: {
         centerRT: { '$ref': name + 'Knob' },
@@ -53,16 +54,16 @@ local c = sc.palette;
     ], children=[
       sc.rect('Label', [0, 0], [1, 1], [0, 2], [-60, 0], children=[]) + {
         components+: [{ type: 'Engine.Text', fields: {
-          text: if value then onText else offText,
+          text: offText,
           fontSize: 34,
-          alignment: if value then 'MiddleLeft' else 'MiddleRight',
+          alignment: 'MiddleRight',
           color: c.cream,
           outlineColor: c.ink,
           outlineWidth: 0.2,
         } }],
         id: name + 'Label',
       },
-      sc.rect('Knob', pos=[if value then travel else -travel, 0], size=[76, 76], id=name + 'Knob', components=[
+      sc.rect('Knob', pos=[-travel, 0], size=[76, 76], id=name + 'Knob', components=[
         sc.image('DiscIcon', raycast=false),
       ]),
     ]),

@@ -24,7 +24,7 @@ s.scene([
       sc.rect('Caption', [0, 1], [1, 1], [0, -40], [0, 60], children=[
         sc.label('Text', 'GLIDING           INSTANT', 34, c.navy, outline=c.cream),
       ]),
-      d.niceToggle('Gliding', [0.5, 0.5], [-200, -20], value=true),
+      d.niceToggle('Gliding', [0.5, 0.5], [-200, -20]),
       d.niceToggle('Instant', [0.5, 0.5], [200, -20], instant=true),
     ]),
     d.colorPicker('ColorPicker', [0.5, 0.5], [0, -120]),

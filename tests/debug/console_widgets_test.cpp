@@ -241,6 +241,21 @@ TEST_F(SwitchTest, InitializeShowsTheStateAtOnceWhileTheKnobGlidesInFromTheMiddl
     EXPECT_NEAR(toggle->backImage->GetColor().r, 1, 1e-3f);
 }
 
+TEST_F(SwitchTest, ASwitchNobodyInitialisesSettlesOnItsOffState) {
+    SceneObject& track = UiObject("Plain", nullptr, Vector2(200, 60));
+    SceneObject& knob = UiObject("Knob", &track, Vector2(50, 50));
+    track.SetActive(false);
+    auto& plain = track.AddComponent<NiceToggle>();
+    plain.backRT = track.GetComponent<Engine::RectTransform>();
+    plain.backImage = &track.AddComponent<Engine::Image>();
+    plain.centerRT = knob.GetComponent<Engine::RectTransform>();
+    plain.falseSet = {"OFF", Color{1, 1, 1, 1}, Color{1, 0, 0, 1}};
+    track.SetActive(true);
+    Frame(120);
+    EXPECT_NEAR(plain.backImage->GetColor().g, 0, 1e-3f);
+    EXPECT_NEAR(knob.GetTransform().LocalPosition().x, -95, 0.01f);
+}
+
 TEST_F(SwitchTest, TheKnobStillGlidesWhileTheGameClockIsStopped) {
     Engine::Time::SetScale(0);  // the console freezes time while it shows
     toggle->Initialize(false);

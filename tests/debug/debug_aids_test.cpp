@@ -122,10 +122,12 @@ TEST_F(DebugAids, AnInactiveHandStillAdvancesTheTouchPollButDoesNotMove) {
     UAHand& hand = MakeHand();
     hand.active = false;
     hand.OnActiveChange();
+    Frame();
+    Vector3 before = hand.self->GetTransform().Position();
     Input().PointerDown(0, Vector2(50, 60));
     Frame();
     EXPECT_TRUE(BriskTools::MobileInputs::MobileInputs::Get().down);
-    EXPECT_EQ(hand.self->GetTransform().Position(), Vector3(0));
+    EXPECT_EQ(hand.self->GetTransform().Position(), before);
 
     hand.circle = false;
     hand.OnCircleChange();
