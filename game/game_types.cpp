@@ -1,5 +1,12 @@
 #include "game/game_types.h"
 
+#include "debug/color_picker.h"
+#include "debug/detector.h"
+#include "debug/dummy.h"
+#include "debug/nice_toggle.h"
+#include "debug/palette_button.h"
+#include "debug/save_children_state.h"
+#include "debug/ua_hand.h"
 #include "engine/reflection/type_info.h"
 #include "game/characters/benches/gate_tool_bench.h"
 #include "game/characters/benches/takable_rope_tool_bench.h"
@@ -506,6 +513,19 @@ void RegisterGameTypes() {
     TypeRegistry::Register<RopeSquareCollider>();
     TypeRegistry::Register<Rope>();
     TypeRegistry::Register<RopeSample>();
+
+    // The console's debug aids and widgets, and the development tools beside them.
+    TypeRegistry::Register<BriskTools::Vesper::UAHand::Asset>();
+    TypeRegistry::Register<BriskTools::Vesper::UAHand>();
+    TypeRegistry::Register<BriskTools::Vesper::Dummy>();
+    TypeRegistry::Register<BriskTools::Vesper::Dummy2>();
+    TypeRegistry::Register<BriskTools::Vesper::SaveChildrenState::ChildData>();
+    TypeRegistry::Register<BriskTools::Vesper::SaveChildrenState>();
+    TypeRegistry::Register<BriskTools::Vesper::NiceToggle::StateSettings>();
+    TypeRegistry::Register<BriskTools::Vesper::NiceToggle>();
+    TypeRegistry::Register<BriskTools::Vesper::PaletteButton>();
+    TypeRegistry::Register<BriskTools::Vesper::ColorPicker>();
+    TypeRegistry::Register<Pastoria::Detector>();
 }
 
 }  // namespace Garage
