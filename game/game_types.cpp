@@ -1,5 +1,7 @@
 #include "game/game_types.h"
 
+#include "debug/email.h"
+#include "debug/logs.h"
 #include "engine/reflection/type_info.h"
 #include "game/characters/benches/gate_tool_bench.h"
 #include "game/characters/benches/takable_rope_tool_bench.h"
@@ -506,6 +508,10 @@ void RegisterGameTypes() {
     TypeRegistry::Register<RopeSquareCollider>();
     TypeRegistry::Register<Rope>();
     TypeRegistry::Register<RopeSample>();
+    // The debug console.
+    TypeRegistry::Register<BriskTools::Vesper::Logs::Filter>();
+    TypeRegistry::Register<BriskTools::Vesper::Logs>();
+    TypeRegistry::Register<BriskTools::Vesper::Email>();
 }
 
 }  // namespace Garage
