@@ -108,7 +108,9 @@ void Logs::Describe(Engine::TypeBuilder<Logs>& t) {
         .Method("Open", &Logs::Open)
         .Method("Close", &Logs::Close)
         .Method("Refresh", &Logs::Refresh)
-        .Method("ClearItems", &Logs::ClearItems);
+        .Method("ClearItems", &Logs::ClearItems)
+        .Method("Resize", &Logs::Resize)
+        .Method("ToggleFilter", static_cast<void (Logs::*)(int)>(&Logs::ToggleFilter));
 }
 
 LogType Logs::FromLevel(Engine::LogLevel level) {
