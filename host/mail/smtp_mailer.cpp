@@ -227,7 +227,7 @@ void SmtpMailer::Run(std::shared_ptr<Job> job) {
         std::string why = *errorText ? errorText : curl_easy_strerror(result);
         long code = 0;
         curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &code);
-        if (code > 0) why += " (the server answered " + std::to_string(code) + ")";
+        if (code > 0) why += " (the server's last reply: " + std::to_string(code) + ")";
         job->outcome = {false, why};
     }
     curl_slist_free_all(recipients);

@@ -13,15 +13,15 @@ import email
 import email.policy
 import json
 import shutil
+import os
 import socket
+import ssl
 import subprocess
 import sys
 from pathlib import Path
 
 from aiosmtpd.controller import Controller
 from aiosmtpd.smtp import AuthResult
-
-import ssl
 
 LOGIN = "console@garage.test"
 PASSWORD = "Pw-7f3a-not-in-any-mail"
@@ -88,7 +88,7 @@ def run_case(check, work: Path, certs: Path, cert: str, expect_sent: bool):
         settings.write_text(json.dumps({"host": "127.0.0.1", "port": port, "address": LOGIN, "password": PASSWORD,
                                         "receiver": RECEIVER, "caFile": str(certs / "ca.pem")}))
         settings.chmod(0o600)
-        env = {k: v for k, v in __import__("os").environ.items() if k not in ("DISPLAY", "WAYLAND_DISPLAY")}
+        env = {k: v for k, v in os.environ.items() if k not in ("DISPLAY", "WAYLAND_DISPLAY")}
         env["GARAGE_MAIL_SETTINGS"] = str(settings)
         run = subprocess.run([check, str(data), "expect-sent" if expect_sent else "expect-refused"], env=env,
                              capture_output=True, text=True, timeout=120)
@@ -152,7 +152,8 @@ def main():
             fail(f"{why}: the server got a login or a mail", output)
         if PASSWORD in output:
             fail(f"{why}: the password shows in the log", output)
-        print(f"refused: {why}")
+        reason = next((line for line in output.splitlines() if "could not be sent" in line), "")
+        print(f"refused: {why}: {reason}")
 
 
 if __name__ == "__main__":
