@@ -164,3 +164,21 @@ TEST_F(MailerTest, TheMailIsHtmlWithItsAttachmentAndAnEncodedSubject) {
     EXPECT_NE(mail.find("Content-Type: image/png"), std::string::npos);
     EXPECT_NE(mail.find("iVBORw0K\r\n--B--\r\n"), std::string::npos);
 }
+
+TEST(MailerRunTest, AMailerThatOutlivesItsRunCancelsItsSendWithoutTouchingTheRun) {
+    SilentServer server;
+    auto run = std::make_unique<Runtime>(Runtime::Options{});
+    SceneObject& owner = SceneObject::Create("Console");
+    bool answered = false;
+    auto mailer = std::make_unique<Host::SmtpMailer>();
+    mailer->Send({"console@garage.test", "team@garage.test", "report", "x", {}},
+                 {"127.0.0.1", server.port, "console@garage.test", "pw", {}},
+                 Callback<MailOutcome>(&owner, [&answered](MailOutcome) { answered = true; }));
+    run->Frame(1.0 / 60);
+    run.reset();
+    EXPECT_EQ(Runtime::TryCurrent(), nullptr);
+    auto start = std::chrono::steady_clock::now();
+    mailer.reset();
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(3));
+    EXPECT_FALSE(answered);
+}
