@@ -1,7 +1,8 @@
 """The console's report reaches a real SMTP server on the loopback address
 over STARTTLS with a login, with its screenshot attached, its log text
-escaped and the password nowhere; a server whose certificate is not trusted,
-or is for another name, never sees the login.
+escaped and the password nowhere; where port 465 can be bound, also over
+implicit TLS there. A server whose certificate is not trusted, or is for
+another name, never sees the login.
 
     mail_report_test.py CHECK_PROGRAM WORK_DIR
 
@@ -57,7 +58,7 @@ class Recorder:
 
     async def handle_DATA(self, server, session, envelope):
         self.mails.append({"from": envelope.mail_from, "to": list(envelope.rcpt_tos),
-                           "tls": session.ssl is not None, "content": envelope.original_content})
+                           "tls": server.transport.get_extra_info("ssl_object") is not None, "content": envelope.original_content})
         return "250 OK"
 
     def authenticate(self, server, session, envelope, mechanism, auth_data):
@@ -73,18 +74,27 @@ def free_port():
         return s.getsockname()[1]
 
 
-def run_case(check, work: Path, certs: Path, cert: str, expect_sent: bool):
+def run_case(check, work: Path, certs: Path, cert: str, expect_sent: bool, implicit_port=None):
     recorder = Recorder()
     context = ssl.create_default_context(ssl.Purpose.CLIENT_AUTH)
     context.load_cert_chain(certs / f"{cert}.pem", certs / f"{cert}.key")
-    port = free_port()
-    controller = Controller(recorder, hostname="127.0.0.1", port=port, tls_context=context, require_starttls=True,
-                            auth_required=True, auth_require_tls=True, authenticator=recorder.authenticate)
+    if implicit_port:
+        # TLS from the first byte, as the mailer speaks on port 465.
+        port = implicit_port
+        # The server offers its login on a TLS connection it did not upgrade
+        # itself only when told that plain text is allowed; here none is.
+        controller = Controller(recorder, hostname="127.0.0.1", port=port, ssl_context=context, auth_required=True,
+                                auth_require_tls=False, authenticator=recorder.authenticate)
+    else:
+        port = free_port()
+        controller = Controller(recorder, hostname="127.0.0.1", port=port, tls_context=context,
+                                require_starttls=True, auth_required=True, auth_require_tls=True,
+                                authenticator=recorder.authenticate)
     controller.start()
     try:
-        data = work / cert
+        data = work / (cert + ("-implicit" if implicit_port else ""))
         data.mkdir(parents=True)
-        settings = work / f"{cert}-mail.json"
+        settings = work / f"{data.name}-mail.json"
         settings.write_text(json.dumps({"host": "127.0.0.1", "port": port, "address": LOGIN, "password": PASSWORD,
                                         "receiver": RECEIVER, "caFile": str(certs / "ca.pem")}))
         settings.chmod(0o600)
@@ -143,6 +153,21 @@ def main():
     if not picture.startswith(b"\x89PNG\r\n\x1a\n") or len(picture) < 100:
         fail("the attachment is not a whole PNG")
     print(f"delivered: {len(raw)} bytes, {name} of {len(picture)} bytes attached")
+
+    # Port 465 is implicit TLS; it can only be tried where it is free to bind.
+    try:
+        with socket.socket() as s:
+            s.bind(("127.0.0.1", 465))
+        can_bind = True
+    except OSError:
+        can_bind = False
+    if can_bind:
+        code, output, server = run_case(check, work, certs, "server", expect_sent=True, implicit_port=465)
+        if code != 0 or len(server.mails) != 1 or not server.mails[0]["tls"] or server.auth_attempts != [LOGIN]:
+            fail("the report did not go over implicit TLS on port 465", output)
+        print("delivered over implicit TLS on port 465")
+    else:
+        print("implicit TLS not tried: port 465 cannot be bound here")
 
     for cert, why in (("stranger", "certificate of an unknown authority"), ("elsewhere", "certificate of another name")):
         code, output, server = run_case(check, work, certs, cert, expect_sent=False)
