@@ -3,6 +3,8 @@
 #include "debug/color_picker.h"
 #include "debug/detector.h"
 #include "debug/dummy.h"
+#include "debug/email.h"
+#include "debug/logs.h"
 #include "debug/nice_toggle.h"
 #include "debug/palette_button.h"
 #include "debug/save_children_state.h"
@@ -514,7 +516,11 @@ void RegisterGameTypes() {
     TypeRegistry::Register<Rope>();
     TypeRegistry::Register<RopeSample>();
 
-    // The console's debug aids and widgets, and the development tools beside them.
+    // The debug console: its log view and mailer, its aids and widgets, and
+    // the development tools beside them.
+    TypeRegistry::Register<BriskTools::Vesper::Logs::Filter>();
+    TypeRegistry::Register<BriskTools::Vesper::Logs>();
+    TypeRegistry::Register<BriskTools::Vesper::Email>();
     TypeRegistry::Register<BriskTools::Vesper::UAHand::Asset>();
     TypeRegistry::Register<BriskTools::Vesper::UAHand>();
     TypeRegistry::Register<BriskTools::Vesper::Dummy>();
