@@ -5,13 +5,11 @@
 
 #include <string>
 
+#include "debug/log_type.h"
 #include "engine/maths/maths.h"
 #include "engine/scene/component.h"
 
 namespace BriskTools::Vesper {
-
-/// The kinds of log line Dummy.Log can write; Assert and Exception write none.
-enum class LogType { Error = 0, Assert = 1, Warning = 2, Log = 3, Exception = 4 };
 
 class Dummy final : public Engine::Component {
 public:
@@ -22,6 +20,7 @@ public:
     void LogTime();
     void LogMessage(std::string message, bool capslock);
     void Restart();
+    /// Writes a line of that type; Assert and Exception write none.
     void Log(LogType type);
     void GoTo(int index);
     void TeleportCoord(Engine::Vector2 coord);

@@ -12,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "debug/log_type.h"
 #include "engine/canvas/font.h"
 #include "engine/canvas/graphic.h"
 #include "engine/canvas/rect_transform.h"
@@ -27,8 +28,6 @@
 namespace BriskTools::Vesper {
 
 /// Message types, by the numbers the severity threshold compares.
-enum class LogType { Error = 0, Assert = 1, Warning = 2, Log = 3, Exception = 4 };
-
 /// Text made safe to stand in an HTML body: & < > " and ' as entities.
 std::string EscapeHtml(std::string_view text);
 
