@@ -13,6 +13,7 @@
 
 #include "app/data_folder.h"
 #include "app/drawing.h"
+#include "app/mail_setup.h"
 #include "engine/audio/audio_system.h"
 #include "engine/canvas/event_system.h"
 #include "engine/canvas/graphic.h"
@@ -22,6 +23,8 @@
 #include "game/game_types.h"
 #include "host/audio/openal_output.h"
 #include "host/frame_pacer.h"
+#include "host/mail/frame_captures.h"
+#include "host/mail/smtp_mailer.h"
 #include "host/screenshot.h"
 #include "host/services/local_services.h"
 #include "host/window.h"
@@ -97,6 +100,8 @@ int RunWindowed(Engine::Runtime& rt, Host::Window& window, const Engine::SceneOp
         }
     } disconnect{rt};
 
+    // Captures asked for during a frame are written once it is drawn.
+    Host::FrameCaptures captures;
     Host::FramePacer pacer(fps);
     for (long i = 0; frames < 0 || i < frames; ++i) {
         window.PumpEvents(rt);
@@ -119,6 +124,7 @@ int RunWindowed(Engine::Runtime& rt, Host::Window& window, const Engine::SceneOp
             return 1;
         }
         if (logTouches) LogTouches();
+        captures.Flush(window.DrawableWidth(), window.DrawableHeight());
         bool last = frames >= 0 ? i + 1 == frames : loadedBefore;
         if (!screenshot.empty() && last) {
             if (!Host::SaveScreenshot(screenshot, window.DrawableWidth(), window.DrawableHeight(), error)) {
@@ -230,6 +236,9 @@ int main(int argc, char** argv) {
     Garage::RegisterGameTypes();
     BriskTools::Core::Helpers::AppVersion::SetApplicationVersion(GARAGE_VERSION);
     BriskTools::Core::DesignPatterns::OnBeforeSceneLoad();
+    Garage::App::LoadMailSettings(data);
+    // Goes before the run does, cancelling a report still being sent.
+    Host::SmtpMailer mailer;
     std::unique_ptr<Host::LocalServices> localServices;
     if (haveServices)
         localServices = std::make_unique<Host::LocalServices>(services, data / "analytics" / "events.jsonl");

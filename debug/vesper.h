@@ -81,6 +81,10 @@ public:
         std::string password;
         std::string smtpHost;
         int smtpPort = 587;
+        /// Certificate authorities to trust instead of the system's store.
+        std::string caFile;
+        /// Who receives the console's log report.
+        std::string logReceiver;
     };
 
     static void Subscribe(Engine::Component& component);

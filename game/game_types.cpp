@@ -1,6 +1,15 @@
 #include "game/game_types.h"
 
 #include "debug/agent.h"
+#include "debug/color_picker.h"
+#include "debug/detector.h"
+#include "debug/dummy.h"
+#include "debug/email.h"
+#include "debug/logs.h"
+#include "debug/nice_toggle.h"
+#include "debug/palette_button.h"
+#include "debug/save_children_state.h"
+#include "debug/ua_hand.h"
 #include "debug/vesper_settings.h"
 #include "engine/reflection/type_info.h"
 #include "game/characters/benches/gate_tool_bench.h"
@@ -509,9 +518,24 @@ void RegisterGameTypes() {
     TypeRegistry::Register<Rope>();
     TypeRegistry::Register<RopeSample>();
 
-    // The debug console.
+    // The debug console: its log view and mailer, its aids and widgets, and
+    // the development tools beside them.
+    TypeRegistry::Register<BriskTools::Vesper::Logs::Filter>();
+    TypeRegistry::Register<BriskTools::Vesper::Logs>();
+    TypeRegistry::Register<BriskTools::Vesper::Email>();
     TypeRegistry::Register<BriskTools::Vesper::Settings>();
     TypeRegistry::Register<BriskTools::Vesper::Agent>();
+    TypeRegistry::Register<BriskTools::Vesper::UAHand::Asset>();
+    TypeRegistry::Register<BriskTools::Vesper::UAHand>();
+    TypeRegistry::Register<BriskTools::Vesper::Dummy>();
+    TypeRegistry::Register<BriskTools::Vesper::Dummy2>();
+    TypeRegistry::Register<BriskTools::Vesper::SaveChildrenState::ChildData>();
+    TypeRegistry::Register<BriskTools::Vesper::SaveChildrenState>();
+    TypeRegistry::Register<BriskTools::Vesper::NiceToggle::StateSettings>();
+    TypeRegistry::Register<BriskTools::Vesper::NiceToggle>();
+    TypeRegistry::Register<BriskTools::Vesper::PaletteButton>();
+    TypeRegistry::Register<BriskTools::Vesper::ColorPicker>();
+    TypeRegistry::Register<Pastoria::Detector>();
 }
 
 }  // namespace Garage

@@ -10,11 +10,12 @@ GARAGE_PACKAGES=(
     build-essential cmake ninja-build ccache pkg-config
     clang-format clang-tidy jsonnet sox librsvg2-bin
     libbullet-dev librecast-dev libglm-dev nlohmann-json3-dev libfmt-dev libcli11-dev libstb-dev
-    libopenal-dev
+    libopenal-dev libcurl4-openssl-dev
     fonts-league-spartan
     libgtest-dev libgmock-dev libbenchmark-dev
     libsdl2-dev libgles-dev libegl-dev
     xvfb xauth xdotool
+    openssl python3-aiosmtpd
 )
 
 garage_install_packages() {

@@ -1,0 +1,68 @@
+#pragma once
+// MobileInputs: a light, static poll of the first finger, for tools that need
+// no touch manager. One caller advances it once a frame with Tick(); others
+// read the fields it leaves. A mouse is finger 0 to the engine, so it plays
+// the finger on the desktop.
+//
+// The frame a finger lands reports both down and hold; the frame it lifts
+// reports up alone. With no finger on the screen the position reads zero.
+
+#include <string_view>
+
+#include "engine/maths/maths.h"
+#include "engine/scheduling/event.h"
+
+namespace BriskTools::MobileInputs {
+
+enum class Direction { UP = 0, RIGHT = 1, DOWN = 2, LEFT = 3 };
+
+/// One swipe, from the finger landing to its lift.
+struct SwipeInfo {
+    Engine::Vector2 start{0}, end{0};
+    float angle = 0;   // degrees clockwise from up, 0 to 360
+    float length = 0;  // pixels
+    Direction direction = Direction::UP;
+    bool started = false, ended = false, cancelled = false;
+
+    void Start(Engine::Vector2 pos);
+    void End(Engine::Vector2 pos);
+    /// Leaves start and end as they are.
+    void Cancel();
+    float Angle() const;
+    float Length() const;
+};
+
+class MobileInputs {
+public:
+    struct State {
+        bool log = false;
+        float swipeMaxDuration = 1;  // seconds
+        float swipeMinLength = 500;  // pixels
+        SwipeInfo swipe;
+        Engine::Vector2 position{0};
+        Engine::Vector2 movement{0};
+        Engine::Vector2 direction{0};
+        Engine::Vector2 downPosition{0};
+        bool down = false, hold = false, up = false;
+        Engine::Vector2 pFingerPosition{0};
+        float swipeTimer = 0;  // seconds left for the current swipe
+
+        Engine::Event<Engine::Vector2> onTap, onNextTap;  // the "next" ones are cleared before they run
+        Engine::Event<Engine::Vector2> onUp, onNextUp;
+        Engine::Event<const SwipeInfo&> onSwipe, onNextSwipe;
+    };
+
+    /// The poll's state of the running engine.
+    static State& Get();
+
+    /// Reads the first finger; call once a frame.
+    static void Tick();
+    static void Down(Engine::Vector2 pos);
+    static void Up(Engine::Vector2 pos);
+    /// current minus the position at the last read; the read position then
+    /// becomes the live finger's (unchanged with no finger down).
+    static Engine::Vector2 GetMovement(Engine::Vector2 current);
+    static Engine::Vector2 GetCurrentMovement();
+};
+
+}  // namespace BriskTools::MobileInputs
