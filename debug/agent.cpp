@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "debug/agents.h"
+#include "debug/vesper_gui.h"
 #include "debug/vesper_settings.h"
 #include "engine/reflection/type_builder.h"
 #include "engine/scene/scene_object.h"
@@ -57,39 +59,30 @@ AgentKind ChooseFieldAgent(Engine::FieldKind kind, const Engine::Json& value, co
         case FieldKind::Int:
             if (attribute.rangeInt != std::pair<int, int>{0, 0}) return AgentKind::Slider;
             return attribute.stepInt != 0 ? AgentKind::Counter : AgentKind::InputField;
-        case FieldKind::String:
-            return AgentKind::InputField;
-        case FieldKind::Bool:
-            return AgentKind::Toggle;
-        case FieldKind::Enum:
-            return AgentKind::Drop;
+        case FieldKind::String: return AgentKind::InputField;
+        case FieldKind::Bool: return AgentKind::Toggle;
+        case FieldKind::Enum: return AgentKind::Drop;
         case FieldKind::Vector: {
             const int n = VectorComponents(value);
             return n == 2 || n == 3 ? AgentKind::Vector : AgentKind::None;
         }
-        case FieldKind::Color:
-            return AgentKind::Color;
-        default:
-            return AgentKind::None;
+        case FieldKind::Color: return AgentKind::Color;
+        default: return AgentKind::None;
     }
 }
 
 AgentKind ChooseParameterAgent(const Engine::ParameterInfo& parameter) {
     using Engine::FieldKind;
     switch (parameter.kind) {
-        case FieldKind::Bool:
-            return AgentKind::Toggle;
+        case FieldKind::Bool: return AgentKind::Toggle;
         case FieldKind::Float:
         case FieldKind::Double:
         case FieldKind::Int:
-        case FieldKind::String:
-            return AgentKind::InputField;
-        case FieldKind::Enum:
-            return AgentKind::Drop;
+        case FieldKind::String: return AgentKind::InputField;
+        case FieldKind::Enum: return AgentKind::Drop;
         case FieldKind::Vector:
             return parameter.components == 2 || parameter.components == 3 ? AgentKind::Vector : AgentKind::None;
-        default:
-            return AgentKind::None;
+        default: return AgentKind::None;
     }
 }
 
@@ -97,15 +90,11 @@ Engine::Json DefaultArgument(const Engine::ParameterInfo& parameter) {
     using Engine::FieldKind;
     if (!parameter.defaultValue.is_null()) return parameter.defaultValue;
     switch (parameter.kind) {
-        case FieldKind::Bool:
-            return false;
-        case FieldKind::Int:
-            return 0;
+        case FieldKind::Bool: return false;
+        case FieldKind::Int: return 0;
         case FieldKind::Float:
-        case FieldKind::Double:
-            return 0.0;
-        case FieldKind::String:
-            return "string";
+        case FieldKind::Double: return 0.0;
+        case FieldKind::String: return "string";
         case FieldKind::Vector:
             if (parameter.components == 2) return Engine::Json{{"x", 0.0}, {"y", 0.0}};
             if (parameter.components == 3) return Engine::Json{{"x", 0.0}, {"y", 0.0}, {"z", 0.0}};
@@ -116,8 +105,7 @@ Engine::Json DefaultArgument(const Engine::ParameterInfo& parameter) {
             for (const auto& [name, v] : parameter.enumInfo->values) lowest = std::min(lowest, v);
             return lowest;
         }
-        default:
-            return nullptr;
+        default: return nullptr;
     }
 }
 
@@ -208,7 +196,11 @@ void Agent::Tick() {
     if (target) {
         if (Engine::Text* label = noon.Get()) label->SetText(field);
     } else if (!linked) {
-        GetObject().Destroy();  // its component is gone
+        // Its component is gone: the panel drops it, and its group once empty.
+        if (VesperGUI* panel = PanelOf(*this))
+            panel->Destroy(this);
+        else
+            GetObject().Destroy();
     }
 }
 

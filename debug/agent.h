@@ -57,7 +57,7 @@ public:
     Engine::Event<> onEdit;
 
     virtual void Load();
-    virtual void Settings(const Settings& settings);
+    virtual void Settings(const ::BriskTools::Vesper::Settings& settings);
     virtual void Watch();
     virtual void UnWatch();
     virtual void Write(Engine::Json v);

@@ -1,6 +1,7 @@
 #include "game/game_types.h"
 
 #include "debug/agent.h"
+#include "debug/agents.h"
 #include "debug/color_picker.h"
 #include "debug/detector.h"
 #include "debug/dummy.h"
@@ -10,6 +11,7 @@
 #include "debug/palette_button.h"
 #include "debug/save_children_state.h"
 #include "debug/ua_hand.h"
+#include "debug/vesper_gui.h"
 #include "debug/vesper_settings.h"
 #include "engine/reflection/type_info.h"
 #include "game/characters/benches/gate_tool_bench.h"
@@ -525,6 +527,14 @@ void RegisterGameTypes() {
     TypeRegistry::Register<BriskTools::Vesper::Email>();
     TypeRegistry::Register<BriskTools::Vesper::Settings>();
     TypeRegistry::Register<BriskTools::Vesper::Agent>();
+    TypeRegistry::Register<BriskTools::Vesper::CounterAgent>();
+    TypeRegistry::Register<BriskTools::Vesper::ToggleAgent>();
+    TypeRegistry::Register<BriskTools::Vesper::ColorAgent>();
+    TypeRegistry::Register<BriskTools::Vesper::MethodAgent>();
+    TypeRegistry::Register<BriskTools::Vesper::Minion>();
+    TypeRegistry::Register<BriskTools::Vesper::InfoGroupUI>();
+    TypeRegistry::Register<BriskTools::Vesper::Infos>();
+    TypeRegistry::Register<BriskTools::Vesper::VesperGUI>();
     TypeRegistry::Register<BriskTools::Vesper::UAHand::Asset>();
     TypeRegistry::Register<BriskTools::Vesper::UAHand>();
     TypeRegistry::Register<BriskTools::Vesper::Dummy>();

@@ -29,7 +29,8 @@ TEST(AgentChoice, AFieldGetsItsWidgetFromItsValueAndItsMark) {
     using Engine::FieldKind;
     using Engine::Json;
     using C = Vesper::Command;
-    const Json vec2{{"x", 1}, {"y", 2}}, vec3{{"x", 1}, {"y", 2}, {"z", 3}}, vec4{{"x", 1}, {"y", 2}, {"z", 3}, {"w", 4}};
+    const Json vec2{{"x", 1}, {"y", 2}}, vec3{{"x", 1}, {"y", 2}, {"z", 3}},
+        vec4{{"x", 1}, {"y", 2}, {"z", 3}, {"w", 4}};
     struct Case {
         const char* what;
         FieldKind kind;
