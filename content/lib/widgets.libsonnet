@@ -124,37 +124,53 @@ local c = sc.palette;
       sc.rect('Arrow', [1, 0.5], [1, 0.5], [-60, 0], [56, 56], components=[
         sc.image('ArrowIcon', '#ffffff', raycast=false),
       ]) + { rotation: { euler: [0, 0, -90] } },
-      sc.rect('List', [0, 0], [1, 0], [0, 0], [0, listHeight], pivot=[0.5, 1], id=name + 'List', active=false,
+      sc.rect('List',
+              [0, 0],
+              [1, 0],
+              [0, 0],
+              [0, listHeight],
+              pivot=[0.5, 1],
+              id=name + 'List',
+              active=false,
               components=[
                 sc.panelImage(listColor),
                 { type: 'Engine.ScrollView', fields: {
                   viewport: { '$ref': name + 'Viewport' },
                   content: { '$ref': name + 'Content' },
                 } },
-              ], children=[
-        sc.fill('Viewport', 12, id=name + 'Viewport', components=[
-          plain('#ffffff', raycast=true),
-          { type: 'Engine.Mask', fields: { showMaskGraphic: false } },
-        ], children=[
-          sc.rect('Content', [0, 1], [1, 1], [0, 0], [0, rowHeight], pivot=[0.5, 1], id=name + 'Content', children=[
-            sc.rect('Item', [0, 1], [1, 1], [0, 0], [0, rowHeight], pivot=[0.5, 1], id=name + 'Item', active=false,
-                    components=[
-                      plain('#00000000', raycast=true),
-                      { type: 'Engine.DropdownItem', fields: {
-                        label: { '$ref': name + 'ItemLabel' },
-                        checkmark: { '$ref': name + 'ItemCheck' },
-                      } },
-                    ], children=[
-              sc.rect('Label', [0, 0], [1, 1], [-20, 0], [-120, 0], id=name + 'ItemLabel', components=[
-                text('', fontSize, c.ink),
+              ],
+              children=[
+                sc.fill('Viewport', 12, id=name + 'Viewport', components=[
+                  plain('#ffffff', raycast=true),
+                  { type: 'Engine.Mask', fields: { showMaskGraphic: false } },
+                ], children=[
+                  sc.rect('Content', [0, 1], [1, 1], [0, 0], [0, rowHeight], pivot=[0.5, 1], id=name + 'Content', children=[
+                    sc.rect('Item',
+                            [0, 1],
+                            [1, 1],
+                            [0, 0],
+                            [0, rowHeight],
+                            pivot=[0.5, 1],
+                            id=name + 'Item',
+                            active=false,
+                            components=[
+                              plain('#00000000', raycast=true),
+                              { type: 'Engine.DropdownItem', fields: {
+                                label: { '$ref': name + 'ItemLabel' },
+                                checkmark: { '$ref': name + 'ItemCheck' },
+                              } },
+                            ],
+                            children=[
+                              sc.rect('Label', [0, 0], [1, 1], [-20, 0], [-120, 0], id=name + 'ItemLabel', components=[
+                                text('', fontSize, c.ink),
+                              ]),
+                              sc.rect('Check', [1, 0.5], [1, 0.5], [-55, 0], [60, 60], id=name + 'ItemCheck', components=[
+                                sc.image('CheckIcon', '#ffffff', raycast=false),
+                              ]),
+                            ]),
+                  ]),
+                ]),
               ]),
-              sc.rect('Check', [1, 0.5], [1, 0.5], [-55, 0], [60, 60], id=name + 'ItemCheck', components=[
-                sc.image('CheckIcon', '#ffffff', raycast=false),
-              ]),
-            ]),
-          ]),
-        ]),
-      ]),
     ]),
 
   // A panel whose content (children, laid from the top) scrolls up and
@@ -171,7 +187,13 @@ local c = sc.palette;
         plain('#ffffff', raycast=true),
         { type: 'Engine.Mask', fields: { showMaskGraphic: false } },
       ], children=[
-        sc.rect('Content', [0, 1], [1, 1], [0, 0], [0, contentHeight], pivot=[0.5, 1], id=name + 'Content',
+        sc.rect('Content',
+                [0, 1],
+                [1, 1],
+                [0, 0],
+                [0, contentHeight],
+                pivot=[0.5, 1],
+                id=name + 'Content',
                 children=children),
       ]),
     ]),
