@@ -410,6 +410,15 @@ TEST(UiDropdowns, ATapOutsideClosesTheListUnchanged) {
     EXPECT_TRUE(d.r->ints.empty());
     d.ui.Tap({20, 20});
     EXPECT_EQ(d.r->selects, 1) << "once closed, what was below takes taps again";
+
+    // A dropdown switched off while open takes its list and blocker with it.
+    d.ui.Tap({150, 320});
+    ASSERT_TRUE(d.dropdown->IsExpanded());
+    d.dropdown->GetObject().SetActive(false);
+    EXPECT_FALSE(d.dropdown->IsExpanded());
+    EXPECT_EQ(d.list->GetTransform().Parent(), &d.dropdown->GetTransform());
+    d.ui.Tap({20, 20});
+    EXPECT_EQ(d.r->selects, 2);
 }
 
 TEST(UiDropdowns, ClearingAndAddingOptionsAndTheSetters) {
