@@ -85,10 +85,8 @@ void InputField::Select() {
 
 void InputField::Deselect() {
     EventSystem* events = EventSystem::Find();
-    if (events && events->Selected() == &GetObject())
-        events->SetSelected(nullptr);
-    else if (focused_)
-        OnDeselect();  // selected by hand, with no event system
+    if (events && events->Selected() == &GetObject()) events->SetSelected(nullptr);
+    OnDeselect();  // also when the event system cannot reach it, as while it is being switched off
 }
 
 void InputField::OnPointerClick(const PointerEventData&) {

@@ -26,7 +26,11 @@ void Slider::OnEnabled() {
 }
 
 void Slider::OnDisabled() {
-    held_ = false;
+    // The release will not reach a slider that is off: let go now.
+    if (held_) {
+        held_ = false;
+        onPointerUp.Invoke();
+    }
 }
 
 void Slider::SetValue(float v) {

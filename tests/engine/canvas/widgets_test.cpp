@@ -150,6 +150,7 @@ TEST(UiSliders, ADragMovesTheSliderAndRaisesOnceForEachChange) {
     slider.SetHandleRect(&handle);
     auto& agent = bar.GetObject().AddComponent<Recorder>();  // as a component on the slider hears it
     slider.onValueChanged.Add(&agent, &Recorder::Float);
+    slider.onPointerUp.Add(&agent, &Recorder::Deselected);
 
     ui.Down({150, 110});
     EXPECT_EQ(agent.downs, 1);
@@ -166,6 +167,14 @@ TEST(UiSliders, ADragMovesTheSliderAndRaisesOnceForEachChange) {
     EXPECT_EQ(agent.floats, (std::vector<float>{0.25f, 0.26f, 0.5f, 1.0f}));
     EXPECT_FLOAT_EQ(fill.Width(), 200) << "the fill reaches the position";
     EXPECT_FLOAT_EQ(handle.GetTransform().Position().x, 300) << "the handle's pivot sits at the position";
+
+    // A slider switched off under a finger lets go at once, and once.
+    ui.Down({150, 110});
+    bar.GetObject().SetActive(false);
+    EXPECT_FALSE(slider.IsHeld());
+    EXPECT_EQ(agent.deselects, 2) << "onPointerUp, after the first release's";
+    ui.Up({150, 110});
+    EXPECT_EQ(agent.deselects, 2);
 }
 
 TEST(UiSliders, TheNotifyingSetterRaisesOnARealChangeAndTheSilentOneNever) {
@@ -284,6 +293,21 @@ TEST(UiInputFields, ATapElsewhereOrEscapeEndsTheEditAndDeselects) {
         EXPECT_EQ(f.r->selects, 2) << "a tap on the selected field keeps it selected";
         EXPECT_EQ(f.r->deselects, 1);
     }
+}
+
+TEST(UiInputFields, AFieldSwitchedOffMidEditEndsItAndHearsNoMoreKeys) {
+    Field f;
+    f.ui.Tap({200, 120});
+    f.ui.Type("8");
+    f.input->GetObject().SetActive(false);
+    EXPECT_FALSE(f.input->IsFocused());
+    EXPECT_EQ(f.r->ended, (std::vector<std::string>{"8"}));
+    EXPECT_EQ(f.r->deselects, 1);
+    EXPECT_EQ(EventSystem::Get().Selected(), nullptr);
+    f.input->GetObject().SetActive(true);
+    f.ui.Type("9");
+    EXPECT_EQ(f.input->GetText(), "8");
+    EXPECT_FALSE(f.caret->Enabled());
 }
 
 TEST(UiInputFields, TheCharacterLimitCutsTypedText) {
