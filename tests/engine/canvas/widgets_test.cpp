@@ -564,3 +564,30 @@ TEST(UiScrollViews, TheWheelScrollsTheViewUnderThePointer) {
     s.ui.Frame();
     EXPECT_EQ(s.scroll->Scroll(), 0);
 }
+
+TEST(UiWidgets, WidgetsThatAreNotInteractableIgnoreTheFinger) {
+    for (bool byGroup : {false, true}) {
+        Drop d({100, 300});
+        d.dropdown->AddOptions({"A", "B"});
+        RectTransform& bar = d.ui.Box("slider", {100, 100}, {300, 120});
+        auto& slider = bar.GetObject().AddComponent<Slider>();
+        RectTransform& box = d.ui.Box("input", {100, 200}, {300, 240});
+        auto& input = box.GetObject().AddComponent<InputField>();
+        if (byGroup) {
+            d.ui.canvas->GetObject().AddComponent<CanvasGroup>().SetInteractable(false);
+        } else {
+            d.dropdown->SetInteractable(false);
+            slider.SetInteractable(false);
+            input.SetInteractable(false);
+        }
+        d.ui.Tap({150, 320});
+        d.ui.Tap({150, 110});
+        d.ui.Tap({150, 220});
+        d.ui.Type("1");
+        EXPECT_FALSE(d.dropdown->IsExpanded()) << byGroup;
+        EXPECT_EQ(slider.Value(), 0) << byGroup;
+        EXPECT_FALSE(slider.IsHeld()) << byGroup;
+        EXPECT_FALSE(input.IsFocused()) << byGroup;
+        EXPECT_EQ(input.GetText(), "") << byGroup;
+    }
+}
