@@ -148,12 +148,12 @@ TEST(UiSliders, ADragMovesTheSliderAndRaisesOnceForEachChange) {
     auto& slider = bar.GetObject().AddComponent<Slider>();
     slider.SetFillRect(&fill);
     slider.SetHandleRect(&handle);
-    auto& agent = bar.GetObject().AddComponent<Recorder>();  // as a component on the slider hears it
-    slider.onValueChanged.Add(&agent, &Recorder::Float);
-    slider.onPointerUp.Add(&agent, &Recorder::Deselected);
+    auto& heard = bar.GetObject().AddComponent<Recorder>();  // as a component on the slider hears it
+    slider.onValueChanged.Add(&heard, &Recorder::Float);
+    slider.onPointerUp.Add(&heard, &Recorder::Deselected);
 
     ui.Down({150, 110});
-    EXPECT_EQ(agent.downs, 1);
+    EXPECT_EQ(heard.downs, 1);
     EXPECT_FLOAT_EQ(slider.Value(), 0.25f) << "a press jumps to the finger";
     EXPECT_TRUE(slider.IsHeld());
     ui.Move({152, 110});  // no threshold: the slider follows at once
@@ -162,9 +162,9 @@ TEST(UiSliders, ADragMovesTheSliderAndRaisesOnceForEachChange) {
     ui.Move({500, 110});
     ui.Move({600, 110});  // past the end: still 1
     ui.Up({600, 110});
-    EXPECT_EQ(agent.ups, 1);
+    EXPECT_EQ(heard.ups, 1);
     EXPECT_FALSE(slider.IsHeld());
-    EXPECT_EQ(agent.floats, (std::vector<float>{0.25f, 0.26f, 0.5f, 1.0f}));
+    EXPECT_EQ(heard.floats, (std::vector<float>{0.25f, 0.26f, 0.5f, 1.0f}));
     EXPECT_FLOAT_EQ(fill.Width(), 200) << "the fill reaches the position";
     EXPECT_FLOAT_EQ(handle.GetTransform().Position().x, 300) << "the handle's pivot sits at the position";
 
@@ -172,9 +172,9 @@ TEST(UiSliders, ADragMovesTheSliderAndRaisesOnceForEachChange) {
     ui.Down({150, 110});
     bar.GetObject().SetActive(false);
     EXPECT_FALSE(slider.IsHeld());
-    EXPECT_EQ(agent.deselects, 2) << "onPointerUp, after the first release's";
+    EXPECT_EQ(heard.deselects, 2) << "onPointerUp, after the first release's";
     ui.Up({150, 110});
-    EXPECT_EQ(agent.deselects, 2);
+    EXPECT_EQ(heard.deselects, 2);
 }
 
 TEST(UiSliders, TheNotifyingSetterRaisesOnARealChangeAndTheSilentOneNever) {
