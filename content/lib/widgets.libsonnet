@@ -174,13 +174,15 @@ local c = sc.palette;
     ]),
 
   // A panel whose content (children, laid from the top) scrolls up and
-  // down in a masked viewport; contentHeight is the content's height.
-  scrollView(name, anchor, pos, size, contentHeight, children=[], color=c.cream, margin=16)::
+  // down in a masked viewport; contentHeight is the content's height, or
+  // with fitContent its height follows its children (a growing column).
+  scrollView(name, anchor, pos, size, contentHeight, children=[], color=c.cream, margin=16, fitContent=false)::
     sc.rect(name, anchor, anchor, pos, size, id=name, components=[
       sc.panelImage(color),
       { type: 'Engine.ScrollView', fields: {
         viewport: { '$ref': name + 'Viewport' },
         content: { '$ref': name + 'Content' },
+        fitContent: fitContent,
       } },
     ], children=[
       sc.fill('Viewport', margin, id=name + 'Viewport', components=[

@@ -40,6 +40,6 @@ s.scene([
                value=1,
                size=[880, 110]),
     caption('ScrollCaption', 'SCROLL VIEW', -980),
-    w.scrollView('Rows', [0.5, 1], [0, -1430], [880, 780], 12 * rowHeight, children=rows),
+    w.scrollView('Rows', [0.5, 1], [0, -1430], [880, 780], 12 * rowHeight, children=rows, fitContent=true),
   ]),
 ])

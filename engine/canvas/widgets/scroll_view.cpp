@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/canvas/graphic.h"
+#include "engine/canvas/layout_group.h"
 #include "engine/core/time.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/transform.h"
@@ -22,6 +23,7 @@ void ScrollView::Describe(TypeBuilder<ScrollView>& type) {
         .Field("inertia", &ScrollView::inertia_)
         .Field("decelerationRate", &ScrollView::inertiaDecay_)
         .Field("scrollSensitivity", &ScrollView::scrollSensitivity_)
+        .Field("fitContent", &ScrollView::fitContent_)
         .Field("onValueChanged", &ScrollView::onValueChanged);
     type.Method("SetNormalizedPosition", &ScrollView::SetNormalizedPosition);
 }
@@ -104,7 +106,26 @@ void ScrollView::OnDisabled() {
     velocity_ = 0;
 }
 
+void ScrollView::FitContentNow() {
+    RectTransform* content = content_.Get();
+    if (!fitContent_ || !content) return;
+    UIRect r = content->Rect();
+    float top = r.y + r.height, low = top;
+    Matrix4 toContent = content->GetTransform().WorldToLocal();
+    for (Transform* child : content->GetTransform().Children()) {
+        auto* rect = child->GetObject().GetComponent<RectTransform>();
+        if (!rect || !child->GetObject().ActiveSelf()) continue;
+        Vector3 corners[4];
+        rect->GetWorldCorners(corners);
+        for (const Vector3& corner : corners) low = std::min(low, Vector3(toContent * Vector4(corner, 1)).y);
+    }
+    if (auto* group = content->GetComponent<LayoutGroup>()) low -= static_cast<float>(group->Padding().bottom);
+    float height = top - low;
+    if (std::abs(height - r.height) > 1e-3f) content->SetSizeWithCurrentAnchors(RectAxis::Vertical, height);
+}
+
 void ScrollView::LateUpdate() {
+    FitContentNow();
     // The content may have grown or shrunk: back inside the ends.
     float now = Scroll();
     float clamped = std::clamp(now, 0.0f, MaxScroll());

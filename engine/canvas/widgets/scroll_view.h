@@ -6,6 +6,11 @@
 // top stays at or above the viewport's top and, when it is taller, its
 // bottom at or below the viewport's bottom.
 //
+// With fitContent on, the content's height follows its active children
+// each frame (down to the lowest one's bottom edge, plus a layout group's
+// bottom padding), so a column that grows scrolls further; the children
+// then hang from the content's top, as a column laid from the top does.
+//
 // A released drag glides on and slows down (not after the finger rested), and the mouse wheel scrolls by
 // steps; both count unscaled time, so a view scrolls while the game's time
 // stands still. Buttons in the content still click on a tap; a drag that
@@ -41,6 +46,10 @@ public:
     float Velocity() const { return velocity_; }
     bool IsDragging() const { return dragging_; }
     void StopMovement() { velocity_ = 0; }
+    bool FitContent() const { return fitContent_; }
+    void SetFitContent(bool v) { fitContent_ = v; }
+    /// Makes the content as tall as its children now (with fitContent on).
+    void FitContentNow();
 
     /// Raised with the normalised position whenever the content moves.
     Event<float> onValueChanged;
@@ -63,6 +72,7 @@ private:
     float inertiaDecay_ = 0.135f;   // velocity kept after a second
     float scrollSensitivity_ = 60;  // units a wheel step
     bool inertia_ = true;
+    bool fitContent_ = false;
 
     float velocity_ = 0;
     bool dragging_ = false;

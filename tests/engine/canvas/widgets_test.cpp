@@ -8,6 +8,7 @@
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/event_system.h"
 #include "engine/canvas/graphic.h"
+#include "engine/canvas/layout_group.h"
 #include "engine/canvas/text.h"
 #include "engine/canvas/widgets/dropdown.h"
 #include "engine/canvas/widgets/input_field.h"
@@ -590,4 +591,22 @@ TEST(UiWidgets, WidgetsThatAreNotInteractableIgnoreTheFinger) {
         EXPECT_FALSE(input.IsFocused()) << byGroup;
         EXPECT_EQ(input.GetText(), "") << byGroup;
     }
+}
+
+TEST(UiScrollViews, AFittedContentGrowsWithItsColumnAndScrollsFurther) {
+    Scroller s;
+    s.content->SetSizeDelta({0, 10});
+    s.scroll->SetFitContent(true);
+    auto& column = s.content->GetObject().AddComponent<VerticalLayoutGroup>();
+    column.SetPadding({0, 0, 0, 20});
+    column.SetChildForceExpandHeight(false);
+    for (int i = 0; i < 3; ++i) s.ui.Box("row", {0, 0}, {200, 100}, &s.content->GetTransform());
+    s.ui.Frame(2);  // laid out in one frame's layout phase, fitted in the next frame
+    EXPECT_NEAR(s.content->Height(), 320, 1e-3) << "three rows and the bottom padding";
+    EXPECT_NEAR(s.scroll->MaxScroll(), 120, 1e-3);
+    s.ui.Box("row", {0, 0}, {200, 100}, &s.content->GetTransform());
+    s.ui.Frame(2);
+    EXPECT_NEAR(s.scroll->MaxScroll(), 220, 1e-3);
+    s.scroll->SetNormalizedPosition(0);
+    EXPECT_NEAR(s.scroll->Scroll(), 220, 1e-3);
 }
