@@ -14,6 +14,10 @@
 #include "engine/canvas/layout_group.h"
 #include "engine/canvas/rect_transform.h"
 #include "engine/canvas/text.h"
+#include "engine/canvas/widgets/dropdown.h"
+#include "engine/canvas/widgets/input_field.h"
+#include "engine/canvas/widgets/scroll_view.h"
+#include "engine/canvas/widgets/slider.h"
 #include "engine/navigation/nav_mesh_agent.h"
 #include "engine/navigation/nav_mesh_surface.h"
 #include "engine/physics/character_mover.h"
@@ -105,6 +109,11 @@ void RegisterEngineTypes() {
     TypeRegistry::Register<Font>();
     TypeRegistry::Register<SpriteSet>();
     TypeRegistry::Register<Text>();
+    TypeRegistry::Register<Slider>();
+    TypeRegistry::Register<InputField>();
+    TypeRegistry::Register<ScrollView>();
+    TypeRegistry::Register<DropdownItem>();
+    TypeRegistry::Register<Dropdown>();
 }
 
 }  // namespace Engine

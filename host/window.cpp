@@ -102,6 +102,7 @@ bool Window::Open(const WindowOptions& options, std::string& error) {
         return false;
     }
     SDL_GL_MakeCurrent(window_, context_);
+    SDL_StartTextInput();  // typed text arrives as text events, for the UI's input fields
     vsync_ = SDL_GL_SetSwapInterval(1) == 0;
 
     UpdateSizes();
@@ -232,6 +233,33 @@ void Window::PumpEvents(Engine::Runtime& rt) {
                         touchPointers_.erase(it);
                     }
                 }
+                break;
+            }
+            case SDL_TEXTINPUT: input.TypeText(e.text.text); break;
+            case SDL_KEYDOWN: {
+                Engine::Key key = Engine::Key::Text;
+                switch (e.key.keysym.sym) {
+                    case SDLK_BACKSPACE: key = Engine::Key::Backspace; break;
+                    case SDLK_DELETE: key = Engine::Key::Delete; break;
+                    case SDLK_LEFT: key = Engine::Key::Left; break;
+                    case SDLK_RIGHT: key = Engine::Key::Right; break;
+                    case SDLK_HOME: key = Engine::Key::Home; break;
+                    case SDLK_END: key = Engine::Key::End; break;
+                    case SDLK_RETURN:
+                    case SDLK_KP_ENTER: key = Engine::Key::Enter; break;
+                    case SDLK_ESCAPE: key = Engine::Key::Escape; break;
+                    default: break;
+                }
+                if (key != Engine::Key::Text) input.PressKey(key);  // a held key repeats
+                break;
+            }
+            case SDL_MOUSEWHEEL: {
+                if (e.wheel.which == SDL_TOUCH_MOUSEID) break;
+                int x = 0, y = 0;
+                SDL_GetMouseState(&x, &y);
+                float steps = static_cast<float>(e.wheel.y);
+                if (e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED) steps = -steps;
+                input.Scroll({PixelX(static_cast<float>(x)), PixelY(static_cast<float>(y))}, steps);
                 break;
             }
             default: break;

@@ -18,6 +18,10 @@ void EventSystem::RunPhase(Phase) {
     static const std::vector<Touch> kNone;
     const InputSystem* input = Runtime::Current().GetStorage().Find<InputSystem>();
     Process(input ? input->Touches() : kNone);
+    if (input) {
+        ProcessScrolls(input->Scrolls());
+        ProcessKeys(input->KeyInputs());
+    }
 }
 
 std::vector<Graphic*> EventSystem::RaycastAll(Vector2 screen) const {
@@ -78,6 +82,58 @@ SceneObject* AsObject(const Ref<Entity>& r) {
 }
 }  // namespace
 
+SceneObject* EventSystem::Selected() const {
+    return AsObject(selected_);
+}
+
+void EventSystem::SetSelected(SceneObject* o) {
+    SceneObject* old = AsObject(selected_);
+    if (old == o) return;
+    selected_ = Ref<Entity>(o);
+    // A deselect handler may select something else; the later choice stands.
+    if (old) Send<IDeselectHandler>(old, [](auto& h) { h.OnDeselect(); });
+    if (o && AsObject(selected_) == o) Send<ISelectHandler>(o, [](auto& h) { h.OnSelect(); });
+}
+
+void EventSystem::ProcessKeys(const std::vector<KeyInput>& keys) {
+    for (const KeyInput& key : keys) {
+        SceneObject* o = Selected();
+        if (!o || !o->ActiveInHierarchy()) return;
+        Send<IKeyInputHandler>(o, [&](auto& h) { h.OnKeyInput(key); });
+    }
+}
+
+void EventSystem::ProcessScrolls(const std::vector<ScrollInput>& scrolls) {
+    for (const ScrollInput& s : scrolls) {
+        Graphic* hit = Raycast(s.position);
+        PointerEventData e;
+        e.position = e.pressPosition = s.position;
+        e.scrollSteps = s.steps;
+        Send<IScrollHandler>(HandlerObject<IScrollHandler>(hit ? &hit->GetObject() : nullptr),
+                             [&](auto& h) { h.OnScroll(e); });
+    }
+}
+
+// Moves of a pressed finger: a drag begins past the threshold (or at the
+// first move for a handler that wants none), then follows the finger.
+void EventSystem::Drag(Finger& f, PointerEventData& e) {
+    SceneObject* target = AsObject(f.dragTarget);
+    if (!target) return;
+    if (!f.dragging) {
+        if (e.delta == Vector2{0}) return;
+        bool threshold = true;
+        for (const auto& c : target->Components())
+            if (auto* h = dynamic_cast<IBeginDragHandler*>(c.get()); h && c->IsActiveAndEnabled())
+                threshold = threshold && h->UsesDragThreshold();
+        if (threshold && glm::length(e.position - f.pressPosition) < dragThreshold_) return;
+        f.dragging = e.dragging = true;
+        f.clickTarget = {};  // a press that became a drag clicks nothing
+        Send<IBeginDragHandler>(target, [&](auto& h) { h.OnBeginDrag(e); });
+        if (!AsObject(f.dragTarget)) return;
+    }
+    if (e.delta != Vector2{0}) Send<IDragHandler>(target, [&](auto& h) { h.OnDrag(e); });
+}
+
 void EventSystem::Hover(Finger& f, SceneObject* target, const PointerEventData& e) {
     SceneObject* enter = HandlerObject<IPointerEnterHandler>(target);
     SceneObject* old = AsObject(f.hovered);
@@ -98,13 +154,23 @@ void EventSystem::Process(const std::vector<Touch>& touches) {
         e.position = touch.position;
         switch (touch.phase) {
             case TouchPhase::Began: {
-                f.pressPosition = touch.position;
+                f.pressPosition = f.lastPosition = touch.position;
+                f.dragging = false;
                 e.pressPosition = touch.position;
+                // A press away from the selected object takes the keyboard from it.
+                if (SceneObject* selected = Selected()) {
+                    bool inside = false;
+                    for (Transform* t = hitObject ? &hitObject->GetTransform() : nullptr; t && !inside; t = t->Parent())
+                        inside = &t->GetObject() == selected;
+                    if (!inside) SetSelected(nullptr);
+                }
                 Hover(f, hitObject, e);
                 SceneObject* down = HandlerObject<IPointerDownHandler>(hitObject);
                 SceneObject* click = HandlerObject<IPointerClickHandler>(hitObject);
+                SceneObject* drag = HandlerObject<IDragHandler>(hitObject);
                 f.pressed = Ref<Entity>(down ? down : click);
                 f.clickTarget = Ref<Entity>(click);
+                f.dragTarget = Ref<Entity>(drag);
                 e.pressed = AsObject(f.pressed);
                 Send<IPointerDownHandler>(down, [&](auto& h) { h.OnPointerDown(e); });
                 break;
@@ -113,16 +179,28 @@ void EventSystem::Process(const std::vector<Touch>& touches) {
             case TouchPhase::Stationary:
                 e.pressPosition = f.pressPosition;
                 e.pressed = AsObject(f.pressed);
+                e.delta = touch.position - f.lastPosition;
+                e.dragging = f.dragging;
+                f.lastPosition = touch.position;
                 Hover(f, hitObject, e);
+                Drag(f, e);
                 break;
             case TouchPhase::Ended:
             case TouchPhase::Canceled: {
                 e.pressPosition = f.pressPosition;
                 e.pressed = AsObject(f.pressed);
+                e.delta = touch.position - f.lastPosition;
+                f.lastPosition = touch.position;
+                if (e.delta != Vector2{0}) Drag(f, e);  // the last stretch before the release
                 SceneObject* pressed = AsObject(f.pressed);
                 SceneObject* clickTarget = AsObject(f.clickTarget);
+                SceneObject* dragged = f.dragging ? AsObject(f.dragTarget) : nullptr;
+                e.dragging = f.dragging;
                 f.pressed = {};
                 f.clickTarget = {};
+                f.dragTarget = {};
+                f.dragging = false;
+                Send<IEndDragHandler>(dragged, [&](auto& h) { h.OnEndDrag(e); });
                 Send<IPointerUpHandler>(HandlerObject<IPointerUpHandler>(pressed), [&](auto& h) { h.OnPointerUp(e); });
                 if (touch.phase == TouchPhase::Ended && clickTarget &&
                     HandlerObject<IPointerClickHandler>(hitObject) == clickTarget)

@@ -7,6 +7,16 @@
 // handler on the hit object or its parents, so a press on a button's label
 // reaches the button. A click comes on release, over the object that was
 // pressed. Touches over the UI still reach everyone who reads the input.
+//
+// Drags: a press whose finger then travels DragThreshold pixels from where
+// it went down begins a drag on the first drag handler over the pressed
+// graphic; a handler may ask for no threshold (a slider follows the finger
+// at once). A press that became a drag clicks nothing.
+// Selection: one object at a time holds the keyboard. A press anywhere
+// other than the selected object deselects it; a widget selects itself
+// (an input field on a tap). The frame's keyboard events go to the
+// selected object's key handlers, and wheel turns to the scroll handler
+// under the pointer.
 
 #include <map>
 #include <vector>
@@ -25,7 +35,10 @@ struct PointerEventData {
     int fingerId = 0;
     Vector2 position{0};
     Vector2 pressPosition{0};
+    Vector2 delta{0};                // since the finger's last event, in pixels
     SceneObject* pressed = nullptr;  // what took the press
+    bool dragging = false;
+    float scrollSteps = 0;  // for a wheel turn: above 0 scrolls up
 };
 
 struct IPointerDownHandler {
@@ -49,6 +62,37 @@ struct IPointerExitHandler {
     virtual void OnPointerExit(const PointerEventData& e) = 0;
 };
 
+struct IBeginDragHandler {
+    virtual ~IBeginDragHandler() = default;
+    virtual void OnBeginDrag(const PointerEventData& e) = 0;
+    /// False: the drag begins with the finger's first move.
+    virtual bool UsesDragThreshold() const { return true; }
+};
+struct IDragHandler {
+    virtual ~IDragHandler() = default;
+    virtual void OnDrag(const PointerEventData& e) = 0;
+};
+struct IEndDragHandler {
+    virtual ~IEndDragHandler() = default;
+    virtual void OnEndDrag(const PointerEventData& e) = 0;
+};
+struct IScrollHandler {
+    virtual ~IScrollHandler() = default;
+    virtual void OnScroll(const PointerEventData& e) = 0;
+};
+struct ISelectHandler {
+    virtual ~ISelectHandler() = default;
+    virtual void OnSelect() = 0;
+};
+struct IDeselectHandler {
+    virtual ~IDeselectHandler() = default;
+    virtual void OnDeselect() = 0;
+};
+struct IKeyInputHandler {
+    virtual ~IKeyInputHandler() = default;
+    virtual void OnKeyInput(const KeyInput& key) = 0;
+};
+
 class EventSystem final : public System {
 public:
     static EventSystem& Get() { return Runtime::Current().GetSystem<EventSystem>(); }
@@ -59,6 +103,20 @@ public:
 
     /// Handles one frame's touches; the input phase passes the input system's.
     void Process(const std::vector<Touch>& touches);
+    /// Hands keyboard events to the selected object.
+    void ProcessKeys(const std::vector<KeyInput>& keys);
+    /// Hands wheel turns to the scroll handler under each.
+    void ProcessScrolls(const std::vector<ScrollInput>& scrolls);
+
+    /// Pixels a finger travels from its press before a drag begins.
+    float DragThreshold() const { return dragThreshold_; }
+    void SetDragThreshold(float pixels) { dragThreshold_ = pixels < 0 ? 0 : pixels; }
+
+    /// The object holding the keyboard, or null.
+    SceneObject* Selected() const;
+    /// Deselects the current object (its deselect handlers hear it), then
+    /// selects o (null: nothing). Selecting the selected object does nothing.
+    void SetSelected(SceneObject* o);
 
     /// The topmost graphic under a screen point, or null.
     Graphic* Raycast(Vector2 screen) const;
@@ -74,11 +132,17 @@ private:
         Ref<Entity> hovered;      // an object
         Ref<Entity> pressed;      // took the down
         Ref<Entity> clickTarget;  // will take the click
+        Ref<Entity> dragTarget;   // would take a drag
         Vector2 pressPosition{0};
+        Vector2 lastPosition{0};
+        bool dragging = false;
         bool overUI = false;
     };
     void Hover(Finger& f, SceneObject* target, const PointerEventData& e);
+    void Drag(Finger& f, PointerEventData& e);
     std::map<int, Finger> fingers_;
+    Ref<Entity> selected_;
+    float dragThreshold_ = 10;
 };
 
 class Button final : public Component,

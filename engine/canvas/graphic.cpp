@@ -106,6 +106,12 @@ bool LocalHit(const Transform& t, const Ray& ray, Vector2& local) {
 }
 }  // namespace
 
+bool ScreenPointToLocal(const RectTransform& rect, Vector2 screen, Vector2& local) {
+    Canvas* canvas = Canvas::RootOf(rect.GetObject());
+    Ray ray;
+    return canvas && ScreenRay(*canvas, screen, ray) && LocalHit(rect.GetTransform(), ray, local);
+}
+
 bool Graphic::ContainsScreenPoint(Vector2 screen) const {
     Canvas* canvas = GetCanvas();
     RectTransform* rect = GetRect();

@@ -129,6 +129,11 @@ private:
     bool preserveAspect_ = false;
 };
 
+/// Where a screen point falls in the rectangle's own frame (relative to its
+/// pivot), through the canvas it is on; false off any canvas or when the
+/// point's ray misses the rectangle's plane.
+bool ScreenPointToLocal(const RectTransform& rect, Vector2 screen, Vector2& local);
+
 /// Clips the graphics below it (and the touches on them) to its rectangle.
 class Mask final : public Component {
 public:

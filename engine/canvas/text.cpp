@@ -179,6 +179,31 @@ Vector2 Text::PreferredSize(float wrapWidth) const {
     return {l.width, l.height};
 }
 
+float Text::CaretX(size_t characters) {
+    const TextLayout& layout = Layout();
+    UIRect r = GetRect() ? GetRect()->Rect() : UIRect{};
+    float width = 0;
+    Font& font = UsedFont();
+    uint32_t previous = 0;
+    size_t n = 0;
+    for (const RichElement& e : layout.elements) {
+        if (n++ >= characters || e.kind != RichElement::Char) break;
+        if (previous) width += font.Kerning(previous, e.codepoint, layout.fontSize);
+        width += font.Advance(e.codepoint, layout.fontSize);
+        previous = e.codepoint;
+    }
+    float line = layout.lineWidths.empty() ? 0 : layout.lineWidths[0];
+    switch (alignment_) {
+        case TextAnchor::UpperCenter:
+        case TextAnchor::MiddleCenter:
+        case TextAnchor::LowerCenter: return r.Center().x - line * 0.5f + width;
+        case TextAnchor::UpperRight:
+        case TextAnchor::MiddleRight:
+        case TextAnchor::LowerRight: return r.x + r.width - line + width;
+        default: return r.x + width;
+    }
+}
+
 void Text::AppendItems(std::vector<DrawItem>& out, const Vector4& clipRect, float groupAlpha) {
     const TextLayout& layout = Layout();
     Font& font = UsedFont();

@@ -73,6 +73,10 @@ public:
     /// the text wraps.
     Vector2 PreferredSize(float wrapWidth = 0) const;
 
+    /// Where a caret after the first `characters` code points of the first
+    /// line stands, as x in the rectangle's frame (plain text on one line).
+    float CaretX(size_t characters);
+
     void AppendItems(std::vector<DrawItem>& out, const Vector4& clipRect, float groupAlpha) override;
 
 private:

@@ -25,6 +25,16 @@ void InputSystem::PointerCancel(int pointer) {
     pending_.push_back({Raw::Cancel, pointer, Vector2{0}});
 }
 
+void InputSystem::TypeText(std::string utf8) {
+    if (!utf8.empty()) pendingKeys_.push_back({Key::Text, std::move(utf8)});
+}
+void InputSystem::PressKey(Key key) {
+    if (key != Key::Text) pendingKeys_.push_back({key, {}});
+}
+void InputSystem::Scroll(Vector2 position, float steps) {
+    if (steps != 0) pendingScrolls_.push_back({position, steps});
+}
+
 const Touch* InputSystem::FindTouch(int fingerId) const {
     for (const Touch& t : touches_)
         if (t.fingerId == fingerId) return &t;
@@ -32,6 +42,11 @@ const Touch* InputSystem::FindTouch(int fingerId) const {
 }
 
 void InputSystem::RunPhase(Phase) {
+    keys_.swap(pendingKeys_);
+    pendingKeys_.clear();
+    scrolls_.swap(pendingScrolls_);
+    pendingScrolls_.clear();
+
     // Touches reported as ended last frame free their ids now.
     std::erase_if(fingers_, [](const Finger& f) { return f.ending && !f.beganThisFrame; });
     for (Finger& f : fingers_) {

@@ -6,6 +6,7 @@
 #include <stb_image.h>
 
 #include <unistd.h>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -105,6 +106,44 @@ TEST_F(WindowTest, TheMouseAndTouchesAreFingersCountedFromTheLowerLeft) {
     right.button.button = SDL_BUTTON_RIGHT;
     Push(right);
     EXPECT_TRUE(Frame().empty());
+}
+
+TEST_F(WindowTest, TypedTextEditingKeysAndTheWheelReachTheInputSystemInOrder) {
+    SDL_Event text{};
+    text.type = SDL_TEXTINPUT;
+    std::snprintf(text.text.text, sizeof text.text.text, "%s",
+                  "\xc3\xa9"
+                  "1");
+    Push(text);
+    for (SDL_Keycode sym : {SDLK_BACKSPACE, SDLK_a, SDLK_LEFT, SDLK_RETURN, SDLK_ESCAPE}) {
+        SDL_Event key{};
+        key.type = SDL_KEYDOWN;
+        key.key.keysym.sym = sym;
+        Push(key);
+    }
+    SDL_Event wheel{};
+    wheel.type = SDL_MOUSEWHEEL;
+    wheel.wheel.y = -2;
+    Push(wheel);
+    wheel.wheel.direction = SDL_MOUSEWHEEL_FLIPPED;
+    Push(wheel);
+    Frame();
+    const auto& keys = InputSystem::Get().KeyInputs();
+    ASSERT_EQ(keys.size(), 5u) << "a letter key comes as text, not as a key";
+    EXPECT_EQ(keys[0].key, Key::Text);
+    EXPECT_EQ(keys[0].text,
+              "\xc3\xa9"
+              "1");
+    EXPECT_EQ(keys[1].key, Key::Backspace);
+    EXPECT_EQ(keys[2].key, Key::Left);
+    EXPECT_EQ(keys[3].key, Key::Enter);
+    EXPECT_EQ(keys[4].key, Key::Escape);
+    const auto& scrolls = InputSystem::Get().Scrolls();
+    ASSERT_EQ(scrolls.size(), 2u);
+    EXPECT_EQ(scrolls[0].steps, -2);
+    EXPECT_EQ(scrolls[1].steps, 2) << "a flipped wheel turns the other way";
+    Frame();
+    EXPECT_TRUE(InputSystem::Get().KeyInputs().empty()) << "each event comes in one frame only";
 }
 
 TEST_F(WindowTest, LosingFocusCancelsHeldFingersAndPauses) {
