@@ -9,10 +9,84 @@
 #include "debug/nice_toggle.h"
 #include "engine/canvas/event_system.h"
 #include "engine/canvas/graphic.h"
+#include "engine/canvas/widgets/dropdown.h"
+#include "engine/canvas/widgets/input_field.h"
+#include "engine/canvas/widgets/slider.h"
 
 namespace BriskTools::Vesper {
 
 class VesperGUI;
+
+/// Ints, floats and texts (fields and parameters), and a vector's
+/// components: a text input. Typed numbers are read as the edit ends; a text
+/// that does not read as the number is ignored.
+class InputFieldAgent final : public Agent {
+public:
+    static void Describe(Engine::TypeBuilder<InputFieldAgent>& type);
+    void Load() override;
+    void Tick() override;
+    void InputEdit();
+    void Select() { selected = true; }
+    void Deselect() { selected = false; }
+
+    Engine::Ref<Engine::InputField> input;
+    bool selected = false;
+    /// The value whose kind decides how the text is read.
+    Engine::Json link;
+
+private:
+    void OnEndEdit(std::string text);
+};
+
+/// An int or float field with a range: a slider.
+class SliderAgent final : public Agent {
+public:
+    static void Describe(Engine::TypeBuilder<SliderAgent>& type);
+    void Settings(const ::BriskTools::Vesper::Settings& s) override;
+    void Load(float min, float max);
+    void Tick() override;
+    void OnPointerUp() { pointed = false; }
+    void OnPointerDown() { pointed = true; }
+
+    Engine::Ref<Engine::Text> currentText, minText, maxText;
+    Engine::Ref<Engine::Slider> slider;
+    Engine::Ref<Engine::Image> handle, bar;
+    std::pair<float, float> range{0, 1};
+    bool pointed = false;
+
+private:
+    void OnSlide(float position);
+};
+
+/// An enumeration field or parameter: a list of its names.
+class DropAgent final : public Agent {
+public:
+    static void Describe(Engine::TypeBuilder<DropAgent>& type);
+    void Load() override;
+    void DropEdit();
+
+    Engine::Ref<Engine::Dropdown> dropdown;
+    Engine::Ref<Engine::RectTransform> content;
+    /// The enumeration's values, by their numbers.
+    const Engine::EnumInfo* type = nullptr;
+    std::vector<int> values;
+
+private:
+    void OnChosen(int index);
+};
+
+/// A 2- or 3-component vector (field or parameter): an input a component.
+class VectorAgent final : public Agent {
+public:
+    static void Describe(Engine::TypeBuilder<VectorAgent>& type);
+    void Load() override;
+    void Clear();
+    void Compile();
+
+    std::vector<Engine::Ref<InputFieldAgent>> inputs;
+    float x = 0, y = 0, z = 0;
+    int count = 2;
+};
 
 /// An int or float field with a step: minus and plus buttons.
 class CounterAgent final : public Agent {

@@ -1,8 +1,8 @@
 #include "debug/vesper_gui.h"
 
 #include <chrono>
-#include <ctime>
 #include <cmath>
+#include <ctime>
 
 #include <fmt/format.h>
 
@@ -32,20 +32,13 @@ struct ConsoleRun {
 /// What a field holds, for the line about a field with no widget.
 const char* KindName(Engine::FieldKind kind) {
     switch (kind) {
-        case Engine::FieldKind::Ref:
-            return "reference";
-        case Engine::FieldKind::List:
-            return "list";
-        case Engine::FieldKind::Struct:
-            return "record";
-        case Engine::FieldKind::Curve:
-            return "curve";
-        case Engine::FieldKind::Event:
-            return "event";
-        case Engine::FieldKind::Vector:
-            return "vector";
-        default:
-            return "value";
+        case Engine::FieldKind::Ref: return "reference";
+        case Engine::FieldKind::List: return "list";
+        case Engine::FieldKind::Struct: return "record";
+        case Engine::FieldKind::Curve: return "curve";
+        case Engine::FieldKind::Event: return "event";
+        case Engine::FieldKind::Vector: return "vector";
+        default: return "value";
     }
 }
 
@@ -316,7 +309,8 @@ void VesperGUI::Refresh() {
             widget->GetObject().SetActive(true);
             widget->manager = Engine::Ref<Minion>(group);
             if (s) widget->Settings(*s);
-            if (Engine::RectTransform* fh = group->fieldHolder.Get()) widget->GetTransform().SetParent(&fh->GetTransform());
+            if (Engine::RectTransform* fh = group->fieldHolder.Get())
+                widget->GetTransform().SetParent(&fh->GetTransform());
             group->agents.emplace_back(widget);
         }
         if (Engine::GridLayoutGroup* grid = group->fieldLayout.Get()) grid->SetCellSize({size * 400, size * 200});
@@ -346,20 +340,28 @@ void VesperGUI::Refresh() {
         return widget;
     };
     switch (ChooseFieldAgent(info->kind, current, attribute)) {
+        case AgentKind::Slider:
+            if (make(sliderAgent))
+                if (auto* s = dynamic_cast<SliderAgent*>(widget)) {
+                    if (info->kind == Engine::FieldKind::Int)
+                        s->Load(static_cast<float>(attribute.rangeInt.first),
+                                static_cast<float>(attribute.rangeInt.second));
+                    else
+                        s->Load(attribute.rangeFloat.first, attribute.rangeFloat.second);
+                }
+            break;
+        case AgentKind::InputField: make(fieldAgent); break;
+        case AgentKind::Drop: make(dropAgent); break;
+        case AgentKind::Vector: make(vectorAgent); break;
         case AgentKind::Counter:
             if (make(counterAgent))
                 if (auto* counter = dynamic_cast<CounterAgent*>(widget))
                     counter->Load(info->kind == Engine::FieldKind::Int ? static_cast<float>(attribute.stepInt)
-                                                                        : attribute.stepFloat);
+                                                                       : attribute.stepFloat);
             break;
-        case AgentKind::Toggle:
-            make(toggleAgent);
-            break;
-        case AgentKind::Color:
-            make(colorAgent);
-            break;
-        default:
-            return nullptr;
+        case AgentKind::Toggle: make(toggleAgent); break;
+        case AgentKind::Color: make(colorAgent); break;
+        default: return nullptr;
     }
     if (!widget) return nullptr;
     widget->GetObject().SetActive(true);
@@ -473,15 +475,18 @@ void VesperGUI::SendLogs() {
     body += "<b>Platform</b>" + esc(app.platform) + br;
     body += "<b>DeviceID</b>" + esc(app.deviceId) + br;
     body += "<b>EngineVersion</b>" + esc(app.engineVersion) + br;
-    body += "Sent at " + fmt::format("{:04}-{:02}-{:02} {:02}:{:02}:{:02} UTC", utc.tm_year + 1900, utc.tm_mon + 1, utc.tm_mday,
-                                     utc.tm_hour, utc.tm_min, utc.tm_sec) + br;
+    body += "Sent at " +
+            fmt::format("{:04}-{:02}-{:02} {:02}:{:02}:{:02} UTC", utc.tm_year + 1900, utc.tm_mon + 1, utc.tm_mday,
+                        utc.tm_hour, utc.tm_min, utc.tm_sec) +
+            br;
     body += br + " LOGS" + br + "====================" + br;
     if (Logs* l = logs.Get())
         for (const Logs::Log& entry : l->Items()) body += entry.Build();
     body += "====================" + br + br + "Thank you for using the console.";
     if (sendWithScreenshot) Hide();
     const std::string receiver = Vesper::Mail().logReceiver;
-    if (Email* e = email.Get()) e->Send(receiver, "Vesper logs report from " + app.productName, body, sendWithScreenshot);
+    if (Email* e = email.Get())
+        e->Send(receiver, "Vesper logs report from " + app.productName, body, sendWithScreenshot);
     Engine::Log::Info("Trying to send logs sent to {}...", receiver);
 }
 

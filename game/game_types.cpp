@@ -527,6 +527,10 @@ void RegisterGameTypes() {
     TypeRegistry::Register<BriskTools::Vesper::Email>();
     TypeRegistry::Register<BriskTools::Vesper::Settings>();
     TypeRegistry::Register<BriskTools::Vesper::Agent>();
+    TypeRegistry::Register<BriskTools::Vesper::InputFieldAgent>();
+    TypeRegistry::Register<BriskTools::Vesper::SliderAgent>();
+    TypeRegistry::Register<BriskTools::Vesper::DropAgent>();
+    TypeRegistry::Register<BriskTools::Vesper::VectorAgent>();
     TypeRegistry::Register<BriskTools::Vesper::CounterAgent>();
     TypeRegistry::Register<BriskTools::Vesper::ToggleAgent>();
     TypeRegistry::Register<BriskTools::Vesper::ColorAgent>();
