@@ -43,6 +43,7 @@ class SliderAgent final : public Agent {
 public:
     static void Describe(Engine::TypeBuilder<SliderAgent>& type);
     void Settings(const ::BriskTools::Vesper::Settings& s) override;
+    using Agent::Load;
     void Load(float min, float max);
     void Tick() override;
     void OnPointerUp() { pointed = false; }
@@ -93,6 +94,7 @@ class CounterAgent final : public Agent {
 public:
     static void Describe(Engine::TypeBuilder<CounterAgent>& type);
     void Settings(const ::BriskTools::Vesper::Settings& s) override;
+    using Agent::Load;
     void Load(float stepValue);
     void Tick() override;
 
@@ -138,6 +140,7 @@ private:
 class MethodAgent final : public Agent {
 public:
     static void Describe(Engine::TypeBuilder<MethodAgent>& type);
+    using Agent::Load;
     void Load(const Engine::MethodInfo& method, Engine::Component& component, const Vesper::Command& attribute);
     void Settings(const ::BriskTools::Vesper::Settings& s) override;
     void Tick() override;
