@@ -11,9 +11,11 @@
 #include <string>
 #include <vector>
 
+#include "app/app_info.h"
 #include "app/data_folder.h"
 #include "app/drawing.h"
 #include "app/mail_setup.h"
+#include "debug/vesper_gui.h"
 #include "engine/audio/audio_system.h"
 #include "engine/canvas/event_system.h"
 #include "engine/canvas/graphic.h"
@@ -184,6 +186,9 @@ int main(int argc, char** argv) {
                    "JSON file of the local ad and analytics services: the ads on offer, the remote values and "
                    "when they arrive (default: services/default.json beside the program)");
     cli.add_flag("--log-touches", logTouches, "Print where touches begin and end")->group("");
+    bool console = false;
+    cli.add_flag("--console", console,
+                 "Keep the debug console: its button opens a panel of live settings, logs and facts");
     cli.set_version_flag("--version", std::string("garage ") + GARAGE_VERSION);
     CLI11_PARSE(cli, argc, argv);
 
@@ -237,6 +242,8 @@ int main(int argc, char** argv) {
     BriskTools::Core::Helpers::AppVersion::SetApplicationVersion(GARAGE_VERSION);
     BriskTools::Core::DesignPatterns::OnBeforeSceneLoad();
     Garage::App::LoadMailSettings(data);
+    Garage::App::FillApplicationInfo(data, headless, fps);
+    BriskTools::Vesper::SetKeepsConsole(console);
     // Goes before the run does, cancelling a report still being sent.
     Host::SmtpMailer mailer;
     std::unique_ptr<Host::LocalServices> localServices;

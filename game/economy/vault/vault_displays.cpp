@@ -79,7 +79,7 @@ void VaultCharacter::Describe(Engine::TypeBuilder<VaultCharacter>& type) {
     type.Name("VaultCharacter").Base<Engine::Component>();
     type.Field("_id", &VaultCharacter::_id)
         .Field("_currency", &VaultCharacter::_currency)
-        .Method("Gain", &VaultCharacter::Gain, {"Vesper.Command"})
+        .Method("Gain", &VaultCharacter::Gain, {"Vesper.Command"}, {{"_amount"}})
         .Method("Store", &VaultCharacter::Store, {"Vesper.Command"});
 }
 
@@ -300,8 +300,8 @@ void VaultDemo::Describe(Engine::TypeBuilder<VaultDemo>& type) {
         .Field("drawer2", &VaultDemo::drawer2)
         .Field("stack", &VaultDemo::stack)
         .Field("currency", &VaultDemo::currency)
-        .Method("Gain", &VaultDemo::Gain, {"Vesper.Command"})
-        .Method("Spend", &VaultDemo::Spend, {"Vesper.Command"})
+        .Method("Gain", &VaultDemo::Gain, {"Vesper.Command"}, {{"_amount"}})
+        .Method("Spend", &VaultDemo::Spend, {"Vesper.Command"}, {{"_amount"}})
         .Method("Store", &VaultDemo::Store, {"Vesper.Command"});
 }
 

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "debug/vesper.h"
+#include "debug/vesper_gui.h"
 #include "engine/content/content.h"
 #include "engine/core/log.h"
 #include "engine/scene/scene.h"
@@ -70,7 +71,7 @@ void GameManager::Describe(Engine::TypeBuilder<GameManager>& type) {
     type.Field("m_saveData", &GameManager::m_saveData);
     type.Method("ResetGame", &GameManager::ResetGame, {"Vesper.Command"})
         .Method("DebugGain10K", &GameManager::DebugGain10K, {"Vesper.Command"})
-        .Method("DebugGain", &GameManager::DebugGain, {"Vesper.Command"})
+        .Method("DebugGain", &GameManager::DebugGain, {"Vesper.Command"}, {{"amount"}})
         .Method("DebugUnlockAllLevels", &GameManager::DebugUnlockAllLevels, {"Vesper.Command"})
         .Method("DebugSpeed", &GameManager::DebugSpeed, {"Vesper.Command"});
 }
@@ -334,8 +335,11 @@ void GameManager::DebugUnlockAllLevels() {
 }
 
 void GameManager::DebugSpeed() {
-    // The console's panel, which keeps the speed to restore, is not part of
-    // this build; with no panel to find there is nothing to change.
+    // The panel restores this time scale when it hides: double speed, or
+    // back to normal.
+    auto* panel = Engine::Runtime::Current().Scenes().FindObjectOfType<BriskTools::Vesper::VesperGUI>();
+    if (!panel) return;
+    panel->previousTimeScale = panel->previousTimeScale < 1.5f ? 2.0f : 1.0f;
 }
 
 void Game::Describe(Engine::TypeBuilder<Game>& type) {
