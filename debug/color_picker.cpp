@@ -173,11 +173,12 @@ float ColorPicker::GetColorDarknessRatio() const {
 
 void ColorPicker::SetColor(Engine::Color c) {
     color = c;
-    if (inputfield) {
-        inputfield->SetText("#" + Engine::Colors::ToHexRGB(c));
+    if (Engine::InputField* field = inputfield.Get()) {
+        field->SetTextWithoutNotify("#" + Engine::Colors::ToHexRGB(c));
         // Dark colours get white text and light ones black.
-        inputfield->SetColor(
-            Engine::Maths::Lerp(Engine::Color::White(), Engine::Color::Black(), GetColorDarknessRatio()));
+        if (Engine::Text* text = field->TextComponent())
+            text->SetColor(
+                Engine::Maths::Lerp(Engine::Color::White(), Engine::Color::Black(), GetColorDarknessRatio()));
     }
     for (auto& preview : previews)
         if (preview) preview->SetColor(c);

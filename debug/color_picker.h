@@ -9,10 +9,9 @@
 // frame; it does not advance it. Positions are screen pixels, so the picker
 // sits on an overlay canvas.
 //
-// The hexadecimal field is a text input. Until the canvas has one, the
-// picker writes the colour's text and its contrasting colour to the field's
-// text graphic (`inputfield`); TrySetColor(text) is what the field's edit
-// calls once it can be bound.
+// The hexadecimal field is a text input: the picker writes the colour's text
+// into it without raising its edit, and colours its text to stand out; an
+// edit that ends there calls TrySetColor(text).
 
 #include <string>
 #include <utility>
@@ -22,6 +21,7 @@
 #include "engine/canvas/graphic.h"
 #include "engine/canvas/rect_transform.h"
 #include "engine/canvas/text.h"
+#include "engine/canvas/widgets/input_field.h"
 #include "engine/maths/maths.h"
 #include "engine/render/texture.h"
 #include "engine/scene/component.h"
@@ -72,7 +72,7 @@ public:
     Engine::Ref<Engine::RectTransform> textureRectTransform;
     Engine::Ref<Engine::RectTransform> aimRT;
     Engine::Ref<Engine::Image> textureImage;
-    Engine::Ref<Engine::Text> inputfield;  // the text of the hexadecimal field
+    Engine::Ref<Engine::InputField> inputfield;  // the hexadecimal field; its end of edit calls TrySetColor
     Engine::Ref<PaletteButton> paletteButtonTemplate;
     Engine::Ref<Engine::RectTransform> paletteHolder;
     std::vector<Engine::Ref<Engine::Image>> previews;

@@ -3,6 +3,7 @@
 // with its palette row. No world places them.
 local s = import 'scene.libsonnet';
 local sc = import 'screens.libsonnet';
+local w = import 'widgets.libsonnet';
 local c = sc.palette;
 
 {
@@ -97,7 +98,17 @@ local c = sc.palette;
       sc.rect('Preview', [0.5, 1], [0.5, 1], [0, -530], [440, 90], id=name + 'Preview', components=[
         sc.pillImage('#ffffff'),
       ], children=[
-        sc.label('Hexa', '#FFFFFF', 44, c.ink, outline=c.cream) + { id: name + 'Hexa' },
+        // The colour as text; typing one and ending the edit takes it.
+        w.inputField(name + 'Hexa',
+                     [0.5, 0.5],
+                     [0, 0],
+                     size=[300, 80],
+                     value='#FFFFFF',
+                     fontSize=44,
+                     characterLimit=9,
+                     color='#00000000',
+                     textColor=c.ink,
+                     onEndEdit=[sc.call(name, 'TrySetColor')]),
       ]),
       sc.rect('Palettes', [0.5, 0], [0.5, 0], [0, 200], [440, 90], id=name + 'Palettes', components=[
         { type: 'Engine.HorizontalLayoutGroup', fields: {

@@ -66,7 +66,9 @@ struct PickerTest : ConsoleWidgets {
         picker->textureRectTransform = picture.GetComponent<Engine::RectTransform>();
         picker->textureImage = &picture.AddComponent<Engine::Image>();
         picker->aimRT = aim.GetComponent<Engine::RectTransform>();
-        picker->inputfield = &field.AddComponent<Engine::Text>();
+        auto& input = field.AddComponent<Engine::InputField>();
+        input.SetTextComponent(&UiObject("Text", &field).AddComponent<Engine::Text>());
+        picker->inputfield = &input;
         picker->paletteButtonTemplate = &template_;
         picker->paletteHolder = holder.GetComponent<Engine::RectTransform>();
         picker->previews.emplace_back(&UiObject("Preview", &root).AddComponent<Engine::Image>());
@@ -166,7 +168,7 @@ TEST_F(PickerTest, TheHexadecimalTextTurnsBlackOnLightColoursAndStaysWhiteOnDark
         SCOPED_TRACE(c.text);
         picker->SetColor(c.color);
         EXPECT_EQ(picker->inputfield->GetText(), c.text);
-        EXPECT_NEAR(picker->inputfield->GetColor().r, c.textGrey, 1e-5f);
+        EXPECT_NEAR(picker->inputfield->TextComponent()->GetColor().r, c.textGrey, 1e-5f);
         EXPECT_NEAR(picker->GetColorDarknessRatio(), c.darkness, 1e-5f);
         EXPECT_EQ(picker->previews[0]->GetColor(), c.color);
     }
