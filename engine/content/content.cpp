@@ -259,7 +259,11 @@ Asset* ContentLibrary::LoadAssetFile(std::string_view name, bool quiet) {
 }
 
 bool ContentLibrary::LoadScene(Scene& scene, std::string_view name) {
+    // The game's scenes first, then the small scenes that show one part of
+    // the toolkit on its own.
     std::filesystem::path path = folder_ / "scenes" / (std::string(name) + ".json");
+    if (!std::filesystem::exists(path) && std::filesystem::exists(folder_ / "samples" / (std::string(name) + ".json")))
+        path = folder_ / "samples" / (std::string(name) + ".json");
     Json j;
     std::string error;
     lastErrors_.clear();
@@ -314,7 +318,7 @@ size_t ContentLibrary::CheckAll(std::vector<std::string>& errors, const SceneRul
         if (!Template(n) && lastErrors_.empty()) errors.push_back(n + ": cannot be loaded");
         errors.insert(errors.end(), lastErrors_.begin(), lastErrors_.end());
     });
-    each("scenes", [&](const std::string& n) {
+    auto scenes = [&](const std::string& n) {
         Scene scene;
         scene.name_ = n;
         if (!LoadScene(scene, n))
@@ -322,7 +326,9 @@ size_t ContentLibrary::CheckAll(std::vector<std::string>& errors, const SceneRul
         else if (sceneRules)
             sceneRules(n, scene, errors);
         for (SceneObject* r : std::vector<SceneObject*>(scene.Roots())) delete r;  // never woken
-    });
+    };
+    each("scenes", scenes);
+    each("samples", scenes);
     return errors.size() - before;
 }
 
