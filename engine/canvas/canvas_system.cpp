@@ -118,7 +118,7 @@ void CanvasSystem::RunLayoutGroups() {
     }
     std::stable_sort(groups.begin(), groups.end(), [](auto& a, auto& b) { return a.first < b.first; });
     for (auto& [depth, ref] : groups)
-        if (LayoutGroup* g = ref.Get(); g && g->IsActiveAndEnabled()) g->SetLayout();
+        if (LayoutGroup* g = ref.Get(); g && g->IsActiveAndEnabled()) g->Layout();
 }
 
 void CanvasSystem::RunPhase(Phase) {

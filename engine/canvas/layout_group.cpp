@@ -36,7 +36,19 @@ void LayoutGroup::Describe(TypeBuilder<LayoutGroup>& type) {
                               {"LowerCenter", TextAnchor::LowerCenter},
                               {"LowerRight", TextAnchor::LowerRight}});
     type.Name("Engine.LayoutGroup").Base<Component>();
-    type.Field("padding", &LayoutGroup::padding_).Field("childAlignment", &LayoutGroup::childAlignment_);
+    type.Field("padding", &LayoutGroup::padding_)
+        .Field("childAlignment", &LayoutGroup::childAlignment_)
+        .Field("fitHeight", &LayoutGroup::fitHeight_);
+}
+
+void LayoutGroup::Layout() {
+    if (fitHeight_)
+        if (RectTransform* self = GetObject().GetComponent<RectTransform>()) {
+            float height = ContentHeight();
+            if (std::abs(height - self->Rect().height) > 1e-3f)
+                self->SetSizeWithCurrentAnchors(RectAxis::Vertical, height);
+        }
+    SetLayout();
 }
 
 void LayoutGroup::OnEnabled() {
@@ -70,8 +82,12 @@ Vector2 LayoutGroup::PreferredSize(RectTransform& child, bool controlWidth, bool
         size.x = e->PreferredWidth();
     else if (text && controlWidth)
         size.x = text->PreferredSize().x;
+    LayoutGroup* group = child.GetObject().GetComponent<LayoutGroup>();
+    if (group && !group->Enabled()) group = nullptr;
     if (e && e->PreferredHeight() >= 0)
         size.y = e->PreferredHeight();
+    else if (group && group->FitsHeight())
+        size.y = group->ContentHeight(width >= 0 ? width : size.x);
     else if (text && controlHeight)
         size.y = text->PreferredSize(width >= 0 ? width : size.x).y;
     return size;
@@ -98,7 +114,7 @@ void LayoutGroup::RebuildImmediate(RectTransform& root) {
     root.GetComponentsInChildren(groups);
     // Depth first from the root lists parents before their children.
     for (LayoutGroup* g : groups)
-        if (g->IsActiveAndEnabled()) g->SetLayout();
+        if (g->IsActiveAndEnabled()) g->Layout();
 }
 
 void HorizontalOrVerticalLayoutGroup::Describe(TypeBuilder<HorizontalOrVerticalLayoutGroup>& type) {
@@ -121,14 +137,9 @@ void HorizontalOrVerticalLayoutGroup::Lay(int axis) {
     bool control[2] = {controlWidth_, controlHeight_};
     bool expand[2] = {expandWidth_, expandHeight_};
 
-    std::vector<Vector2> sizes;
+    std::vector<Vector2> sizes = ChildSizes(children, axis);
     float total = spacing_ * static_cast<float>(children.size() - 1);
-    // A column that stretches its children across wraps their text at that width.
-    float width = axis == 1 && control[0] && expand[0] ? inner.x : -1;
-    for (RectTransform* c : children) {
-        sizes.push_back(PreferredSize(*c, control[0], control[1], width));
-        total += sizes.back()[axis];
-    }
+    for (const Vector2& size : sizes) total += size[axis];
     // Along the axis: spare room goes to expanding children equally, as size
     // when the group controls it and as room around the child otherwise.
     float spare = std::max(0.0f, inner[axis] - total);
@@ -155,6 +166,33 @@ void HorizontalOrVerticalLayoutGroup::Lay(int axis) {
     }
 }
 
+std::vector<Vector2> HorizontalOrVerticalLayoutGroup::ChildSizes(const std::vector<RectTransform*>& children, int axis,
+                                                                 float width) const {
+    if (width < 0)
+        if (RectTransform* self = GetObject().GetComponent<RectTransform>()) width = self->Rect().width;
+    float innerWidth = std::max(0.0f, width) - padding_.left - padding_.right;
+    // A column that stretches its children across wraps their text at that width.
+    float across = axis == 1 && controlWidth_ && expandWidth_ ? innerWidth : -1;
+    std::vector<Vector2> sizes;
+    for (RectTransform* c : children) sizes.push_back(PreferredSize(*c, controlWidth_, controlHeight_, across));
+    return sizes;
+}
+
+float HorizontalLayoutGroup::ContentHeight(float width) const {
+    float height = 0;
+    for (const Vector2& size : ChildSizes(LayoutChildren(), 0, width)) height = std::max(height, size.y);
+    return height + static_cast<float>(padding_.top + padding_.bottom);
+}
+
+float VerticalLayoutGroup::ContentHeight(float width) const {
+    std::vector<RectTransform*> children = LayoutChildren();
+    float height = static_cast<float>(padding_.top + padding_.bottom);
+    if (children.empty()) return height;
+    height += spacing_ * static_cast<float>(children.size() - 1);
+    for (const Vector2& size : ChildSizes(children, 1, width)) height += size.y;
+    return height;
+}
+
 void HorizontalLayoutGroup::Describe(TypeBuilder<HorizontalLayoutGroup>& type) {
     type.Name("Engine.HorizontalLayoutGroup").Base<HorizontalOrVerticalLayoutGroup>();
 }
@@ -179,9 +217,31 @@ void GridLayoutGroup::SetLayout() {
     if (!self) return;
     std::vector<RectTransform*> children = LayoutChildren();
     if (children.empty()) return;
-    UIRect r = self->Rect();
     int n = static_cast<int>(children.size());
-    float innerWidth = r.width - padding_.left - padding_.right;
+    int columns = Columns(n);
+    int rows = (n + columns - 1) / columns;
+    Vector2 content(columns * cellSize_.x + (columns - 1) * spacing_.x, rows * cellSize_.y + (rows - 1) * spacing_.y);
+    Vector2 start = AlignedStart(content);
+    for (int i = 0; i < n; ++i) {
+        int col = i % columns, row = i / columns;
+        Vector2 topLeft = start + Vector2(col * (cellSize_.x + spacing_.x), row * (cellSize_.y + spacing_.y));
+        Place(*children[i], topLeft, cellSize_);
+    }
+}
+
+float GridLayoutGroup::ContentHeight(float width) const {
+    int n = static_cast<int>(LayoutChildren().size());
+    float height = static_cast<float>(padding_.top + padding_.bottom);
+    if (n == 0) return height;
+    int columns = Columns(n, width);
+    int rows = (n + columns - 1) / columns;
+    return height + rows * cellSize_.y + (rows - 1) * spacing_.y;
+}
+
+int GridLayoutGroup::Columns(int n, float width) const {
+    if (width < 0)
+        if (RectTransform* self = GetObject().GetComponent<RectTransform>()) width = self->Rect().width;
+    float innerWidth = std::max(0.0f, width) - padding_.left - padding_.right;
     int columns = 1;
     if (constraint_ == GridConstraint::FixedColumnCount) {
         columns = std::max(1, constraintCount_);
@@ -193,15 +253,7 @@ void GridLayoutGroup::SetLayout() {
         columns = step > 0 ? static_cast<int>(std::floor((innerWidth + spacing_.x) / step + 0.001f)) : n;
         columns = std::clamp(columns, 1, n);
     }
-    columns = std::min(columns, n);
-    int rows = (n + columns - 1) / columns;
-    Vector2 content(columns * cellSize_.x + (columns - 1) * spacing_.x, rows * cellSize_.y + (rows - 1) * spacing_.y);
-    Vector2 start = AlignedStart(content);
-    for (int i = 0; i < n; ++i) {
-        int col = i % columns, row = i / columns;
-        Vector2 topLeft = start + Vector2(col * (cellSize_.x + spacing_.x), row * (cellSize_.y + spacing_.y));
-        Place(*children[i], topLeft, cellSize_);
-    }
+    return std::max(1, std::min(columns, n));
 }
 
 }  // namespace Engine

@@ -2,7 +2,9 @@
 // Layout groups: place (and, when asked, size) the active children of a
 // rectangle in a column, a row or a grid. A row or column that controls its
 // children's size asks a child with text for the size the text takes, so a
-// label grows with its words. They run in the frame's layout
+// label grows with its words. A group that fits its height makes its own
+// rectangle as tall as its children take, and a parent group asks it for
+// that height, so columns of columns stack. They run in the frame's layout
 // phase, parents before children; RebuildImmediate runs them at once.
 
 #include "engine/canvas/rect_transform.h"
@@ -54,8 +56,17 @@ public:
     TextAnchor ChildAlignment() const { return childAlignment_; }
     void SetChildAlignment(TextAnchor a) { childAlignment_ = a; }
 
+    /// Whether the group's rectangle takes the height of its content.
+    bool FitsHeight() const { return fitHeight_; }
+    void SetFitsHeight(bool v) { fitHeight_ = v; }
+    /// The height the children take, padding included, when the group is
+    /// `width` wide (below 0: as wide as it is now).
+    virtual float ContentHeight(float width = -1) const = 0;
+
     /// Places the children now.
     virtual void SetLayout() = 0;
+    /// Fits the group's height when it is asked to, then places the children.
+    void Layout();
     /// Runs every layout group in the subtree at once, parents first.
     static void RebuildImmediate(RectTransform& root);
 
@@ -78,6 +89,7 @@ protected:
 
     RectOffset padding_;
     TextAnchor childAlignment_ = TextAnchor::UpperLeft;
+    bool fitHeight_ = false;
 };
 
 class HorizontalOrVerticalLayoutGroup : public LayoutGroup {
@@ -96,6 +108,9 @@ public:
 
 protected:
     void Lay(int axis);
+    /// Preferred sizes of the children, as Lay asks for them, the group
+    /// being `width` wide (below 0: as wide as it is now).
+    std::vector<Vector2> ChildSizes(const std::vector<RectTransform*>& children, int axis, float width = -1) const;
 
     float spacing_ = 0;
     bool controlWidth_ = false, controlHeight_ = false;
@@ -106,12 +121,14 @@ class HorizontalLayoutGroup final : public HorizontalOrVerticalLayoutGroup {
 public:
     static void Describe(TypeBuilder<HorizontalLayoutGroup>& type);
     void SetLayout() override { Lay(0); }
+    float ContentHeight(float width = -1) const override;
 };
 
 class VerticalLayoutGroup final : public HorizontalOrVerticalLayoutGroup {
 public:
     static void Describe(TypeBuilder<VerticalLayoutGroup>& type);
     void SetLayout() override { Lay(1); }
+    float ContentHeight(float width = -1) const override;
 };
 
 enum class GridConstraint { Flexible, FixedColumnCount, FixedRowCount };
@@ -128,8 +145,12 @@ public:
     int ConstraintCount() const { return constraintCount_; }
     void SetConstraintCount(int n) { constraintCount_ = n; }
     void SetLayout() override;
+    float ContentHeight(float width = -1) const override;
 
 private:
+    /// Columns for n cells across the group's width (below 0: its width now).
+    int Columns(int n, float width = -1) const;
+
     Vector2 cellSize_{100, 100};
     Vector2 spacing_{0};
     GridConstraint constraint_ = GridConstraint::Flexible;

@@ -358,6 +358,49 @@ TEST(LayoutGroups, AVerticalGroupStacksItsActiveChildrenInTheLayoutPhase) {
     EXPECT_FLOAT_EQ(top(third), 150 - 25);
 }
 
+TEST(LayoutGroups, AGroupThatFitsItsHeightTakesItsChildrenAndStacksInsideAnotherColumn) {
+    // A column of two groups, each a title row over a grid of cells that
+    // grows with its cells, the way a list of foldable groups is laid out.
+    Ui ui;
+    RectTransform& column = ui.Rect("column");
+    column.SetSizeDelta({250, 400});
+    auto& outer = column.GetObject().AddComponent<VerticalLayoutGroup>();
+    outer.SetChildForceExpandHeight(false);
+    outer.SetChildControlWidth(true);
+    outer.SetSpacing(10);
+    auto group = [&](int cells) {
+        RectTransform& g = ui.Rect("group", &column.GetTransform());
+        auto& stack = g.GetObject().AddComponent<VerticalLayoutGroup>();
+        stack.SetFitsHeight(true);
+        stack.SetPadding({0, 0, 5, 5});
+        stack.SetChildForceExpandHeight(false);
+        stack.SetChildControlWidth(true);
+        ui.Rect("title", &g.GetTransform()).SetSizeDelta({0, 30});
+        RectTransform& holder = ui.Rect("holder", &g.GetTransform());
+        auto& grid = holder.GetObject().AddComponent<GridLayoutGroup>();
+        grid.SetFitsHeight(true);
+        grid.SetCellSize({100, 40});
+        grid.SetSpacing({10, 10});
+        for (int i = 0; i < cells; ++i) ui.Rect("cell", &holder.GetTransform());
+        return &g;
+    };
+    RectTransform* five = group(5);
+    RectTransform* none = group(0);
+    ui.rt.Frame(0.02);
+    // Two cells a row in 250: three rows of 40 with 10 between.
+    EXPECT_FLOAT_EQ(five->Height(), 5 + 30 + 140 + 5);
+    EXPECT_FLOAT_EQ(none->Height(), 5 + 30 + 0 + 5) << "an empty grid takes only its padding";
+    auto top = [](RectTransform& r) { return r.GetTransform().Position().y + r.Rect().Max().y; };
+    EXPECT_FLOAT_EQ(top(*none), top(*five) - five->Height() - 10) << "the second group starts below the first";
+
+    // A grid that loses cells shrinks in the next pass.
+    RectTransform& holder = *five->GetTransform().GetChild(1)->GetObject().GetComponent<RectTransform>();
+    for (int i = 0; i < 3; ++i) holder.GetTransform().GetChild(i)->GetObject().SetActive(false);
+    LayoutGroup::RebuildImmediate(column);
+    EXPECT_FLOAT_EQ(five->Height(), 5 + 30 + 40 + 5);
+    EXPECT_FLOAT_EQ(holder.Height(), 40);
+}
+
 TEST(CanvasModes, ACameraCanvasFillsItsCameraAtThePlaneDistance) {
     Ui ui;
     EXPECT_EQ(Screen::SafeArea(), Vector4(0, 0, 400, 200)) << "the whole screen until the host says otherwise";
