@@ -131,6 +131,7 @@ void ColorPicker::SetAimVisible(bool visible) {
 // drags: one held on the validate or cancel button must not re-sample and
 // replace a colour typed in the field.
 void ColorPicker::Update() {
+    MobileInputs::Tick();
     const MobileInputs::State& input = MobileInputs::Get();
     if (input.down) {
         dragging = Inside(input.position);

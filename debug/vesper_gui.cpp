@@ -161,7 +161,13 @@ ColorPicker* VesperGUI::GetColorPicker() const {
 }
 
 void VesperGUI::Start() {
-    if (!KeepsConsole()) GetObject().Destroy();
+    if (!KeepsConsole()) {
+        GetObject().Destroy();
+        return;
+    }
+    // A kept panel starts the log capture and fills the picker's palette row.
+    if (Logs* l = logs.Get()) l->Initialize();
+    if (ColorPicker* picker = colorPicker.Get()) picker->Initialize();
 }
 
 void VesperGUI::Toggle() {
@@ -309,8 +315,10 @@ void VesperGUI::Refresh() {
             widget->GetObject().SetActive(true);
             widget->manager = Engine::Ref<Minion>(group);
             if (s) widget->Settings(*s);
+            // Its own scale stays 1 under the holder, so that it takes the
+            // canvas's scale as the rest of the panel does; the grid places it.
             if (Engine::RectTransform* fh = group->fieldHolder.Get())
-                widget->GetTransform().SetParent(&fh->GetTransform());
+                widget->GetTransform().SetParent(&fh->GetTransform(), false);
             group->agents.emplace_back(widget);
         }
         if (Engine::GridLayoutGroup* grid = group->fieldLayout.Get()) grid->SetCellSize({size * 400, size * 200});

@@ -70,7 +70,7 @@ local c = sc.palette;
     ]),
 
   // The palette pictures the picker offers, in button order.
-  palettes:: ['PaletteRainbowIcon', 'PaletteToyIcon', 'PaletteGreyIcon'],
+  palettes:: ['Rainbow', 'Toy', 'Grey'],
 
   // The colour picker: the palette picture with its aim, the hexadecimal
   // text over a preview, the palette row and validate and cancel. Its
@@ -130,7 +130,7 @@ local c = sc.palette;
           text: { '$ref': name + 'PaletteButtonLabel' },
         } },
       ], children=[
-        sc.label('Label', '', 18, c.cream) + { id: name + 'PaletteButtonLabel' },
+        sc.label('Label', '', 26, c.cream) + { id: name + 'PaletteButtonLabel' },
       ]),
       sc.button(name + 'Cancel', 'CANCEL', [0.5, 0], [-130, 80], c.pink, [sc.call(name, 'Cancel')], [230, 96], 40),
       sc.button(name + 'Validate', 'OK', [0.5, 0], [130, 80], c.green, [sc.call(name, 'Validate')], [230, 96], 40),

@@ -57,7 +57,8 @@ local c = sc.palette;
     ]),
 
   // A one-line text box. onEndEdit gets the text when an edit ends (Enter,
-  // Escape or a tap elsewhere); onValueChanged after every change.
+  // Escape or a tap elsewhere); onValueChanged after every change. The text
+  // keeps `margin` from the box's sides.
   inputField(name,
              anchor,
              pos,
@@ -71,7 +72,8 @@ local c = sc.palette;
              onValueChanged=[],
              onEndEdit=[],
              onSelect=[],
-             onDeselect=[])::
+             onDeselect=[],
+             margin=30)::
     sc.rect(name, anchor, anchor, pos, size, id=name, components=[
       sc.panelImage(color),
       { type: 'Engine.InputField', fields: {
@@ -86,8 +88,8 @@ local c = sc.palette;
         onDeselect: onDeselect,
       } },
     ], children=[
-      sc.fill('Placeholder', 30, id=name + 'Placeholder', components=[text(placeholder, fontSize, '#9a93a8')]),
-      sc.fill('Text', 30, id=name + 'Text', components=[text(value, fontSize, textColor)], children=[
+      sc.fill('Placeholder', margin, id=name + 'Placeholder', components=[text(placeholder, fontSize, '#9a93a8')]),
+      sc.fill('Text', margin, id=name + 'Text', components=[text(value, fontSize, textColor)], children=[
         sc.rect('Caret', [0, 0], [0, 1], [0, 0], [5, 0], id=name + 'Caret', components=[plain(textColor)]),
       ]),
     ]),

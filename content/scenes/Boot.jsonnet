@@ -78,6 +78,8 @@ s.scene([
   sc.cover(hideScreens=false),
   // The gear is made with the boot scene, since it reads the sound switches.
   sc.canvas('Settings', sortingOrder=30, children=[sc.settingsPanel()]),
+  // The debug console, over everything; it stays only with --console.
+  (import 'console.libsonnet').console(),
   s.object('RemoteConfigMaster', components=[
     { type: 'BriskTools.RemoteConfigs.RemoteConfigMaster', fields: { initializeAtStart: true } },
   ]),

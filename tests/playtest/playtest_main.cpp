@@ -15,6 +15,8 @@
 #include <string>
 #include <vector>
 
+#include "app/app_info.h"
+#include "debug/vesper_gui.h"
 #include "engine/camera/screen.h"
 #include "engine/canvas/event_system.h"
 #include "engine/core/log.h"
@@ -41,6 +43,7 @@
 #include "host/window.h"
 #include "tests/playtest/ad_pacing.h"
 #include "tests/playtest/bonus_log.h"
+#include "tests/playtest/console_tour.h"
 #include "tests/playtest/found.h"
 #include "tests/playtest/money_ledger.h"
 #include "tests/playtest/planner.h"
@@ -74,6 +77,7 @@ struct Options {
     bool noVideos = false, monkey = false, untilDone = false, trace = false;
     std::string shots, report;
     std::string world;      // the world to open instead of the saved one
+    bool console = false;   // tour the debug console instead of playing
     double shotEvery = 30;  // s of game time between two pictures
 };
 
@@ -215,12 +219,15 @@ public:
         backend_.reset();
         rt_ = nullptr;
     }
-    /// Plays one frame drawn, and writes it.
-    bool Take(double dt, std::string& error) {
+    /// Plays one frame drawn, and writes it, under `named` when given.
+    bool Take(double dt, std::string& error, const char* named = nullptr) {
         rt_->GetSystem<Engine::RenderSystem>().SetBackend(backend_.get());
         rt_->Frame(dt);
-        char name[32];
-        std::snprintf(name, sizeof name, "shot-%04d.png", count_++);
+        char name[64];
+        if (named)
+            std::snprintf(name, sizeof name, "%s.png", named);
+        else
+            std::snprintf(name, sizeof name, "shot-%04d.png", count_++);
         const bool ok = Host::SaveScreenshot((std::filesystem::path(folder_) / name).string(), window_.DrawableWidth(),
                                              window_.DrawableHeight(), error);
         window_.SwapBuffers();
@@ -420,6 +427,48 @@ private:
     Playtest::MoneyLedger* current_ = nullptr;
     int index_ = -1;
 };
+
+/// The console tour instead of a play: the world boots with the console
+/// kept, and a finger goes through the panel.
+int TourConsole(const Options& options) {
+    Shots shots;
+    if (!options.shots.empty()) {
+        std::string error;
+        if (!shots.Open(options.shots, error)) {
+            std::fprintf(stderr, "garage_playtest: no pictures: %s\n", error.c_str());
+            return 1;
+        }
+    }
+    std::filesystem::create_directories(options.dataDir);
+    Findings findings;
+    Playtest::StickDriver stick({kWidth * 0.5f, kHeight * 0.3f});
+    Run run(options, 0, stick, findings);
+    BriskTools::Vesper::SetKeepsConsole(true);
+    Garage::App::FillApplicationInfo(options.dataDir, true, options.fps);
+    if (!run.Boot()) {
+        std::fprintf(stderr, "garage_playtest: the world did not come up from the boot scene\n");
+        return 1;
+    }
+    if (shots.IsOpen())
+        if (std::string error; !shots.Start(run.Runtime(), error)) {
+            std::fprintf(stderr, "garage_playtest: no pictures: %s\n", error.c_str());
+            return 1;
+        }
+    const double dt = 1.0 / options.fps;
+    std::vector<std::string> faults = Playtest::TourConsole([&](const char* picture) {
+        if (picture && shots.IsOpen()) {
+            if (std::string error; !shots.Take(dt, error, picture))
+                std::fprintf(stderr, "garage_playtest: a picture failed: %s\n", error.c_str());
+        } else {
+            run.Runtime().Frame(dt);
+        }
+    });
+    shots.Stop();
+    for (const std::string& e : findings.errors) faults.push_back("an error was logged: " + e);
+    for (const std::string& f : faults) std::fprintf(stderr, "garage_playtest: console: %s\n", f.c_str());
+    if (faults.empty()) std::printf("console tour: every step did what it should\n");
+    return faults.empty() ? 0 : 1;
+}
 
 int Play(const Options& options) {
     const auto wallStart = std::chrono::steady_clock::now();
@@ -681,6 +730,8 @@ int main(int argc, char** argv) {
     cli.add_option("--world", o.world, "Open this world (its scene's name, say Desert) instead of the saved one");
     cli.add_flag("--no-videos", o.noVideos, "Never accept a rewarded video");
     cli.add_flag("--monkey", o.monkey, "Mix random touches into the play");
+    cli.add_flag("--console", o.console,
+                 "Instead of playing, keep the debug console and go through its panel by touch");
     cli.add_flag("--trace", o.trace, "Print what the player does every 5 s of game time");
     cli.add_flag("--until-done", o.untilDone,
                  "Play until every first-time flow and tutorial is done, then hands off for two minutes; exit 4 "
@@ -691,5 +742,5 @@ int main(int argc, char** argv) {
     cli.add_option("--report", o.report, "Write the findings to this JSON file");
     CLI11_PARSE(cli, argc, argv);
     o.dataDir = dataDir;
-    return Play(o);
+    return o.console ? TourConsole(o) : Play(o);
 }

@@ -67,6 +67,17 @@ TEST_F(MobileInputsTest, ALandingFrameIsDownAndHeldALiftingFrameIsUpAloneAndNoFi
     EXPECT_EQ(heard.back(), "tap");  // the one-shot tap is gone
 }
 
+TEST_F(MobileInputsTest, TwoReadersOfOneFrameSeeTheSameLanding) {
+    Poller& second = Engine::SceneObject::Create("Second").AddComponent<Poller>();
+    Input().PointerDown(0, Vector2(100, 100));
+    Frame();
+    Input().PointerUp(0, Vector2(100, 100));
+    Frame();
+    EXPECT_EQ(poller->frames, (std::vector<std::string>{"DH", "U"}));
+    EXPECT_EQ(second.frames, poller->frames) << "the second tick of a frame reads nothing anew";
+    EXPECT_EQ(heard, (std::vector<std::string>{"tap", "next tap", "up"})) << "each callback once";
+}
+
 TEST_F(MobileInputsTest, AQuickLongFlickIsASwipeAndASlowOneIsCancelled) {
     struct Case {
         int heldFrames;

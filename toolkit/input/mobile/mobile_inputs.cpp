@@ -79,6 +79,9 @@ MobileInputs::State& MobileInputs::Get() {
 
 void MobileInputs::Tick() {
     State& s = Get();
+    const int64_t frame = Engine::Runtime::Current().GetClock().FrameCount();
+    if (s.tickedFrame == frame) return;
+    s.tickedFrame = frame;
     s.down = s.hold = s.up = false;
     s.movement = s.direction = s.position = Engine::Vector2(0);
     if (const Engine::Touch* t = FirstTouch()) {

@@ -1,12 +1,13 @@
 #pragma once
 // MobileInputs: a light, static poll of the first finger, for tools that need
-// no touch manager. One caller advances it once a frame with Tick(); others
-// read the fields it leaves. A mouse is finger 0 to the engine, so it plays
+// no touch manager. Whoever reads it calls Tick() first; only the frame's
+// first call reads the finger, so every reader of a frame sees the same. A mouse is finger 0 to the engine, so it plays
 // the finger on the desktop.
 //
 // The frame a finger lands reports both down and hold; the frame it lifts
 // reports up alone. With no finger on the screen the position reads zero.
 
+#include <cstdint>
 #include <string_view>
 
 #include "engine/maths/maths.h"
@@ -45,7 +46,8 @@ public:
         Engine::Vector2 downPosition{0};
         bool down = false, hold = false, up = false;
         Engine::Vector2 pFingerPosition{0};
-        float swipeTimer = 0;  // seconds left for the current swipe
+        float swipeTimer = 0;      // seconds left for the current swipe
+        int64_t tickedFrame = -1;  // the frame the finger was last read
 
         Engine::Event<Engine::Vector2> onTap, onNextTap;  // the "next" ones are cleared before they run
         Engine::Event<Engine::Vector2> onUp, onNextUp;
@@ -55,7 +57,8 @@ public:
     /// The poll's state of the running engine.
     static State& Get();
 
-    /// Reads the first finger; call once a frame.
+    /// Reads the first finger, once a frame: a later call in the same frame
+    /// leaves the state as the first left it.
     static void Tick();
     static void Down(Engine::Vector2 pos);
     static void Up(Engine::Vector2 pos);
