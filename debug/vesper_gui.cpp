@@ -283,14 +283,17 @@ void VesperGUI::Refresh() {
     Engine::RectTransform* holder = content.Get();
     for (const Vesper::Minion& record : Vesper::Minions()) {
         if (!groupTemplate || !holder) break;
+        // The registry keeps a component that has been destroyed; it has
+        // nothing left to show or to run.
+        Engine::Component* component = record.component.component.Get();
+        if (!component) continue;
         Engine::SceneObject& copy = Engine::Instantiate(*groupTemplate, &holder->GetTransform());
         Minion* group = copy.GetComponent<Minion>();
         if (!group) continue;
         group->manager = Engine::Ref<VesperGUI>(this);
         if (Engine::Text* t = group->title.Get()) t->SetText(Title(titleSize, record.component));
-        Engine::Component* component = record.component.component.Get();
         for (const Vesper::MethodReference& method : record.methods) {
-            if (!component || !method.info || !methodAgent) continue;
+            if (!method.info || !methodAgent) continue;
             Engine::Transform* under = group->self ? &group->self->GetTransform() : &copy.GetTransform();
             Engine::SceneObject& widgetCopy = Engine::Instantiate(*methodAgent.Get(), under);
             auto* widget = widgetCopy.GetComponent<MethodAgent>();
@@ -305,9 +308,9 @@ void VesperGUI::Refresh() {
             group->agents.emplace_back(widget);
         }
         for (const Vesper::FieldReference& f : record.fields) {
-            ::BriskTools::Vesper::Agent* widget = component ? Agent(*component, f.field, f.attribute) : nullptr;
+            ::BriskTools::Vesper::Agent* widget = Agent(*component, f.field, f.attribute);
             if (!widget) {
-                const Engine::FieldInfo* info = component ? component->Type().FindField(f.field) : nullptr;
+                const Engine::FieldInfo* info = component->Type().FindField(f.field);
                 Engine::Log::Error("{} isn't supported (yet) in the Vesper inspector.",
                                    info ? KindName(info->kind) : "value");
                 continue;

@@ -122,8 +122,7 @@ private:
                "the shown panel's button does not read Close");
         for (const char* type : {"BriskTools.Vesper.Dummy<", "BriskTools.Vesper.Dummy2<", "Garage.GameManager<"})
             Expect(Group(type) != nullptr, fmt::format("no group for {}", type));
-        for (const auto& m : panel_->Minions())
-            Expect(m && m->folded, "a group starts unfolded");
+        for (const auto& m : panel_->Minions()) Expect(m && m->folded, "a group starts unfolded");
     }
 
     Minion* Group(const char* type) const {
@@ -399,7 +398,8 @@ private:
             hand_.Tap(panel_->infosButtonImage.Get());
             hand_.Frames(2, i == 0 ? "console-infos" : nullptr);
         }
-        Expect(infos->groups.size() == 11, fmt::format("the Infos tab opened twice shows {} rows", infos->groups.size()));
+        Expect(infos->groups.size() == 11,
+               fmt::format("the Infos tab opened twice shows {} rows", infos->groups.size()));
         Expect(!panel_->logs->GetObject().ActiveInHierarchy(), "the log view still shows on the Infos tab");
         hand_.Tap(panel_->agentsButtonImage.Get());
     }
@@ -408,7 +408,8 @@ private:
         hand_.Tap(panel_->closeButtonImage.Get());
         hand_.Frames(2, "console-closed");
         Expect(!panel_->Shown(), "the Close button did not hide the panel");
-        Expect(Engine::Time::Scale() == 2, fmt::format("hidden after DebugSpeed, time runs at {}", Engine::Time::Scale()));
+        Expect(Engine::Time::Scale() == 2,
+               fmt::format("hidden after DebugSpeed, time runs at {}", Engine::Time::Scale()));
         Expect(panel_->closeButtonText && panel_->closeButtonText->GetText() == "Vesper",
                "the hidden panel's button does not read Vesper");
         Engine::Time::SetScale(1);
