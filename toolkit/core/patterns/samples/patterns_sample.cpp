@@ -63,7 +63,7 @@ void TrafficLight::Describe(Engine::TypeBuilder<TrafficLight>& type) {
 }
 
 void TrafficLight::Start() {
-    SwitchToState(_initial.Get());
+    if (_initial >= 0 && _initial < static_cast<int>(States().size())) SwitchToState(States()[_initial].Get());
 }
 
 void TrafficLightState::Describe(Engine::TypeBuilder<TrafficLightState>& type) {
@@ -83,8 +83,10 @@ void TrafficLightState::StartState() {
 
 void TrafficLightState::UpdateState() {
     if (Engine::Time::Now() - started < _duration) return;
-    if (TrafficLightState* next = _next.Get())
-        next->EnableState();
+    TrafficLight* light = Context();
+    if (!light) return;
+    if (_next >= 0 && _next < static_cast<int>(light->States().size()))
+        light->SwitchToState(light->States()[_next].Get());
     else
         DisableState();
 }

@@ -100,13 +100,15 @@ class TrafficLight final : public StateMachineComponent<TrafficLight> {
 public:
     static void Describe(Engine::TypeBuilder<TrafficLight>& type);
 
-    Engine::Ref<TrafficLightState> _initial;
+    int _initial = 0;  // place in the machine's list of the first lamp lit
 
 protected:
     void Start() override;
 };
 
-/// One lamp: lit while current, and hands over to the next lamp once its time is up.
+/// One lamp: lit while current, and hands over to the next lamp once its
+/// time is up. Lamps name each other by their place in the machine's list,
+/// as they are all on the machine's object.
 class TrafficLightState final : public State<TrafficLight> {
 public:
     static void Describe(Engine::TypeBuilder<TrafficLightState>& type);
@@ -115,7 +117,7 @@ public:
     Engine::Color _litColor{1, 1, 1, 1};
     Engine::Color _darkColor{0.2f, 0.2f, 0.25f, 1};
     float _duration = 1;  // seconds of game time
-    Engine::Ref<TrafficLightState> _next;
+    int _next = -1;  // place in the machine's list of the lamp that follows; none below 0
 
     void StartState() override;
     void UpdateState() override;
