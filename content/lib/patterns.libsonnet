@@ -23,9 +23,9 @@ local ns = 'BriskTools.Core.DesignPatterns.Examples.';
 
   // Rows copied from the laid-out one into a column; ADD and REMOVE hand
   // out and give back copies.
-  prototypeList(name, maxRows=4)::
+  prototypeList(name, maxRows=4, startRows=2)::
     sc.rect(name, [0, 0], [1, 1], [0, 0], [0, 0], id=name, components=[
-      { type: ns + 'PrototypeList', fields: { _prototype: { '$ref': name + 'Row' }, _maxRows: maxRows } },
+      { type: ns + 'PrototypeList', fields: { _prototype: { '$ref': name + 'Row' }, _maxRows: maxRows, _startRows: startRows } },
     ], children=[
       sc.rect('Rows', [0.5, 1], [0.5, 1], [-150, -110], [560, 300], pivot=[0.5, 1], components=[
         { type: 'Engine.VerticalLayoutGroup', fields: {

@@ -25,8 +25,8 @@ s.scene([
     sc.rect('Hint', size=[700, 360], id='Hint', components=[
       { type: 'InfinitySwipe', fields: { _xAmp: 260, _yAmp: 110, speed: 1.6, _fingerTransform: { '$ref': 'HintHand' } } },
     ], children=[
-      sc.rect('Left', pos=[-130, 0], size=[300, 230], components=[sc.image('TouchRingIcon', '#ffffff80', raycast=false)]),
-      sc.rect('Right', pos=[130, 0], size=[300, 230], components=[sc.image('TouchRingIcon', '#ffffff80', raycast=false)]),
+      sc.rect('Left', pos=[-150, 0], size=[360, 280], components=[sc.image('TouchRingIcon', '#ffffff80', raycast=false)]),
+      sc.rect('Right', pos=[150, 0], size=[360, 280], components=[sc.image('TouchRingIcon', '#ffffff80', raycast=false)]),
       sc.rect('Hand', size=[150, 150], id='HintHand', components=[sc.image('HandPointIcon', raycast=false)]),
     ]),
   ]),

@@ -20,8 +20,13 @@ void PrototypeList::Describe(Engine::TypeBuilder<PrototypeList>& type) {
     type.Name("BriskTools.Core.DesignPatterns.Examples.PrototypeList").Base<Engine::Component>();
     type.Field("_prototype", &PrototypeList::_prototype)
         .Field("_maxRows", &PrototypeList::_maxRows)
+        .Field("_startRows", &PrototypeList::_startRows)
         .Method("AddRow", &PrototypeList::AddRow)
         .Method("RemoveRow", &PrototypeList::RemoveRow);
+}
+
+void PrototypeList::Start() {
+    for (int i = 0; i < _startRows; ++i) AddRow();
 }
 
 void PrototypeList::AddRow() {

@@ -50,6 +50,10 @@ public:
 
     Engine::Ref<PrototypeRow> _prototype;
     int _maxRows = 4;
+    int _startRows = 0;  // rows handed out when the list starts
+
+protected:
+    void Start() override;
 
 private:
     std::vector<Engine::Ref<PrototypeRow>> rows;
