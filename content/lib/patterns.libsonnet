@@ -17,7 +17,13 @@ local ns = 'BriskTools.Core.DesignPatterns.Examples.';
   // A cream panel with a heading pill at its top.
   panel(name, title, pos, size, children=[])::
     sc.rect(name, [0.5, 1], [0.5, 1], pos, size, pivot=[0.5, 1], components=[sc.panelImage(c.cream)], children=[
-      sc.rect('Heading', [0.5, 1], [0.5, 1], [0, -10], [520, 80], pivot=[0.5, 1], components=[sc.pillImage(c.navy)],
+      sc.rect('Heading',
+              [0.5, 1],
+              [0.5, 1],
+              [0, -10],
+              [520, 80],
+              pivot=[0.5, 1],
+              components=[sc.pillImage(c.navy)],
               children=[sc.label('Text', title, 40, c.gold, margin=8) + { position: [0, 3, 0] }]),
     ] + children),
 
@@ -62,7 +68,12 @@ local ns = 'BriskTools.Core.DesignPatterns.Examples.';
   // Three lamps lit in turn by a component state machine, and a sign that
   // blinks by a light one.
   lights(name)::
-    local lamp(n, x) = sc.rect(name + n, [0.5, 0.5], [0.5, 0.5], [x, -30], [110, 110], id=name + n,
+    local lamp(n, x) = sc.rect(name + n,
+                               [0.5, 0.5],
+                               [0.5, 0.5],
+                               [x, -30],
+                               [110, 110],
+                               id=name + n,
                                components=[sc.image('DiscIcon', '#333340', raycast=false)]);
     local state(n, color, duration, next) = { type: ns + 'TrafficLightState', fields: {
       _lamp: { '$ref': name + n },

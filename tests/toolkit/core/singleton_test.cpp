@@ -3,8 +3,8 @@
 
 #include "engine/content/content.h"
 #include "tests/toolkit/toolkit_fixture.h"
-#include "toolkit/core/patterns/state_machine_updater.h"
 #include "toolkit/core/patterns/before_scene_load.h"
+#include "toolkit/core/patterns/state_machine_updater.h"
 #include "toolkit/core/settings/build_setting.h"
 #include "toolkit/core/settings/device.h"
 

@@ -130,7 +130,7 @@ TEST_F(MobileInputsTest, TheSwipeHintRunsAFigureEightAboutWhereItWasLaidOut) {
         Engine::Vector3 at;
     } cases[] = {{0, {110, 20, 0}},
                  {0.25f, {10 + 70.7107f, 60, 0}},  // the vertical swing at its top a quarter of the way
-                 {0.5f, {10, 20, 0}},               // the crossing at the middle
+                 {0.5f, {10, 20, 0}},              // the crossing at the middle
                  {0.75f, {10 - 70.7107f, -20, 0}},
                  {1, {-90, 20, 0}}};
     for (const auto& c : cases) {

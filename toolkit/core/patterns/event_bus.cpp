@@ -30,7 +30,7 @@ Helpers::BaseEventBusAction* EventBus::EventBusHub::Registered(const std::string
 }
 
 Helpers::BaseEventBusAction& EventBus::EventBusHub::Add(const std::string& name,
-                                                       std::unique_ptr<Helpers::BaseEventBusAction> action) {
+                                                        std::unique_ptr<Helpers::BaseEventBusAction> action) {
     Helpers::BaseEventBusAction& added = *action;
     eventBusActions.emplace(name, std::move(action));
     return added;

@@ -139,7 +139,8 @@ private:
     void Subscribe() {
         auto* updater = Helpers::StateMachineUpdater::Instance();
         if (!updater) {
-            Engine::Log::Warning("StateMachineLite: no StateMachineUpdater runs, so the machine only moves when called");
+            Engine::Log::Warning(
+                "StateMachineLite: no StateMachineUpdater runs, so the machine only moves when called");
             return;
         }
         updater->OnUpdate.Add(this, [this] {

@@ -13,8 +13,7 @@ void InfinitySwipe::Describe(Engine::TypeBuilder<InfinitySwipe>& type) {
 }
 
 void InfinitySwipe::OnCreated() {
-    if (Engine::Transform* finger = _fingerTransform.Get())
-        _startPosition = Engine::Vector2(finger->LocalPosition());
+    if (Engine::Transform* finger = _fingerTransform.Get()) _startPosition = Engine::Vector2(finger->LocalPosition());
 }
 
 Engine::Vector3 InfinitySwipe::PositionAt(float t) const {

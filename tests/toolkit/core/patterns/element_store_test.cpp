@@ -19,7 +19,9 @@ struct CoinsSave final : ElementSaveable<>::ElementSave {
 
 class Purse final : public ElementSaveable<CoinsSave> {
 public:
-    static void Describe(Engine::TypeBuilder<Purse>& type) { type.Name("Tests.Purse").Base<ElementSaveable<CoinsSave>>(); }
+    static void Describe(Engine::TypeBuilder<Purse>& type) {
+        type.Name("Tests.Purse").Base<ElementSaveable<CoinsSave>>();
+    }
     int coins = 0;
     std::vector<std::string> loads;  // "none" or the coins read
 
@@ -70,9 +72,8 @@ TEST_F(ElementStoreTest, StatesAreSavedByGuidAndReadBackInTheNextRun) {
 
     red.coins = 12;
     store.Save();
-    EXPECT_EQ(ReadFile(data / "purses.save"),
-              R"({"datas":[{"guid":"guid-red","value":"{\"coins\":12}"},)"
-              R"({"guid":"guid-blue","value":"{\"coins\":0}"}]})");
+    EXPECT_EQ(ReadFile(data / "purses.save"), R"({"datas":[{"guid":"guid-red","value":"{\"coins\":12}"},)"
+                                              R"({"guid":"guid-blue","value":"{\"coins\":0}"}]})");
 
     Restart();
     Purse& red2 = MakePurse("guid-red", "Red");
@@ -130,9 +131,9 @@ TEST_F(ElementStoreTest, AnUnreadableEntryStartsItsElementAfreshAndTheCheckNames
     listed.Check([&](std::string_view field, std::string_view problem) {
         problems.push_back(std::string(field) + ": " + std::string(problem));
     });
-    EXPECT_EQ(problems, (std::vector<std::string>{"elements: two elements have the guid p",
-                                                  "elements: entry 2 names no element",
-                                                  "saveName: is empty: the store would save under a new name every run"}));
+    EXPECT_EQ(problems,
+              (std::vector<std::string>{"elements: two elements have the guid p", "elements: entry 2 names no element",
+                                        "saveName: is empty: the store would save under a new name every run"}));
     std::string guid = Element::NewGuid();
     EXPECT_EQ(guid.size(), 36u);
     EXPECT_EQ(guid[8], '-');

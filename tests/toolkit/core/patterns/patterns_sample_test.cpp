@@ -33,7 +33,8 @@ struct PatternsSampleTest : ::testing::Test {
     }
     void Start() {
         rt.reset();
-        rt = std::make_unique<Engine::Runtime>(Engine::Runtime::Options{.dataDir = data, .contentDir = GARAGE_CONTENT_DIR});
+        rt = std::make_unique<Engine::Runtime>(
+            Engine::Runtime::Options{.dataDir = data, .contentDir = GARAGE_CONTENT_DIR});
         Engine::Screen::SetSize(540, 960);
         BriskTools::Core::DesignPatterns::OnBeforeSceneLoad();
         auto boot = rt->Scenes().LoadBoot("PatternsSample");

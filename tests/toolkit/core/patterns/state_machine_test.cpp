@@ -13,7 +13,9 @@ namespace {
 using namespace BriskTools::Core::DesignPatterns;
 
 std::vector<std::string>* journal = nullptr;
-void Note(const std::string& line) { journal->push_back(line); }
+void Note(const std::string& line) {
+    journal->push_back(line);
+}
 
 class Machine final : public StateMachineComponent<Machine> {
 public:
@@ -136,7 +138,7 @@ TEST_F(ComponentStateMachineTest, TheLightMachineCallsItsTargetsMethodsByStateNa
     EXPECT_EQ(lines.back(), "walk late");
     EXPECT_EQ(std::count(lines.begin(), lines.end(), "idle end"), 1);
 
-    walker.machine->SetState(Mode::Walk);  // the current state: nothing
+    walker.machine->SetState(Mode::Walk);   // the current state: nothing
     walker.machine->SetState(Mode::Sleep);  // no methods at all: a quiet state
     lines.clear();
     Frame();

@@ -110,8 +110,7 @@ public:
             Engine::Json json = Engine::Json::parse(text, nullptr, false);
             std::string error;
             if (json.is_discarded() || !json.is_object() || !Engine::OverwriteFromJson(record, json, &error)) {
-                Engine::Log::Error("Element {} ({}): its saved state does not read, so it starts afresh", _name,
-                                   guid);
+                Engine::Log::Error("Element {} ({}): its saved state does not read, so it starts afresh", _name, guid);
                 FromElementSave(nullptr);
             } else {
                 FromElementSave(&record);

@@ -86,8 +86,7 @@ public:
     void Initialize() override {
         if (saveName.empty()) {
             saveName = Element::NewGuid();
-            Engine::Log::Warning("Store {} has no saveName; it saves as {} in this run only", this->Name(),
-                                 saveName);
+            Engine::Log::Warning("Store {} has no saveName; it saves as {} in this run only", this->Name(), saveName);
         }
         storeSave = StoreSave::Shared(saveName);
         for (const auto& e : this->elements)

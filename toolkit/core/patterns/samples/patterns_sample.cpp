@@ -155,7 +155,9 @@ void StickerStore::Describe(Engine::TypeBuilder<StickerStore>& type) {
 
 void StickerShelf::Describe(Engine::TypeBuilder<StickerShelf>& type) {
     type.Name("BriskTools.Core.DesignPatterns.Examples.StickerShelf").Base<Engine::Component>();
-    type.Field("_store", &StickerShelf::_store).Field("_labels", &StickerShelf::_labels).Method("Collect", &StickerShelf::Collect);
+    type.Field("_store", &StickerShelf::_store)
+        .Field("_labels", &StickerShelf::_labels)
+        .Method("Collect", &StickerShelf::Collect);
 }
 
 void StickerShelf::Start() {

@@ -121,7 +121,7 @@ public:
     Engine::Color _litColor{1, 1, 1, 1};
     Engine::Color _darkColor{0.2f, 0.2f, 0.25f, 1};
     float _duration = 1;  // seconds of game time
-    int _next = -1;  // place in the machine's list of the lamp that follows; none below 0
+    int _next = -1;       // place in the machine's list of the lamp that follows; none below 0
 
     void StartState() override;
     void UpdateState() override;
