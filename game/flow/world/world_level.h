@@ -111,7 +111,10 @@ class PlayerController;
 class WorldLevel final : public BriskTools::LevelManager::Levels::Scenes::SceneLevel {
 public:
     /// The event bus's event of a finished world; nothing raises it yet.
-    class OnFinish : public BriskTools::Core::DesignPatterns::EventBus::EventBusAction<> {};
+    class OnFinish : public BriskTools::Core::DesignPatterns::EventBus::EventBusAction<> {
+    public:
+        static void Describe(Engine::TypeBuilder<OnFinish>& type) { type.Name("Garage.WorldLevel.OnFinish"); }
+    };
 
     static constexpr int kNextStepLevel = 10;
     static constexpr float kScreensDelay = 0.5f;      // unscaled seconds from Init to the world's screens
