@@ -124,6 +124,7 @@ public:
 
 TEST_F(ComponentStateMachineTest, TheLightMachineCallsItsTargetsMethodsByStateName) {
     BriskTools::Core::DesignPatterns::OnBeforeSceneLoad();  // the updater
+    EXPECT_EQ(Engine::TypeOf<Helpers::StateMachineUpdater>().Priority(), -1100) << "before every scene component";
     Walker& walker = Engine::SceneObject::Create("Walker").AddComponent<Walker>();
     walker.machine = std::make_unique<StateMachineLite<Mode>>(walker, Mode::Idle);
     EXPECT_EQ(lines, (std::vector<std::string>{"idle start"}));
