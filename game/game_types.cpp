@@ -442,6 +442,7 @@ void RegisterGameTypes() {
     TypeRegistry::Register<LevelData>();
     TypeRegistry::Register<WorldZone>();
     TypeRegistry::Register<WorldLevel>();
+    BriskTools::Core::DesignPatterns::EventBus::Register<WorldLevel::OnFinish>();
     TypeRegistry::Register<GameManager>();
     TypeRegistry::Register<Game>();
     TypeRegistry::Register<WorldButton>();

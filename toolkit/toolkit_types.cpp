@@ -14,9 +14,13 @@
 #include "toolkit/characters/character_state_manager.h"
 #include "toolkit/characters/motionless_state.h"
 #include "toolkit/characters/mover_base.h"
+#include "toolkit/core/patterns/datastores/store_save.h"
+#include "toolkit/core/patterns/event_bus.h"
 #include "toolkit/core/patterns/object_pooler.h"
+#include "toolkit/core/patterns/samples/patterns_sample.h"
 #include "toolkit/core/patterns/singleton_asset.h"
 #include "toolkit/core/patterns/singleton_auto_initialize.h"
+#include "toolkit/core/patterns/state_machine_updater.h"
 #include "toolkit/core/save/samples/example_save_data.h"
 #include "toolkit/core/save/save_data.h"
 #include "toolkit/core/settings/build_setting.h"
@@ -26,6 +30,8 @@
 #include "toolkit/input/joystick/skins/default_skin.h"
 #include "toolkit/input/joystick/skins/stretchy_skin.h"
 #include "toolkit/input/joystick/virtual_joystick.h"
+#include "toolkit/input/mobile/infinity_swipe.h"
+#include "toolkit/input/mobile/samples/swipe_readout.h"
 #include "toolkit/input/touch/samples/input_example.h"
 #include "toolkit/input/touch/touch_input_handler.h"
 #include "toolkit/vibration/vibration_manager.h"
@@ -86,6 +92,30 @@ void RegisterToolkitTypes() {
     TypeRegistry::Register<VirtualJoysticks::Skins::Default>();
     TypeRegistry::Register<VirtualJoysticks::Skins::Stretchy>();
     TypeRegistry::Register<VirtualJoysticks::Examples::BallControler>();
+
+    // Patterns: prototypes, the event bus, state machines and element stores,
+    // with their samples.
+    {
+        using namespace Core::DesignPatterns;
+        TypeRegistry::Register<Helpers::StateMachineUpdater>();
+        TypeRegistry::Register<Datastores::StoreSave>();
+        TypeRegistry::Register<Examples::PrototypeRow>();
+        TypeRegistry::Register<Examples::PrototypeList>();
+        TypeRegistry::Register<Examples::BellRinger>();
+        TypeRegistry::Register<Examples::BellCounter>();
+        TypeRegistry::Register<Examples::TrafficLight>();
+        TypeRegistry::Register<Examples::TrafficLightState>();
+        TypeRegistry::Register<Examples::BlinkingSign>();
+        TypeRegistry::Register<Examples::Sticker>();
+        TypeRegistry::Register<Examples::StickerStore>();
+        TypeRegistry::Register<Examples::StickerShelf>();
+        EventBus::Register<Examples::BellRung>();
+        SingletonAutoInitialize<>::Register(Engine::TypeOf<Helpers::StateMachineUpdater>());
+    }
+
+    // The one-finger poll's swipe hint and its sample.
+    TypeRegistry::Register<::InfinitySwipe>();
+    TypeRegistry::Register<MobileInputs::Examples::SwipeReadout>();
 
     Core::DesignPatterns::SingletonAutoInitialize<>::Register(Engine::TypeOf<Core::Helpers::Device>());
     Core::DesignPatterns::SingletonAutoInitialize<>::Register(Engine::TypeOf<Core::Helpers::AppVersion>());

@@ -12,6 +12,7 @@
 #include "game/economy/vault/account.h"
 #include "game/economy/vault/currency.h"
 #include "toolkit/audio/audio_data.h"
+#include "toolkit/core/patterns/event_bus.h"
 #include "toolkit/core/save/save_data.h"
 #include "toolkit/core/settings/render_setting_data.h"
 
@@ -109,6 +110,12 @@ class PlayerController;
 
 class WorldLevel final : public BriskTools::LevelManager::Levels::Scenes::SceneLevel {
 public:
+    /// The event bus's event of a finished world; nothing raises it yet.
+    class OnFinish : public BriskTools::Core::DesignPatterns::EventBus::EventBusAction<> {
+    public:
+        static void Describe(Engine::TypeBuilder<OnFinish>& type) { type.Name("Garage.WorldLevel.OnFinish"); }
+    };
+
     static constexpr int kNextStepLevel = 10;
     static constexpr float kScreensDelay = 0.5f;      // unscaled seconds from Init to the world's screens
     static constexpr float kWorldZoneVisitDelay = 1;  // s before and after the camera shows the world zone

@@ -4,6 +4,7 @@
 #include "engine/content/content.h"
 #include "tests/toolkit/toolkit_fixture.h"
 #include "toolkit/core/patterns/before_scene_load.h"
+#include "toolkit/core/patterns/state_machine_updater.h"
 #include "toolkit/core/settings/build_setting.h"
 #include "toolkit/core/settings/device.h"
 
@@ -139,7 +140,8 @@ TEST_F(SingletonTest, BeforeTheFirstSceneAutoCreatedTypesGetAPersistentObjectAnd
     ASSERT_NE(AppVersion::Instance(), nullptr);
     EXPECT_EQ(Device::Instance()->GetObject().Name(), "BriskTools.Core.Helpers.Device");
     EXPECT_EQ(Device::Instance()->GetObject().GetScene(), &rt->Scenes().PersistentScene());
-    EXPECT_EQ(rt->Scenes().PersistentScene().Roots().size(), 2u);
+    ASSERT_NE(BriskTools::Core::DesignPatterns::Helpers::StateMachineUpdater::Instance(), nullptr);
+    EXPECT_EQ(rt->Scenes().PersistentScene().Roots().size(), 3u);  // the device, the version, the state-machine relay
     EXPECT_EQ(Engine::TypeOf<Device>().Priority(), -1100);
 
     ASSERT_NE(BuildSetting::Instance(), nullptr);

@@ -2,9 +2,11 @@
 // swipes and their time limit.
 #include <gtest/gtest.h>
 
+#include "engine/core/time.h"
 #include "engine/input/input.h"
 #include "engine/scene/scene_object.h"
 #include "tests/toolkit/toolkit_fixture.h"
+#include "toolkit/input/mobile/infinity_swipe.h"
 #include "toolkit/input/mobile/mobile_inputs.h"
 
 namespace {
@@ -67,6 +69,7 @@ TEST_F(MobileInputsTest, ALandingFrameIsDownAndHeldALiftingFrameIsUpAloneAndNoFi
     EXPECT_EQ(heard.back(), "tap");  // the one-shot tap is gone
 }
 
+<<<<<<< HEAD
 TEST_F(MobileInputsTest, TwoReadersOfOneFrameSeeTheSameLanding) {
     Poller& second = Engine::SceneObject::Create("Second").AddComponent<Poller>();
     Input().PointerDown(0, Vector2(100, 100));
@@ -76,6 +79,80 @@ TEST_F(MobileInputsTest, TwoReadersOfOneFrameSeeTheSameLanding) {
     EXPECT_EQ(poller->frames, (std::vector<std::string>{"DH", "U"}));
     EXPECT_EQ(second.frames, poller->frames) << "the second tick of a frame reads nothing anew";
     EXPECT_EQ(heard, (std::vector<std::string>{"tap", "next tap", "up"})) << "each callback once";
+=======
+TEST_F(MobileInputsTest, MovementIsZeroWithNoFingerAndOnALandingFarFromTheLastLift) {
+    Input().PointerDown(0, Vector2(100, 100));
+    Frame();
+    Input().PointerUp(0, Vector2(100, 100));
+    Frame(3);
+    EXPECT_EQ(MobileInputs::Get().movement, Vector2(0));
+    EXPECT_EQ(MobileInputs::Get().direction, Vector2(0));
+    Input().PointerDown(0, Vector2(400, 900));
+    Frame();
+    EXPECT_EQ(MobileInputs::Get().movement, Vector2(0));
+    Input().PointerMove(0, Vector2(400, 890));
+    Frame();
+    EXPECT_EQ(MobileInputs::Get().movement, Vector2(0, -10));
+    EXPECT_EQ(MobileInputs::GetCurrentMovement(), Vector2(0));
+}
+
+TEST_F(MobileInputsTest, ASwipeCancelledByTimeKeepsItsEndsAndLogsOnlyWhenAsked) {
+    for (bool logged : {false, true}) {
+        SetUp();
+        MobileInputs::Get().log = logged;
+        Input().PointerDown(0, Vector2(100, 100));
+        Frame();
+        Input().PointerMove(0, Vector2(100, 800));
+        Frame(70);
+        const auto& swipe = MobileInputs::Get().swipe;
+        EXPECT_TRUE(swipe.cancelled);
+        EXPECT_FALSE(swipe.started || swipe.ended);
+        EXPECT_EQ(swipe.start, Vector2(100, 100));
+        EXPECT_EQ(swipe.angle, 0);
+        Input().PointerUp(0, Vector2(100, 800));
+        Frame(2);
+        EXPECT_EQ(Logged("Swipe took too long, cancelled."), logged);
+        EXPECT_EQ(Logged("Tap detected! Position (100.00, 100.00)"), logged);
+        EXPECT_EQ(heard, (std::vector<std::string>{"tap", "next tap", "up"}));
+    }
+    SetUp();
+    MobileInputs::Get().log = true;
+    Input().PointerDown(0, Vector2(700, 100));
+    Frame();
+    Input().PointerUp(0, Vector2(100, 100));
+    Frame(2);
+    EXPECT_TRUE(Logged("Swipe detected! Direction LEFT"));
+}
+
+TEST_F(MobileInputsTest, TheSwipeHintRunsAFigureEightAboutWhereItWasLaidOut) {
+    Engine::SceneObject& hint = Engine::SceneObject::Create("Hint");
+    hint.SetActive(false);
+    Engine::SceneObject& finger = Engine::SceneObject::Create("Finger", &hint.GetTransform());
+    finger.GetTransform().SetLocalPosition({10, 20, 5});
+    auto& swipe = hint.AddComponent<InfinitySwipe>();
+    swipe._fingerTransform = &finger.GetTransform();
+    swipe._xAmp = 100;
+    swipe._yAmp = 40;
+    swipe.speed = 3.14159265f;  // half a turn a second
+    hint.SetActive(true);
+    EXPECT_EQ(swipe.StartPosition(), Vector2(10, 20));
+    const struct {
+        float t;
+        Engine::Vector3 at;
+    } cases[] = {{0, {110, 20, 0}},
+                 {0.25f, {10 + 70.7107f, 60, 0}},  // the vertical swing at its top a quarter of the way
+                 {0.5f, {10, 20, 0}},              // the crossing at the middle
+                 {0.75f, {10 - 70.7107f, -20, 0}},
+                 {1, {-90, 20, 0}}};
+    for (const auto& c : cases) {
+        Engine::Vector3 p = swipe.PositionAt(c.t);
+        EXPECT_NEAR(p.x, c.at.x, 1e-3) << c.t;
+        EXPECT_NEAR(p.y, c.at.y, 1e-3) << c.t;
+        EXPECT_EQ(p.z, 0);
+    }
+    Frame();
+    EXPECT_EQ(finger.GetTransform().LocalPosition(), swipe.PositionAt(Engine::Time::Now()));
+>>>>>>> toolkit-a
 }
 
 TEST_F(MobileInputsTest, AQuickLongFlickIsASwipeAndASlowOneIsCancelled) {

@@ -6,70 +6,20 @@
 #include "engine/core/time.h"
 #include "engine/input/input.h"
 #include "engine/runtime.h"
+#include "toolkit/input/one_shot_event.h"
 
 namespace BriskTools::MobileInputs {
 
 namespace {
-
-constexpr const char* kDirectionNames[] = {"UP", "RIGHT", "DOWN", "LEFT"};
 
 const Engine::Touch* FirstTouch() {
     const auto& touches = Engine::InputSystem::Get().Touches();
     return touches.empty() ? nullptr : &touches.front();
 }
 
-/// Raises a one-shot list: it is emptied first, so a listener may add itself again.
-template <class... A>
-void RaiseOnce(Engine::Event<A...>& once, A... args) {
-    if (once.Empty()) return;
-    Engine::Event<A...> pending = std::move(once);
-    once = Engine::Event<A...>();
-    pending.Invoke(args...);
-}
+using Input::RaiseOnce;
 
 }  // namespace
-
-// ---- SwipeInfo -------------------------------------------------------------------
-
-void SwipeInfo::Start(Engine::Vector2 pos) {
-    start = pos;
-    end = pos;
-    started = true;
-    ended = false;
-    cancelled = false;
-}
-
-void SwipeInfo::End(Engine::Vector2 pos) {
-    end = pos;
-    ended = true;
-    started = false;
-    angle = Angle();
-    length = Length();
-    // Sectors of 90° centred on the four directions.
-    if (angle >= 315 || angle < 45)
-        direction = Direction::UP;
-    else if (angle < 135)
-        direction = Direction::RIGHT;
-    else if (angle < 225)
-        direction = Direction::DOWN;
-    else
-        direction = Direction::LEFT;
-}
-
-void SwipeInfo::Cancel() {
-    cancelled = true;
-    started = false;
-}
-
-float SwipeInfo::Angle() const {
-    Engine::Vector2 d = end - start;
-    float degrees = std::atan2(d.x, d.y) * 180.0f / 3.14159265358979f;
-    return degrees < 0 ? degrees + 360 : degrees;
-}
-
-float SwipeInfo::Length() const {
-    return glm::length(end - start);
-}
 
 // ---- MobileInputs ----------------------------------------------------------------
 
@@ -84,18 +34,23 @@ void MobileInputs::Tick() {
     s.tickedFrame = frame;
     s.down = s.hold = s.up = false;
     s.movement = s.direction = s.position = Engine::Vector2(0);
-    if (const Engine::Touch* t = FirstTouch()) {
+    const Engine::Touch* t = FirstTouch();
+    if (t) {
         if (t->phase == Engine::TouchPhase::Ended) {
             Up(t->position);
         } else if (t->phase == Engine::TouchPhase::Began) {
             Down(t->position);
             s.hold = true;
+            // A new finger starts from where it lands, not from where the last one lifted.
+            s.pFingerPosition = t->position;
         } else {
             s.hold = true;
         }
         s.position = t->position;
+        s.movement = GetMovement(s.position);
     }
-    s.movement = GetMovement(s.position);
+    // With no finger the position reads zero; measured from the last finger's
+    // spot it would read as a movement every frame.
     float length = glm::length(s.movement);
     s.direction = length > 1 ? s.movement / length : s.movement;
     if (s.swipe.started) {
@@ -128,10 +83,9 @@ void MobileInputs::Up(Engine::Vector2 pos) {
     s.swipe.End(pos);
     if (!s.swipe.cancelled && s.swipe.length >= s.swipeMinLength) {
         s.onSwipe.Invoke(s.swipe);
-        RaiseOnce<const SwipeInfo&>(s.onNextSwipe, s.swipe);
+        RaiseOnce(s.onNextSwipe, s.swipe);
         if (s.log)
-            Engine::Log::Info(std::string("Swipe detected! Direction ") +
-                              kDirectionNames[static_cast<int>(s.swipe.direction)]);
+            Engine::Log::Info(std::string("Swipe detected! Direction ") + TouchInput::DirectionName(s.swipe.direction));
     }
     s.onUp.Invoke(pos);
     RaiseOnce(s.onNextUp, pos);

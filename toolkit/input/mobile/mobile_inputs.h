@@ -5,33 +5,24 @@
 // the finger on the desktop.
 //
 // The frame a finger lands reports both down and hold; the frame it lifts
-// reports up alone. With no finger on the screen the position reads zero.
+// reports up alone. With no finger on the screen the position reads zero,
+// and so does the movement: it also reads zero on a landing frame, however
+// far the finger lands from where the last one lifted.
 
 #include <cstdint>
 #include <string_view>
 
 #include "engine/maths/maths.h"
 #include "engine/scheduling/event.h"
+#include "toolkit/input/touch/finger_touch.h"
 
 namespace BriskTools::MobileInputs {
 
-enum class Direction { UP = 0, RIGHT = 1, DOWN = 2, LEFT = 3 };
+using Direction = TouchInput::SwipeDirection;
 
-/// One swipe, from the finger landing to its lift.
-struct SwipeInfo {
-    Engine::Vector2 start{0}, end{0};
-    float angle = 0;   // degrees clockwise from up, 0 to 360
-    float length = 0;  // pixels
-    Direction direction = Direction::UP;
-    bool started = false, ended = false, cancelled = false;
-
-    void Start(Engine::Vector2 pos);
-    void End(Engine::Vector2 pos);
-    /// Leaves start and end as they are.
-    void Cancel();
-    float Angle() const;
-    float Length() const;
-};
+/// One swipe, from the finger landing to its lift: the touch module's
+/// stroke, with no finger id; a cancelled one keeps its start and end.
+struct SwipeInfo : TouchInput::SwipeRecord {};
 
 class MobileInputs {
 public:

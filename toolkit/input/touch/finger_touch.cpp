@@ -21,15 +21,14 @@ float UnsignedAngle(Engine::Vector2 from, Engine::Vector2 to) {
     return static_cast<float>(std::atan2(std::fabs(cross), dot) * (180.0 / std::numbers::pi));
 }
 
-void SwipeInfo::Start(int fingerId, Engine::Vector2 pos) {
-    id = fingerId;
+void SwipeRecord::Start(Engine::Vector2 pos) {
     start = pos;
     started = true;
     ended = false;
     cancelled = false;
 }
 
-void SwipeInfo::End(Engine::Vector2 pos) {
+void SwipeRecord::End(Engine::Vector2 pos) {
     started = false;
     ended = true;
     end = pos;
@@ -45,15 +44,24 @@ void SwipeInfo::End(Engine::Vector2 pos) {
         direction = Direction::LEFT;
 }
 
-void SwipeInfo::Cancel() {
+void SwipeRecord::Cancel() {
     started = false;
     ended = false;
     cancelled = true;
-    start = end = Engine::Vector2{0};
     angle = 0;
 }
 
-float SwipeInfo::Angle() const {
+void SwipeInfo::Start(int fingerId, Engine::Vector2 pos) {
+    id = fingerId;
+    SwipeRecord::Start(pos);
+}
+
+void SwipeInfo::Cancel() {
+    SwipeRecord::Cancel();
+    start = end = Engine::Vector2{0};
+}
+
+float SwipeRecord::Angle() const {
     Engine::Vector2 v = end - start;
     float m = std::sqrt(glm::dot(v, v));
     // A stroke too short to normalise has no direction.
@@ -62,16 +70,16 @@ float SwipeInfo::Angle() const {
     return end.x < start.x ? 360 - a : a;
 }
 
-float SwipeInfo::Length() const {
+float SwipeRecord::Length() const {
     return glm::length(end - start);
 }
 
-const char* DirectionName(SwipeInfo::Direction d) {
+const char* DirectionName(SwipeDirection d) {
     switch (d) {
-        case SwipeInfo::Direction::UP: return "UP";
-        case SwipeInfo::Direction::RIGHT: return "RIGHT";
-        case SwipeInfo::Direction::DOWN: return "DOWN";
-        case SwipeInfo::Direction::LEFT: return "LEFT";
+        case SwipeDirection::UP: return "UP";
+        case SwipeDirection::RIGHT: return "RIGHT";
+        case SwipeDirection::DOWN: return "DOWN";
+        case SwipeDirection::LEFT: return "LEFT";
     }
     return "UP";
 }

@@ -9,21 +9,13 @@
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/input/input.h"
+#include "toolkit/input/one_shot_event.h"
 #include "toolkit/input/touch/pinch_detector.h"
 
 namespace BriskTools::TouchInput {
 
 namespace {
-/// A one-shot event is cleared before it is raised, so a listener added
-/// during the call waits for the next occurrence.
-template <class E, class A>
-void RaiseOnce(E& event, const A& arg) {
-    if (event.Empty()) return;
-    E once = std::move(event);
-    event.Clear();
-    event.persistent.clear();
-    once.Invoke(arg);
-}
+using Input::RaiseOnce;
 
 Engine::Vector2 ScreenSize() {
     return {static_cast<float>(Engine::Screen::Width()), static_cast<float>(Engine::Screen::Height())};
