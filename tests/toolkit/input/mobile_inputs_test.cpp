@@ -69,7 +69,6 @@ TEST_F(MobileInputsTest, ALandingFrameIsDownAndHeldALiftingFrameIsUpAloneAndNoFi
     EXPECT_EQ(heard.back(), "tap");  // the one-shot tap is gone
 }
 
-<<<<<<< HEAD
 TEST_F(MobileInputsTest, TwoReadersOfOneFrameSeeTheSameLanding) {
     Poller& second = Engine::SceneObject::Create("Second").AddComponent<Poller>();
     Input().PointerDown(0, Vector2(100, 100));
@@ -79,7 +78,8 @@ TEST_F(MobileInputsTest, TwoReadersOfOneFrameSeeTheSameLanding) {
     EXPECT_EQ(poller->frames, (std::vector<std::string>{"DH", "U"}));
     EXPECT_EQ(second.frames, poller->frames) << "the second tick of a frame reads nothing anew";
     EXPECT_EQ(heard, (std::vector<std::string>{"tap", "next tap", "up"})) << "each callback once";
-=======
+}
+
 TEST_F(MobileInputsTest, MovementIsZeroWithNoFingerAndOnALandingFarFromTheLastLift) {
     Input().PointerDown(0, Vector2(100, 100));
     Frame();
@@ -152,7 +152,6 @@ TEST_F(MobileInputsTest, TheSwipeHintRunsAFigureEightAboutWhereItWasLaidOut) {
     }
     Frame();
     EXPECT_EQ(finger.GetTransform().LocalPosition(), swipe.PositionAt(Engine::Time::Now()));
->>>>>>> toolkit-a
 }
 
 TEST_F(MobileInputsTest, AQuickLongFlickIsASwipeAndASlowOneIsCancelled) {
