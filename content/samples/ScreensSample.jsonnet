@@ -1,7 +1,10 @@
 // Sample screens over a small roadside view: each button shows or hides a
 // screen with its own transitions (pop and scale, slide and sink, fades, an
 // animator and a wait), the cover closes and opens with its round window,
-// and the gear drops the music, sound and haptics switches.
+// and the gear drops the music, sound and haptics switches. The upper rows
+// open the ready-made screens: tap to start, victory and defeat cards, a
+// level bar that fills a quarter a press, the frame rate and a test card
+// whose NEXT moves on a level.
 local p = import 'props.libsonnet';
 local s = import 'scene.libsonnet';
 local sc = import 'screens.libsonnet';
@@ -43,7 +46,8 @@ s.scene([
 
   // Managers: touch input, the registry, the cover and the sound channels.
   t.input(),
-  sc.registry(['SampleWelcomeMenu', 'SampleShopMenu', 'SampleNoticeMenu', 'SampleRewardMenu'],
+  sc.registry(['SampleWelcomeMenu', 'SampleShopMenu', 'SampleNoticeMenu', 'SampleRewardMenu'] +
+              ['MenuStart', 'MenuVictory', 'MenuDefeat', 'MenuLevelProgress', 'MenuFps', 'TestMenu'],
               'ScreenFadeIn',
               'ScreenFadeOut'),
   sc.cover('SpriteMask'),
@@ -66,5 +70,11 @@ s.scene([
     sc.button('Reward', 'REWARD', [0.5, 0], [-320, 90], c.purple, sample('ToggleReward')),
     sc.button('Cover', 'COVER', [0.5, 0], [0, 90], c.pink, sample('CycleCover')),
     sc.button('HideAll', 'HIDE ALL', [0.5, 0], [320, 90], c.green, sample('HideAll')),
+    sc.button('Start', 'START', [0.5, 0], [-320, 465], c.orange, sample('ToggleStart')),
+    sc.button('Victory', 'VICTORY', [0.5, 0], [0, 465], c.blue, sample('ToggleVictory')),
+    sc.button('Defeat', 'DEFEAT', [0.5, 0], [320, 465], c.pink, sample('ToggleDefeat')),
+    sc.button('Progress', 'PROGRESS', [0.5, 0], [-320, 340], c.green, sample('StepProgress')),
+    sc.button('Fps', 'FPS', [0.5, 0], [0, 340], c.navy, sample('ToggleFps')),
+    sc.button('Test', 'TEST', [0.5, 0], [320, 340], c.purple, sample('ToggleTest')),
   ]),
 ])

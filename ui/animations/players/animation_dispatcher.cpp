@@ -26,7 +26,8 @@ void AnimationDispatcher::DispatchMember::Stop() const {
 
 void AnimationDispatcher::Describe(Engine::TypeBuilder<AnimationDispatcher>& type) {
     type.Name("BriskTools.Menus.Animations.AnimationDispatcher").Base<Engine::Component>();
-    type.Field("Dispatch", &AnimationDispatcher::Dispatch).Field("PlayWhenEnabled", &AnimationDispatcher::PlayWhenEnabled);
+    type.Field("Dispatch", &AnimationDispatcher::Dispatch)
+        .Field("PlayWhenEnabled", &AnimationDispatcher::PlayWhenEnabled);
     type.Method("Play", &AnimationDispatcher::Play).Method("Stop", &AnimationDispatcher::Stop);
 }
 

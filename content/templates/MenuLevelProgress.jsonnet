@@ -1,0 +1,2 @@
+// The level caption and progress bar along the top.
+(import 'generic_screens.libsonnet').levelProgress()
