@@ -34,7 +34,6 @@ Engine::Routine MenuFps::Counting(Engine::Ref<MenuFps> self) {
     self->_isCounting = true;
     self->_frames = 0;
     self->_fps = 60;
-    // In double: thirty steps of 1/30 s in float can fall short of a second.
     double elapsed = 0;
     while (self && self->_isCounting) {
         co_await Engine::NextFrame();
