@@ -22,18 +22,18 @@ local c = sc.palette;
 
   // An end card: a ribbon, a big picture, a line and one button that hides it.
   local endCard(type, title, icon, message, color, buttonText) =
-    sc.screen(type, bodySize=[780, 640], tin='ScreenPopIn', tout='ScreenScaleOut', mode='Managed', fields={
+    sc.screen(type, bodySize=[780, 600], tin='ScreenPopIn', tout='ScreenScaleOut', mode='Managed', fields={
       _button: { '$ref': 'endButton' },
     }, body=[
       sc.fill('Panel', components=[sc.panelImage(c.cream)]),
       sc.rect('Ribbon', [0.5, 1], [0.5, 1], [0, -20], [560, 124], pivot=[0.5, 1], components=[
         sc.pillImage(color),
       ], children=[sc.label('Text', title, 68, margin=10) + { position: [0, 5, 0] }]),
-      sc.rect('Picture', [0.5, 1], [0.5, 1], [0, -250], [170, 170], components=[
+      sc.rect('Picture', [0.5, 1], [0.5, 1], [0, -235], [160, 160], components=[
         sc.image(icon, raycast=false),
         t.player('TweenScaleIn'),
       ]),
-      sc.rect('Message', [0, 0], [1, 0], [0, 240], [-100, 90], children=[
+      sc.rect('Message', [0, 0], [1, 0], [0, 225], [-100, 90], children=[
         sc.label('Text', message, 46, c.ink, c.cream),
       ]),
       t.menuButton('EndButton', buttonText, [0.5, 0], [0, 110], c.green, size=[400, 130], fontSize=56, id='endButton'),
@@ -43,8 +43,8 @@ local c = sc.palette;
   defeat(title='OUT OF TIME', message='The queue grew too long.', buttonText='TRY AGAIN')::
     endCard('Menus.MenuDefeat', title, 'CarIcon', message, c.pink, buttonText),
 
-  // A strip along the top: the level caption over a bar that fills.
-  levelProgress(format='LEVEL {0}')::
+  // A strip at pos from the top centre: the level caption over a bar that fills.
+  levelProgress(format='LEVEL {0}', pos=[0, -110], size=[440, 140])::
     sc.screen('Menus.MenuLevelProgress',
               bodyAnchorMin=[0, 0],
               bodyAnchorMax=[1, 1],
@@ -56,14 +56,12 @@ local c = sc.palette;
                 _fillMask: { '$ref': 'levelFill' },
               },
               body=[
-                sc.rect('Strip', [0.5, 1], [0.5, 1], [0, -360], [720, 190], pivot=[0.5, 1], components=[
-                  sc.panelImage(c.navy),
-                ], children=[
-                  sc.rect('Caption', [0, 1], [1, 1], [0, -48], [0, 70], children=[
-                    sc.label('Text', '', 52, c.gold) + { id: 'levelText' },
+                sc.rect('Strip', [0.5, 1], [0.5, 1], pos, size, components=[sc.panelImage(c.navy)], children=[
+                  sc.rect('Caption', [0, 1], [1, 1], [0, -40], [0, 56], children=[
+                    sc.label('Text', '', 44, c.gold) + { id: 'levelText' },
                   ]),
-                  sc.rect('Track', [0, 0], [1, 0], [0, 52], [-60, 56], components=[sc.pillImage('#1f2638')], children=[
-                    sc.fill('Fill', margin=7, id='levelFill', components=[
+                  sc.rect('Track', [0, 0], [1, 0], [0, 36], [-44, 40], components=[sc.pillImage('#1f2638')], children=[
+                    sc.fill('Fill', margin=6, id='levelFill', components=[
                       { type: 'Engine.Image', fields: {
                         sprite: { '$asset': 'PillIcon' },
                         color: c.green,
@@ -77,7 +75,7 @@ local c = sc.palette;
               ]),
 
   // A small pill with the frame rate, at pos from the anchor.
-  fps(anchor=[0, 0], pos=[170, 640], period=1)::
+  fps(anchor=[0, 0], pos=[170, 420], period=1)::
     sc.screen('Menus.MenuFps',
               bodyAnchorMin=[0, 0],
               bodyAnchorMax=[1, 1],

@@ -13,6 +13,22 @@ local c = sc.palette;
 
 local sample(method) = [sc.call('sample', method)];
 
+// Name, label, colour and the sample's method of each button, in reading order.
+local buttons = [
+  ['Start', 'START', c.orange, 'ToggleStart'],
+  ['Victory', 'VICTORY', c.blue, 'ToggleVictory'],
+  ['Defeat', 'DEFEAT', c.pink, 'ToggleDefeat'],
+  ['Test', 'TEST', c.purple, 'ToggleTest'],
+  ['Progress', 'PROGRESS', c.green, 'StepProgress'],
+  ['Fps', 'FPS', c.navy, 'ToggleFps'],
+  ['Welcome', 'WELCOME', c.blue, 'ToggleWelcome'],
+  ['Shop', 'SHOP', c.orange, 'ToggleShop'],
+  ['Notice', 'NOTICE', c.navy, 'ToggleNotice'],
+  ['Reward', 'REWARD', c.purple, 'ToggleReward'],
+  ['Cover', 'COVER', c.pink, 'CycleCover'],
+  ['HideAll', 'HIDE ALL', c.green, 'HideAll'],
+];
+
 s.scene([
   s.object('Camera', position=[1.5, 10.5, 13], components=[
     { type: 'Engine.Camera', fields: { fieldOfView: 50, clearMode: 'Skybox', farClip: 200 } },
@@ -64,17 +80,17 @@ s.scene([
       sc.label('Text', 'SCREENS', 66, c.gold, margin=10) + { position: [0, 5, 0] },
     ]),
     sc.settingsPanel(),
-    sc.button('Welcome', 'WELCOME', [0.5, 0], [-320, 215], c.blue, sample('ToggleWelcome')),
-    sc.button('Shop', 'SHOP', [0.5, 0], [0, 215], c.orange, sample('ToggleShop')),
-    sc.button('Notice', 'NOTICE', [0.5, 0], [320, 215], c.navy, sample('ToggleNotice')),
-    sc.button('Reward', 'REWARD', [0.5, 0], [-320, 90], c.purple, sample('ToggleReward')),
-    sc.button('Cover', 'COVER', [0.5, 0], [0, 90], c.pink, sample('CycleCover')),
-    sc.button('HideAll', 'HIDE ALL', [0.5, 0], [320, 90], c.green, sample('HideAll')),
-    sc.button('Start', 'START', [0.5, 0], [-320, 465], c.orange, sample('ToggleStart')),
-    sc.button('Victory', 'VICTORY', [0.5, 0], [0, 465], c.blue, sample('ToggleVictory')),
-    sc.button('Defeat', 'DEFEAT', [0.5, 0], [320, 465], c.pink, sample('ToggleDefeat')),
-    sc.button('Progress', 'PROGRESS', [0.5, 0], [-320, 340], c.green, sample('StepProgress')),
-    sc.button('Fps', 'FPS', [0.5, 0], [0, 340], c.navy, sample('ToggleFps')),
-    sc.button('Test', 'TEST', [0.5, 0], [320, 340], c.purple, sample('ToggleTest')),
+    // Four columns of three, low enough to leave a landscape window's middle to the screens.
+  ] + [
+    sc.button(b[0],
+              b[1],
+              [0.5, 0],
+              [-405 + 270 * (k % 4), 260 - 100 * std.floor(k / 4)],
+              b[2],
+              sample(b[3]),
+              size=[250, 86],
+              fontSize=40)
+    for k in std.range(0, std.length(buttons) - 1)
+    for b in [buttons[k]]
   ]),
 ])

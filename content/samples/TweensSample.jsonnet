@@ -18,8 +18,9 @@ local tiles = [
   { name: 'Spin', icon: 'TireIcon', preset: 'TweenSpin', mode: 'PING-PONG', color: c.purple },
   { name: 'Fade', icon: 'WaterDropIcon', preset: 'TweenFade', mode: 'PING-PONG', color: c.green },
 ];
+// Three rows of tiles 200 high, short enough for a landscape window.
 local column(i) = -310 + 310 * (i % 3);
-local row(i) = if i < 3 then 295 else 5;
+local row(i) = if i < 3 then 216 else 0;
 local lower(i) = -342 + 228 * i;  // the narrower tiles of the third row
 
 // A tile: its name, a picture for the preset to move, the way it plays and
@@ -30,25 +31,25 @@ local tile(name,
            color,
            artId,
            pos,
-           size=[280, 270],
+           size=[280, 200],
            endsId=null,
            endsText='',
-           titleSize=42,
+           titleSize=38,
            art=[],
-           artSize=[118, 118],
+           artSize=[80, 80],
            artChildren=[]) =
   sc.rect(name, pos=pos, size=size, components=[sc.panelImage(color)], children=[
-    sc.rect('Title', [0, 1], [1, 1], [0, -38], [0, 60], children=[sc.label('Text', std.asciiUpper(name), titleSize)]),
-    sc.rect('Art', pos=[0, 8], size=artSize, id=artId, children=artChildren, components=(
+    sc.rect('Title', [0, 1], [1, 1], [0, -30], [0, 50], children=[sc.label('Text', std.asciiUpper(name), titleSize)]),
+    sc.rect('Art', pos=[0, 6], size=artSize, id=artId, children=artChildren, components=(
       if icon != null then [sc.image(icon, raycast=false)] else []
     ) + [{ type: 'Engine.CanvasGroup' }] + art),
-    sc.rect('Mode', [0, 0], [1, 0], [0, 62], [0, 40], children=[sc.label('Text', mode, 30, c.gold)]),
-    sc.rect('Ends', [0, 0], [1, 0], [0, 28], [0, 36], children=[
-      sc.label('Text', endsText, 28, c.cream) + (if endsId != null then { id: endsId } else {}),
+    sc.rect('Mode', [0, 0], [1, 0], [0, 50], [0, 34], children=[sc.label('Text', mode, 26, c.gold)]),
+    sc.rect('Ends', [0, 0], [1, 0], [0, 21], [0, 30], children=[
+      sc.label('Text', endsText, 24, c.cream) + (if endsId != null then { id: endsId } else {}),
     ]),
   ]);
 local star(name, x) =
-  sc.rect(name, pos=[x, 8], size=[56, 56], id=name, components=[sc.image('StarIcon', raycast=false)]);
+  sc.rect(name, pos=[x, 0], size=[50, 50], id=name, components=[sc.image('StarIcon', raycast=false)]);
 
 s.scene([
   s.object('Camera', position=[1.5, 10.5, 13], components=[
@@ -118,7 +119,7 @@ s.scene([
           sc.label('Text', '0', 62, c.gold) + { id: 'counterText' },
         ]),
       ]),
-      sc.rect('Board', pos=[0, -10], size=[960, 920], components=[sc.panelImage(c.cream)], children=[
+      sc.rect('Board', pos=[0, 35], size=[960, 656], components=[sc.panelImage(c.cream)], children=[
         tile(tiles[i].name,
              tiles[i].icon,
              tiles[i].mode,
@@ -135,11 +136,11 @@ s.scene([
              'DELAY 0.9 S',
              c.orange,
              'playerArt',
-             [lower(0), -285],
-             [216, 270],
+             [lower(0), -216],
+             [216, 200],
              endsId='playerEnds',
              endsText='ENDS 0',
-             titleSize=36,
+             titleSize=34,
              art=[
                t.player('TweenScaleIn', delay=0.9, ended=[sc.call('sample', 'CountPlayerEnd'), sc.call('stars', 'Play')]),
              ]),
@@ -148,20 +149,20 @@ s.scene([
              '3 IN A ROW',
              c.pink,
              'sequenceArt',
-             [lower(1), -285],
-             [216, 270],
-             titleSize=36,
+             [lower(1), -216],
+             [216, 200],
+             titleSize=34,
              art=[t.sequencePlayer(['TweenSlideIn', 'CounterBounce', 'TweenSpin'])]),
         tile('Dispatch',
              null,
              '3 AT ONCE',
              c.blue,
              'stars',
-             [lower(2), -285],
-             [216, 270],
-             titleSize=36,
-             artSize=[200, 80],
-             artChildren=[star('starA', -62), star('starB', 0), star('starC', 62)],
+             [lower(2), -216],
+             [216, 200],
+             titleSize=34,
+             artSize=[180, 60],
+             artChildren=[star('starA', -58), star('starB', 0), star('starC', 58)],
              art=[
                t.dispatcher([
                  { target: 'starA', preset: 'CounterBounce' },
@@ -174,9 +175,9 @@ s.scene([
              '60 DEG/S',
              c.purple,
              'rotatorArt',
-             [lower(3), -285],
-             [216, 270],
-             titleSize=36,
+             [lower(3), -216],
+             [216, 200],
+             titleSize=34,
              art=[t.rotator()]),
       ]),
       t.menuButton('Collect', 'COLLECT', [0.5, 0], [-205, 175], c.green, [sc.call('sample', 'Collect')]),

@@ -199,11 +199,10 @@ TEST_F(PlayersTest, AnAutoRotatorTurnsByItsClock) {
         float afterOneSecond;  // degrees
     };
     // A step comes at once, then one per physics step (0.02 s) or per frame (0.25 s).
-    for (const Case& c : {Case{AutoRotator::Modes::FixedTime, false, 1, 61.2f},
-                          Case{AutoRotator::Modes::FixedTime, true, 1, -61.2f},
-                          Case{AutoRotator::Modes::Time, false, 1, 75},
-                          Case{AutoRotator::Modes::Time, false, 0, 0},
-                          Case{AutoRotator::Modes::UnscaledTime, false, 0, 75}}) {
+    for (const Case& c :
+         {Case{AutoRotator::Modes::FixedTime, false, 1, 61.2f}, Case{AutoRotator::Modes::FixedTime, true, 1, -61.2f},
+          Case{AutoRotator::Modes::Time, false, 1, 75}, Case{AutoRotator::Modes::Time, false, 0, 0},
+          Case{AutoRotator::Modes::UnscaledTime, false, 0, 75}}) {
         SCOPED_TRACE(testing::Message() << "mode " << static_cast<int>(c.mode) << ", scale " << c.timeScale);
         Time::SetScale(c.timeScale);
         Step();  // so the last frame's step is one of this scale

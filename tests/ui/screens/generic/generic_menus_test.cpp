@@ -16,8 +16,8 @@
 #include "ui/screens/generic/menu_start.h"
 #include "ui/screens/generic/test_menu.h"
 
-using Engine::Json;
 using BriskTools::Menus::Menu;
+using Engine::Json;
 
 namespace {
 
@@ -47,10 +47,11 @@ struct GenericScreens : ToolkitTests::TouchFixture {
     static Json Screen(const std::string& id, Json fields = Json::object(), Json parts = Json::array(),
                        bool active = true) {
         fields["basics"] = {{"Body", Ref(id + "Body")}};
-        Json body = Rect(id + "Body",
-                         {Comp("Engine.CanvasGroup"), Comp("BriskTools.Menus.Body", {{"rectTransform", Ref(id + "Body")},
-                                                                                   {"canvasGroup", Ref(id + "Body")}})},
-                         std::move(parts));
+        Json body = Rect(
+            id + "Body",
+            {Comp("Engine.CanvasGroup"),
+             Comp("BriskTools.Menus.Body", {{"rectTransform", Ref(id + "Body")}, {"canvasGroup", Ref(id + "Body")}})},
+            std::move(parts));
         return {{"name", id},
                 {"active", active},
                 {"components", {Comp("Engine.Canvas"), Comp("Menus." + id, std::move(fields))}},
