@@ -36,14 +36,11 @@ void AnimationDispatcher::OnEnabled() {
 }
 
 void AnimationDispatcher::Play() {
-    // A copy: a member's end pose may be what re-enables this object.
-    const std::vector<DispatchMember> members = Dispatch;
-    for (const DispatchMember& m : members) m.Play();
+    for (const DispatchMember& m : Dispatch) m.Play();
 }
 
 void AnimationDispatcher::Stop() {
-    const std::vector<DispatchMember> members = Dispatch;
-    for (const DispatchMember& m : members) m.Stop();
+    for (const DispatchMember& m : Dispatch) m.Stop();
 }
 
 }  // namespace BriskTools::Menus::Animations
