@@ -165,6 +165,9 @@
 #include "toolkit/toolkit_types.h"
 #include "ui/animations/animation_service.h"
 #include "ui/animations/animation_settings.h"
+#include "ui/animations/players/animation_dispatcher.h"
+#include "ui/animations/players/animation_player.h"
+#include "ui/animations/players/auto_rotator.h"
 #include "ui/animations/samples/tweens_sample.h"
 #include "ui/animations/tweens/tween_kinds.h"
 #include "ui/animations/tweens/tween_sequence.h"
@@ -177,6 +180,11 @@
 #include "ui/framework/transitions/transitioner.h"
 #include "ui/screens/currency/currency_sample.h"
 #include "ui/screens/currency/vault_currencies_menu.h"
+#include "ui/screens/generic/menu_end.h"
+#include "ui/screens/generic/menu_fps.h"
+#include "ui/screens/generic/menu_level_progress.h"
+#include "ui/screens/generic/menu_start.h"
+#include "ui/screens/generic/test_menu.h"
 #include "ui/screens/hints/next_step_menu.h"
 #include "ui/screens/settings/setting_toggle.h"
 #include "ui/screens/settings/settings_menu.h"
@@ -436,6 +444,13 @@ void RegisterGameTypes() {
     TypeRegistry::Register<Menus::SampleNoticeMenu>();
     TypeRegistry::Register<Menus::SampleRewardMenu>();
     TypeRegistry::Register<Menus::ScreensSample>();
+    // Ready-made screens: tap to start, victory, defeat, level progress, frame rate, test.
+    TypeRegistry::Register<Menus::MenuStart>();
+    TypeRegistry::Register<Menus::MenuVictory>();
+    TypeRegistry::Register<Menus::MenuDefeat>();
+    TypeRegistry::Register<Menus::MenuLevelProgress>();
+    TypeRegistry::Register<Menus::MenuFps>();
+    TypeRegistry::Register<Menus::TestMenu>();
     // The game manager, worlds and their screens.
     TypeRegistry::Register<BriskTools::Core::Save::GameManagerSaveData>();
     TypeRegistry::Register<BriskTools::Core::Save::WorldSaveData>();
@@ -474,6 +489,10 @@ void RegisterGameTypes() {
         TypeRegistry::Register<UiCollect>();
         TypeRegistry::Register<BriskTools::Menus::Utils::UiPool>();
         TypeRegistry::Register<TweensSample>();
+        TypeRegistry::Register<AnimationPlayer>();
+        TypeRegistry::Register<AnimationSequencePlayer>();
+        TypeRegistry::Register<AnimationDispatcher>();
+        TypeRegistry::Register<AutoRotator>();
     }
 
     // Screen utilities.

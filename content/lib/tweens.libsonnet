@@ -19,6 +19,43 @@ local sc = import 'screens.libsonnet';
     fields: { _duration: duration, _curve: curve, _playBackType: playBack } + fields,
   },
 
+  // Components that play presets with no code, on the rect of their own
+  // object: one preset (delay: null keeps the preset's own; ended is a list
+  // of calls raised after its first pass), a list played one after another,
+  // presets on other rects at once (members of target id, preset and
+  // delay), and a steady turn about an axis of the object's own (mode is
+  // FixedTime, Time or UnscaledTime; speed in degrees a second).
+  player(preset, delay=null, ended=[], playWhenEnabled=true):: {
+    type: 'BriskTools.Menus.Animations.AnimationPlayer',
+    fields: {
+      AnimationToPlay: { '$asset': preset },
+      [if delay != null then 'OverrideDelay']: true,
+      [if delay != null then 'Delay']: delay,
+      _endCallBack: ended,
+      PlayWhenEnabled: playWhenEnabled,
+    },
+  },
+  sequencePlayer(presets, playWhenEnabled=true):: {
+    type: 'BriskTools.Menus.Animations.AnimationSequencePlayer',
+    fields: { AnimationsToPlay: [{ '$asset': p } for p in presets], PlayWhenEnabled: playWhenEnabled },
+  },
+  dispatcher(members, playWhenEnabled=true):: {
+    type: 'BriskTools.Menus.Animations.AnimationDispatcher',
+    fields: {
+      Dispatch: [{
+        Target: { '$ref': m.target },
+        Setting: { '$asset': m.preset },
+        [if std.objectHas(m, 'delay') then 'OverrideDelay']: true,
+        [if std.objectHas(m, 'delay') then 'Delay']: m.delay,
+      } for m in members],
+      PlayWhenEnabled: playWhenEnabled,
+    },
+  },
+  rotator(speed=60, axis=[0, 0, 1], mode='FixedTime', invert=false):: {
+    type: 'BriskTools.Menus.Animations.AutoRotator',
+    fields: { _mode: mode, _axis: axis, _angularSpeed: speed, _invert: invert },
+  },
+
   // The screens' button: a chunky pill with bold outlined text that pops in,
   // bounces now and then, squashes on a tap and buzzes lightly. clicked is a
   // list of calls bound to its Clicked event.

@@ -1,7 +1,10 @@
 // Sample screens over a small roadside view: each button shows or hides a
 // screen with its own transitions (pop and scale, slide and sink, fades, an
 // animator and a wait), the cover closes and opens with its round window,
-// and the gear drops the music, sound and haptics switches.
+// and the gear drops the music, sound and haptics switches. The upper rows
+// open the ready-made screens: tap to start, victory and defeat cards, a
+// level bar that fills a quarter a press, the frame rate and a test card
+// whose NEXT moves on a level.
 local p = import 'props.libsonnet';
 local s = import 'scene.libsonnet';
 local sc = import 'screens.libsonnet';
@@ -9,6 +12,22 @@ local t = import 'toolkit_sample.libsonnet';
 local c = sc.palette;
 
 local sample(method) = [sc.call('sample', method)];
+
+// Name, label, colour and the sample's method of each button, in reading order.
+local buttons = [
+  ['Start', 'START', c.orange, 'ToggleStart'],
+  ['Victory', 'VICTORY', c.blue, 'ToggleVictory'],
+  ['Defeat', 'DEFEAT', c.pink, 'ToggleDefeat'],
+  ['Test', 'TEST', c.purple, 'ToggleTest'],
+  ['Progress', 'PROGRESS', c.green, 'StepProgress'],
+  ['Fps', 'FPS', c.navy, 'ToggleFps'],
+  ['Welcome', 'WELCOME', c.blue, 'ToggleWelcome'],
+  ['Shop', 'SHOP', c.orange, 'ToggleShop'],
+  ['Notice', 'NOTICE', c.navy, 'ToggleNotice'],
+  ['Reward', 'REWARD', c.purple, 'ToggleReward'],
+  ['Cover', 'COVER', c.pink, 'CycleCover'],
+  ['HideAll', 'HIDE ALL', c.green, 'HideAll'],
+];
 
 s.scene([
   s.object('Camera', position=[1.5, 10.5, 13], components=[
@@ -43,7 +62,8 @@ s.scene([
 
   // Managers: touch input, the registry, the cover and the sound channels.
   t.input(),
-  sc.registry(['SampleWelcomeMenu', 'SampleShopMenu', 'SampleNoticeMenu', 'SampleRewardMenu'],
+  sc.registry(['SampleWelcomeMenu', 'SampleShopMenu', 'SampleNoticeMenu', 'SampleRewardMenu'] +
+              ['MenuStart', 'MenuVictory', 'MenuDefeat', 'MenuLevelProgress', 'MenuFps', 'TestMenu'],
               'ScreenFadeIn',
               'ScreenFadeOut'),
   sc.cover('SpriteMask'),
@@ -60,11 +80,17 @@ s.scene([
       sc.label('Text', 'SCREENS', 66, c.gold, margin=10) + { position: [0, 5, 0] },
     ]),
     sc.settingsPanel(),
-    sc.button('Welcome', 'WELCOME', [0.5, 0], [-320, 215], c.blue, sample('ToggleWelcome')),
-    sc.button('Shop', 'SHOP', [0.5, 0], [0, 215], c.orange, sample('ToggleShop')),
-    sc.button('Notice', 'NOTICE', [0.5, 0], [320, 215], c.navy, sample('ToggleNotice')),
-    sc.button('Reward', 'REWARD', [0.5, 0], [-320, 90], c.purple, sample('ToggleReward')),
-    sc.button('Cover', 'COVER', [0.5, 0], [0, 90], c.pink, sample('CycleCover')),
-    sc.button('HideAll', 'HIDE ALL', [0.5, 0], [320, 90], c.green, sample('HideAll')),
+    // Four columns of three, low enough to leave a landscape window's middle to the screens.
+  ] + [
+    sc.button(b[0],
+              b[1],
+              [0.5, 0],
+              [-405 + 270 * (k % 4), 260 - 100 * std.floor(k / 4)],
+              b[2],
+              sample(b[3]),
+              size=[250, 86],
+              fontSize=40)
+    for k in std.range(0, std.length(buttons) - 1)
+    for b in [buttons[k]]
   ]),
 ])

@@ -1,7 +1,10 @@
 // UI tweens over a small roadside view: each tile plays a preset once, in a
 // loop or back and forth and counts its end callbacks; the buttons pop in
 // and hop; coins fly from the tile on the right to the counter every few
-// seconds and on COLLECT; REPLAY plays every preset again.
+// seconds and on COLLECT. The row below plays presets from data alone: a
+// player with its own delay, whose end sets off a dispatcher's bounces on
+// three stars, a sequence of slide, bounce and rock, and a tire that a
+// rotator turns; REPLAY plays every preset again.
 local p = import 'props.libsonnet';
 local s = import 'scene.libsonnet';
 local sc = import 'screens.libsonnet';
@@ -15,23 +18,38 @@ local tiles = [
   { name: 'Spin', icon: 'TireIcon', preset: 'TweenSpin', mode: 'PING-PONG', color: c.purple },
   { name: 'Fade', icon: 'WaterDropIcon', preset: 'TweenFade', mode: 'PING-PONG', color: c.green },
 ];
-local column(i) = -300 + 300 * (i % 3);
-local row(i) = if i < 3 then 140 else -150;
+// Three rows of tiles 200 high, short enough for a landscape window.
+local column(i) = -310 + 310 * (i % 3);
+local row(i) = if i < 3 then 216 else 0;
+local lower(i) = -342 + 228 * i;  // the narrower tiles of the third row
 
 // A tile: its name, a picture for the preset to move, the way it plays and
-// the count of its end callbacks.
-local tile(i, name, icon, mode, color, artId, endsId=null, endsText='') =
-  sc.rect(name, pos=[column(i), row(i)], size=[270, 270], components=[sc.panelImage(color)], children=[
-    sc.rect('Title', [0, 1], [1, 1], [0, -38], [0, 60], children=[sc.label('Text', std.asciiUpper(name), 42)]),
-    sc.rect('Art', pos=[0, 8], size=[118, 118], id=artId, components=[
-      sc.image(icon, raycast=false),
-      { type: 'Engine.CanvasGroup' },
-    ]),
-    sc.rect('Mode', [0, 0], [1, 0], [0, 62], [0, 40], children=[sc.label('Text', mode, 30, c.gold)]),
-    sc.rect('Ends', [0, 0], [1, 0], [0, 28], [0, 36], children=[
-      sc.label('Text', endsText, 28, c.cream) + (if endsId != null then { id: endsId } else {}),
+// the count of its end callbacks; art holds the components on the picture.
+local tile(name,
+           icon,
+           mode,
+           color,
+           artId,
+           pos,
+           size=[280, 200],
+           endsId=null,
+           endsText='',
+           titleSize=38,
+           art=[],
+           artSize=[80, 80],
+           artChildren=[]) =
+  sc.rect(name, pos=pos, size=size, components=[sc.panelImage(color)], children=[
+    sc.rect('Title', [0, 1], [1, 1], [0, -30], [0, 50], children=[sc.label('Text', std.asciiUpper(name), titleSize)]),
+    sc.rect('Art', pos=[0, 6], size=artSize, id=artId, children=artChildren, components=(
+      if icon != null then [sc.image(icon, raycast=false)] else []
+    ) + [{ type: 'Engine.CanvasGroup' }] + art),
+    sc.rect('Mode', [0, 0], [1, 0], [0, 50], [0, 34], children=[sc.label('Text', mode, 26, c.gold)]),
+    sc.rect('Ends', [0, 0], [1, 0], [0, 21], [0, 30], children=[
+      sc.label('Text', endsText, 24, c.cream) + (if endsId != null then { id: endsId } else {}),
     ]),
   ]);
+local star(name, x) =
+  sc.rect(name, pos=[x, 0], size=[50, 50], id=name, components=[sc.image('StarIcon', raycast=false)]);
 
 s.scene([
   s.object('Camera', position=[1.5, 10.5, 13], components=[
@@ -82,6 +100,7 @@ s.scene([
       _amount: 250,
       _firstCollectAt: 0.4,
       _collectEvery: 3,
+      _playerEnds: { '$ref': 'playerEnds' },
     } },
   ]),
 
@@ -100,12 +119,74 @@ s.scene([
           sc.label('Text', '0', 62, c.gold) + { id: 'counterText' },
         ]),
       ]),
-      sc.rect('Board', pos=[0, 30], size=[940, 620], components=[sc.panelImage(c.cream)], children=[
-        tile(i, tiles[i].name, tiles[i].icon, tiles[i].mode, tiles[i].color, 'art' + i, 'ends' + i)
+      sc.rect('Board', pos=[0, 35], size=[960, 656], components=[sc.panelImage(c.cream)], children=[
+        tile(tiles[i].name,
+             tiles[i].icon,
+             tiles[i].mode,
+             tiles[i].color,
+             'art' + i,
+             [column(i), row(i)],
+             endsId='ends' + i)
         for i in std.range(0, std.length(tiles) - 1)
-      ] + [tile(5, 'Coins', 'CoinIcon', 'FLY TO COUNTER', c.navy, 'coins', endsText='+250 EACH')]),
+      ] + [
+        tile('Coins', 'CoinIcon', 'FLY TO COUNTER', c.navy, 'coins', [column(5), row(5)], endsText='+250 EACH'),
+        // Components alone: the player's end sets off the dispatcher on the stars.
+        tile('Player',
+             'CrownIcon',
+             'DELAY 0.9 S',
+             c.orange,
+             'playerArt',
+             [lower(0), -216],
+             [216, 200],
+             endsId='playerEnds',
+             endsText='ENDS 0',
+             titleSize=34,
+             art=[
+               t.player('TweenScaleIn', delay=0.9, ended=[sc.call('sample', 'CountPlayerEnd'), sc.call('stars', 'Play')]),
+             ]),
+        tile('Sequence',
+             'PaintIcon',
+             '3 IN A ROW',
+             c.pink,
+             'sequenceArt',
+             [lower(1), -216],
+             [216, 200],
+             titleSize=34,
+             art=[t.sequencePlayer(['TweenSlideIn', 'CounterBounce', 'TweenSpin'])]),
+        tile('Dispatch',
+             null,
+             '3 AT ONCE',
+             c.blue,
+             'stars',
+             [lower(2), -216],
+             [216, 200],
+             titleSize=34,
+             artSize=[180, 60],
+             artChildren=[star('starA', -58), star('starB', 0), star('starC', 58)],
+             art=[
+               t.dispatcher([
+                 { target: 'starA', preset: 'CounterBounce' },
+                 { target: 'starB', preset: 'CounterBounce', delay: 0.15 },
+                 { target: 'starC', preset: 'CounterBounce', delay: 0.3 },
+               ]),
+             ]),
+        tile('Rotator',
+             'TireIcon',
+             '60 DEG/S',
+             c.purple,
+             'rotatorArt',
+             [lower(3), -216],
+             [216, 200],
+             titleSize=34,
+             art=[t.rotator()]),
+      ]),
       t.menuButton('Collect', 'COLLECT', [0.5, 0], [-205, 175], c.green, [sc.call('sample', 'Collect')]),
-      t.menuButton('Replay', 'REPLAY', [0.5, 0], [205, 175], c.orange, [sc.call('sample', 'Replay')]),
+      t.menuButton('Replay', 'REPLAY', [0.5, 0], [205, 175], c.orange, [
+        sc.call('sample', 'Replay'),
+        sc.call('playerArt', 'Play'),
+        sc.call('sequenceArt', 'Play'),
+        sc.call('stars', 'Play'),
+      ]),
     ]),
   ]),
 ])

@@ -185,6 +185,10 @@ AnimationService* AnimationService::Instance() {
     return Exists() ? State().instance.Get() : Create();
 }
 
+AnimationService* AnimationService::Existing() {
+    return Exists() ? State().instance.Get() : nullptr;
+}
+
 AnimationService* AnimationService::Create() {
     Engine::SceneObject& o = Engine::SceneObject::Create(INSTANCE_NAME);
     AnimationService& host = o.AddComponent<AnimationService>();

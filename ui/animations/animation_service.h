@@ -140,6 +140,8 @@ public:
 
     /// The host, made when missing.
     static AnimationService* Instance();
+    /// The host if it is there; never makes one.
+    static AnimationService* Existing();
 
     /// Starts the preset on the rect; none, with a warning, for a missing
     /// rect or preset.

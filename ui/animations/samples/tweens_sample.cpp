@@ -26,8 +26,11 @@ void TweensSample::Describe(Engine::TypeBuilder<TweensSample>& type) {
         .Field("_counterBounce", &TweensSample::_counterBounce)
         .Field("_amount", &TweensSample::_amount)
         .Field("_firstCollectAt", &TweensSample::_firstCollectAt)
-        .Field("_collectEvery", &TweensSample::_collectEvery);
-    type.Method("Collect", &TweensSample::Collect).Method("Replay", &TweensSample::Replay);
+        .Field("_collectEvery", &TweensSample::_collectEvery)
+        .Field("_playerEnds", &TweensSample::_playerEnds);
+    type.Method("Collect", &TweensSample::Collect)
+        .Method("Replay", &TweensSample::Replay)
+        .Method("CountPlayerEnd", &TweensSample::CountPlayerEnd);
 }
 
 namespace {
@@ -60,6 +63,11 @@ void TweensSample::OnStageEnded(size_t i) {
     if (i >= _stages.size()) return;
     ++_endCounts[i];
     if (Engine::Text* ends = _stages[i].ends.Get()) ends->SetText(fmt::format("ENDS {}", _endCounts[i]));
+}
+
+void TweensSample::CountPlayerEnd() {
+    ++_playerEndCount;
+    if (Engine::Text* ends = _playerEnds.Get()) ends->SetText(fmt::format("ENDS {}", _playerEndCount));
 }
 
 void TweensSample::Collect() {

@@ -2,7 +2,9 @@
 // TweensSample: a page of the UI tweens at work. Each tile plays a preset
 // (once, looping or back and forth) and counts its end callbacks; coins fly
 // from a chest to the counter every few seconds and on COLLECT, and the
-// counter bounces when the last one lands.
+// counter bounces when the last one lands. A row of tiles below plays
+// presets from data alone, through the animation players, the dispatcher
+// and the auto-rotator; this component only counts the player's ends.
 
 #include <vector>
 
@@ -28,10 +30,13 @@ public:
     void Collect();
     /// Plays every tile's preset again.
     void Replay();
+    /// Bound in data to an animation player's end event.
+    void CountPlayerEnd();
 
     int Total() const { return _total; }
     int Shown() const { return _shown; }
     const std::vector<int>& EndCounts() const { return _endCounts; }
+    int PlayerEndCount() const { return _playerEndCount; }
 
 private:
     void Start() override;
@@ -54,6 +59,8 @@ private:
     int _total = 0, _shown = 0;
     int _step = 1;  // what one landing coin adds to the counter
     std::vector<int> _endCounts;
+    Engine::Ref<Engine::Text> _playerEnds;
+    int _playerEndCount = 0;
 };
 
 }  // namespace BriskTools::Menus::Animations

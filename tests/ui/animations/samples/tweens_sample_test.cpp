@@ -111,3 +111,21 @@ TEST_F(TweensSampleTest, TappingCollectFliesMoreCoinsAtEverySize) {
         EXPECT_EQ(sample->Shown(), 500);
     }
 }
+
+TEST_F(TweensSampleTest, TheComponentRowPlaysFromDataAndReplayPlaysItAgain) {
+    Load(540, 960);
+    RectTransform* tire = Find("Art");
+    std::vector<RectTransform*> rects;
+    rt->Scenes().FindObjectsOfType<RectTransform>(rects);
+    for (RectTransform* r : rects)
+        if (r->GetObject().Name() == "Art" && r->GetTransform().Parent()->GetObject().Name() == "Rotator") tire = r;
+    ASSERT_TRUE(tire);
+    Frame(120);
+    EXPECT_EQ(sample->PlayerEndCount(), 1) << "the player's end is bound in data";
+    EXPECT_GT(std::abs(tire->GetTransform().LocalEulerAngles().z), 1.0f) << "the rotator turns its tire";
+    RectTransform* replay = Find("Replay");
+    ASSERT_TRUE(replay);
+    Tap(Centre(*replay));
+    Frame(120);
+    EXPECT_EQ(sample->PlayerEndCount(), 2) << "REPLAY plays the player again";
+}

@@ -1,0 +1,2 @@
+// The frame-rate pill, above the sample's buttons.
+(import 'generic_screens.libsonnet').fps()
