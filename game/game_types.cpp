@@ -86,7 +86,10 @@
 #include "game/economy/levels/level_sequence.h"
 #include "game/economy/levels/scene_level.h"
 #include "game/economy/levels/template_level.h"
+#include "game/economy/stats/button_tint_children.h"
 #include "game/economy/stats/incremental_stat.h"
+#include "game/economy/stats/incremental_stat_button.h"
+#include "game/economy/stats/samples/tierkit_demo.h"
 #include "game/economy/vault/collectible.h"
 #include "game/economy/vault/currency.h"
 #include "game/economy/vault/samples/money_sample.h"
@@ -339,6 +342,9 @@ void RegisterGameTypes() {
     TypeRegistry::Register<UnlockZoneRVBonus>();
     // Economy: stats.
     TypeRegistry::Register<BriskTools::Tierkit::IncrementalStat>();
+    TypeRegistry::Register<BriskTools::Tierkit::IncrementalStatButton>();
+    TypeRegistry::Register<BriskTools::Tierkit::ButtonTintChildren>();
+    TypeRegistry::Register<BriskTools::Tierkit::TierkitDemo>();
     // Economy: levels.
     namespace Levels = BriskTools::LevelManager::Levels;
     TypeRegistry::Register<Levels::Level>();
