@@ -97,6 +97,9 @@
 #include "game/economy/vault/vault.h"
 #include "game/economy/vault/vault_displays.h"
 #include "game/economy/vault/vault_stack.h"
+#include "game/economy/zones/legacy/unlock_zone_old.h"
+#include "game/economy/zones/legacy/visual_zone_old.h"
+#include "game/economy/zones/legacy/zone_utils_old.h"
 #include "game/economy/zones/revenue_unlock_zone.h"
 #include "game/economy/zones/samples/skins_sample.h"
 #include "game/economy/zones/unlock_zone.h"
@@ -340,6 +343,10 @@ void RegisterGameTypes() {
     TypeRegistry::Register<ZoneHeightSetter>();
     TypeRegistry::Register<BriskTools::UnlockZone::VisualZone>();
     TypeRegistry::Register<UnlockZoneRVBonus>();
+    // Economy: the earlier, single-unlock zones.
+    TypeRegistry::Register<BriskTools::UnlockZone::UnlockZone_OLD>();
+    TypeRegistry::Register<BriskTools::UnlockZone::VisualZone_OLD>();
+    TypeRegistry::Register<BriskTools::UnlockZone::AllZoneSaveData_OLD>();
     // Economy: stats.
     TypeRegistry::Register<BriskTools::Tierkit::IncrementalStat>();
     TypeRegistry::Register<BriskTools::Tierkit::IncrementalStatButton>();
