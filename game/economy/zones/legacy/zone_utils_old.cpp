@@ -103,8 +103,7 @@ void ZoneUtils_OLD::SaveAllZoneData() {
 }
 
 void ZoneUtils_OLD::RemoveZone(UnlockZone_OLD* zone) {
-    std::erase_if(GetState().zones,
-                  [zone](const Engine::Ref<UnlockZone_OLD>& z) { return !z || z.Get() == zone; });
+    std::erase_if(GetState().zones, [zone](const Engine::Ref<UnlockZone_OLD>& z) { return !z || z.Get() == zone; });
 }
 
 void ZoneUtils_OLD::RemoveAllZones() {
