@@ -33,6 +33,9 @@
 #include "game/characters/gauges/samples/gauges_sample.h"
 #include "game/characters/gauges/tap_timing_interaction_ui.h"
 #include "game/characters/horse_animator.h"
+#include "game/characters/hydraulic_press/hydro_press_bench.h"
+#include "game/characters/hydraulic_press/hydro_press_state.h"
+#include "game/characters/hydraulic_press/samples/hydro_press_sample.h"
 #include "game/characters/movers/ai_mover.h"
 #include "game/characters/movers/character_mover.h"
 #include "game/characters/painting/paint_bucket_tool_bench.h"
@@ -51,6 +54,7 @@
 #include "game/characters/skin_character.h"
 #include "game/characters/states/base_state.h"
 #include "game/characters/states/gate_state.h"
+#include "game/characters/states/hold_up_state.h"
 #include "game/characters/states/no_tool_state.h"
 #include "game/characters/states/no_tool_worker_state.h"
 #include "game/characters/tire_change/tire_change_state.h"
@@ -293,10 +297,15 @@ void RegisterGameTypes() {
     TypeRegistry::Register<RepairCarSpec>();
     TypeRegistry::Register<RepairingStation>();
     TypeRegistry::Register<Tools::CarPart>();
+    TypeRegistry::Register<CharacterStates::HoldUpState>();
     TypeRegistry::Register<CharacterStates::RepairState>();
     TypeRegistry::Register<Tools::CarPartBench>();
     TypeRegistry::Register<Tools::BinBench>();
     TypeRegistry::Register<RepairWorkerController>();
+    // The hydraulic press: a bench and the state of walking with it held up (a HoldUpState).
+    TypeRegistry::Register<Tools::HydroPressBench>();
+    TypeRegistry::Register<CharacterStates::HydroPressState>();
+    TypeRegistry::Register<Samples::HydroPressSample>();
     TypeRegistry::Register<RepairTutoSequence>();
     // Tire inflating: the wheels, the pump and the station.
     TypeRegistry::Register<Wheel>();

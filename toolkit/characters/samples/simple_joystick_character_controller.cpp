@@ -59,8 +59,8 @@ void SimpleMover::Move(Engine::Vector3 direction) {
     const float magnitude = character->UseJoystickSensibility() ? glm::length(direction) : (moving ? 1.0f : 0.0f);
     _targetDirection = direction;
     if (moving)
-        _currentDirection = Core::Extensions::VectorX::RotateTowards(
-            _currentDirection, _targetDirection, character->TurnSpeed() * Engine::Time::Delta(), 1);
+        _currentDirection = Core::Extensions::VectorX::RotateTowards(_currentDirection, _targetDirection,
+                                                                     character->TurnSpeed() * Engine::Time::Delta(), 1);
     const Engine::Vector3 facing(_currentDirection.x, 0, _currentDirection.z);
     if (glm::length(facing) > 1e-6f) GetTransform().SetForward(facing);
     capsule->SimpleMove(GetTransform().Forward() * character->Speed * magnitude);
