@@ -15,8 +15,7 @@ void HydroPressSample::OnCreated() {
 }
 
 void HydroPressSample::OnDestroyed() {
-    if (Tools::HydroPressBench* bench = _bench.Get())
-        bench->InteractEvent.Remove(this, &HydroPressSample::OnInteract);
+    if (Tools::HydroPressBench* bench = _bench.Get()) bench->InteractEvent.Remove(this, &HydroPressSample::OnInteract);
 }
 
 void HydroPressSample::OnInteract(CharacterController& character) {

@@ -120,3 +120,53 @@ TEST_F(LegacyZoneTest, TheUnlockOutlivesTheSceneAndIsReadOnFirstUse) {
 }
 
 }  // namespace
+
+#include "engine/camera/screen.h"
+#include "game/economy/zones/legacy/visual_zone_old.h"
+
+namespace {
+
+struct LegacyZonesSampleTest : GameTests::GameFixture {
+    LegacyZonesSampleTest() {
+        std::filesystem::remove_all(content);
+        std::filesystem::create_directory_symlink(GARAGE_CONTENT_DIR, content);
+        Restart();
+        Engine::Screen::SetSize(540, 960);
+        Engine::Screen::SetDpi(96);
+    }
+};
+
+TEST_F(LegacyZonesSampleTest, TheWalkerCollectsTheNotesAndBuysAPad) {
+    auto boot = rt->Scenes().LoadBoot("LegacyZonesSample");
+    Frame(5);
+    ASSERT_TRUE(boot->done && !boot->failed);
+    std::vector<BriskTools::UnlockZone::VisualZone_OLD*> visuals;
+    rt->Scenes().FindObjectsOfType(visuals);
+    ASSERT_EQ(visuals.size(), 2u);
+    auto* walker = rt->Scenes().FindObjectOfType<VaultCharacter>();
+    ASSERT_NE(walker, nullptr);
+    BriskTools::UnlockZone::VisualZone_OLD* shed = nullptr;
+    for (auto* v : visuals)
+        if (v->Zone()->GetObject().Name() == "ShedZone") shed = v;
+    ASSERT_NE(shed, nullptr);
+    ASSERT_EQ(shed->PriceRows().size(), 1u);
+    auto* price = shed->PriceRows()[0]->GetObject().GetComponentInChildren<Engine::Text>();
+    EXPECT_EQ(price->GetText(), "20<sprite name=BanknoteIcon>");
+
+    // Up the path over the notes, then onto the shed's pad.
+    for (float z = 0; z < 5; z += 0.25f) {
+        walker->GetTransform().SetPosition({0, 0, z});
+        Frame(3);
+    }
+    Frame(60);
+    EXPECT_GE(walker->Account()->Get(0), 20) << "the notes are collected";
+    walker->GetTransform().SetPosition(shed->Zone()->GetTransform().Position());
+    Frame(240);
+    EXPECT_TRUE(shed->Zone()->Unlock());
+    EXPECT_FALSE(shed->GetObject().ActiveSelf()) << "the pad gives way";
+    EXPECT_NE(ReadFile(data / "SaveZone_OLD.save").find(R"({"id":"LegacyZonesSample_Shed","unlock":true)"),
+              std::string::npos);
+    EXPECT_TRUE(Errors().empty());
+}
+
+}  // namespace
