@@ -94,6 +94,16 @@ TEST_F(RidingSampleTest, TheWalkerStepsOntoTheScooterAndItDrivesHimOff) {
     auto* scooterStates = scooter->GetComponent<SimpleJoystickCharacterController>()->GetCharacterStateManager();
     EXPECT_NE(dynamic_cast<MotionlessState*>(scooterStates->CurrentState()), nullptr) << "waiting for a rider";
 
+    // Something tagged as the rider but without a Rider only passes through.
+    auto& stranger = Engine::SceneObject::Create("Stranger");
+    stranger.SetTag(RideTrigger::RiderTag);
+    stranger.AddComponent<Engine::SphereCollider>().SetRadius(0.3f);
+    stranger.GetTransform().SetPosition(scooter->GetTransform().Position() + Engine::Vector3(0, 0.5f, 0));
+    Frame(5);
+    EXPECT_NE(dynamic_cast<MotionlessState*>(scooterStates->CurrentState()), nullptr);
+    stranger.Destroy();
+    Frame();
+
     // Push the stick straight up until the scooter has gone a few units.
     Engine::InputSystem& input = Engine::InputSystem::Get();
     const Engine::Vector2 home = stick->StartPosition();

@@ -84,9 +84,25 @@ TEST_F(StatButtonTest, AClickBuysTheLevelWithTheMoneyItWasToldAbout) {
     EXPECT_EQ(stat->Level(), 1) << "no money, no level";
     EXPECT_TRUE(spent.empty());
 
+    // An effect to copy beside the button and one to play in place.
+    auto& copied = Engine::SceneObject::Create("Sparks").AddComponent<Engine::ParticleSystem>();
+    copied.SetDuration(0.5f);
+    copied.GetObject().SetActive(false);
+    auto& played = Engine::SceneObject::Create("Burst").AddComponent<Engine::ParticleSystem>();
+    button->upgradeEffectsToInstantiate = {&copied};
+    button->upgradeEffectsToPlay = {&played};
+
     button->Refresh(10);
     button->OnClick();
     EXPECT_EQ(stat->Level(), 2);
+    EXPECT_TRUE(played.IsPlaying());
+    std::vector<Engine::ParticleSystem*> systems;
+    rt->Scenes().FindObjectsOfType(systems);
+    EXPECT_EQ(systems.size(), 2u) << "the copy is live (the template is inactive)";
+    Frame(45);
+    systems.clear();
+    rt->Scenes().FindObjectsOfType(systems);
+    EXPECT_EQ(systems.size(), 1u) << "the copy goes after its duration";
     EXPECT_EQ(spent, (std::vector<float>{10})) << "the cost of the level bought";
     EXPECT_FLOAT_EQ(button->Money(), 0);
     EXPECT_EQ(level->GetText(), "2");
