@@ -3,6 +3,7 @@
 // walker who reaches the scooter stands on it while it drives him away.
 #include <gtest/gtest.h>
 
+#include "engine/animation/animator.h"
 #include "engine/camera/screen.h"
 #include "engine/input/input.h"
 #include "engine/physics/character_mover.h"
@@ -120,6 +121,9 @@ TEST_F(RidingSampleTest, TheWalkerStepsOntoTheScooterAndItDrivesHimOff) {
     EXPECT_EQ(rider->GetTransform().Parent(), &scooter->GetTransform());
     EXPECT_EQ(rider->GetTransform().LocalPosition(), Engine::Vector3(0));
     EXPECT_FALSE(rider->GetComponent<Engine::CharacterMover>()->Enabled()) << "his capsule is off while riding";
+    auto* figure = rider->GetComponentInChildren<Engine::Animator>();
+    ASSERT_NE(figure, nullptr);
+    EXPECT_FALSE(figure->GetBool(SimpleMovementState::RunHash())) << "he stands on the deck";
     EXPECT_GT(scooter->GetTransform().Position().z - parked.z, 3) << "the scooter drives with the stick";
 
     // Getting off forgets the scooter and moves nothing.

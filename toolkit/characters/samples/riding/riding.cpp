@@ -4,6 +4,8 @@
 #include "engine/scene/scene_object.h"
 #include "engine/scene/transform.h"
 
+namespace Runtime = BriskTools::CharacterController::Scripts::Runtime;
+
 namespace BriskTools::CharacterController::Examples::Scripts {
 
 void Scooter::Describe(Engine::TypeBuilder<Scooter>& type) {
@@ -64,6 +66,8 @@ void RidingState::OnCreated() {
 
 void RidingState::EnterState(float, CharacterStateBase*) {
     if (SimpleMover* mover = _mover.Get()) mover->Disable();
+    // He stands on the deck: the run he stepped on with ends here.
+    AnimationSetBool(Runtime::SimpleMovementState::RunHash(), false);
     Rider* rider = _rider.Get();
     Scooter* scooter = rider ? rider->GetScooter() : nullptr;
     if (!scooter) return;

@@ -60,8 +60,8 @@ private:
     Engine::Ref<SimpleJoystickCharacterController> _riderCharacterController;
 };
 
-/// Standing on the scooter: the rider's capsule is off and his root rides
-/// under the scooter. Leaving the state changes nothing.
+/// Standing on the scooter: the rider's capsule is off, his root rides under
+/// the scooter and his figure stands still. Leaving the state changes nothing.
 class RidingState final : public CharacterController::Scripts::Runtime::CharacterStateBase {
 public:
     static void Describe(Engine::TypeBuilder<RidingState>& type);
