@@ -33,6 +33,9 @@
 #include "game/characters/gauges/samples/gauges_sample.h"
 #include "game/characters/gauges/tap_timing_interaction_ui.h"
 #include "game/characters/horse_animator.h"
+#include "game/characters/hydraulic_press/hydro_press_bench.h"
+#include "game/characters/hydraulic_press/hydro_press_state.h"
+#include "game/characters/hydraulic_press/samples/hydro_press_sample.h"
 #include "game/characters/movers/ai_mover.h"
 #include "game/characters/movers/character_mover.h"
 #include "game/characters/painting/paint_bucket_tool_bench.h"
@@ -51,6 +54,7 @@
 #include "game/characters/skin_character.h"
 #include "game/characters/states/base_state.h"
 #include "game/characters/states/gate_state.h"
+#include "game/characters/states/hold_up_state.h"
 #include "game/characters/states/no_tool_state.h"
 #include "game/characters/states/no_tool_worker_state.h"
 #include "game/characters/tire_change/tire_change_state.h"
@@ -86,7 +90,10 @@
 #include "game/economy/levels/level_sequence.h"
 #include "game/economy/levels/scene_level.h"
 #include "game/economy/levels/template_level.h"
+#include "game/economy/stats/button_tint_children.h"
 #include "game/economy/stats/incremental_stat.h"
+#include "game/economy/stats/incremental_stat_button.h"
+#include "game/economy/stats/samples/tierkit_demo.h"
 #include "game/economy/vault/collectible.h"
 #include "game/economy/vault/currency.h"
 #include "game/economy/vault/samples/money_sample.h"
@@ -94,6 +101,9 @@
 #include "game/economy/vault/vault.h"
 #include "game/economy/vault/vault_displays.h"
 #include "game/economy/vault/vault_stack.h"
+#include "game/economy/zones/legacy/unlock_zone_old.h"
+#include "game/economy/zones/legacy/visual_zone_old.h"
+#include "game/economy/zones/legacy/zone_utils_old.h"
 #include "game/economy/zones/revenue_unlock_zone.h"
 #include "game/economy/zones/samples/skins_sample.h"
 #include "game/economy/zones/unlock_zone.h"
@@ -295,10 +305,15 @@ void RegisterGameTypes() {
     TypeRegistry::Register<RepairCarSpec>();
     TypeRegistry::Register<RepairingStation>();
     TypeRegistry::Register<Tools::CarPart>();
+    TypeRegistry::Register<CharacterStates::HoldUpState>();
     TypeRegistry::Register<CharacterStates::RepairState>();
     TypeRegistry::Register<Tools::CarPartBench>();
     TypeRegistry::Register<Tools::BinBench>();
     TypeRegistry::Register<RepairWorkerController>();
+    // The hydraulic press: a bench and the state of walking with it held up (a HoldUpState).
+    TypeRegistry::Register<Tools::HydroPressBench>();
+    TypeRegistry::Register<CharacterStates::HydroPressState>();
+    TypeRegistry::Register<Samples::HydroPressSample>();
     TypeRegistry::Register<RepairTutoSequence>();
     // Tire inflating: the wheels, the pump and the station.
     TypeRegistry::Register<Wheel>();
@@ -345,8 +360,15 @@ void RegisterGameTypes() {
     TypeRegistry::Register<ZoneHeightSetter>();
     TypeRegistry::Register<BriskTools::UnlockZone::VisualZone>();
     TypeRegistry::Register<UnlockZoneRVBonus>();
+    // Economy: the earlier, single-unlock zones.
+    TypeRegistry::Register<BriskTools::UnlockZone::UnlockZone_OLD>();
+    TypeRegistry::Register<BriskTools::UnlockZone::VisualZone_OLD>();
+    TypeRegistry::Register<BriskTools::UnlockZone::AllZoneSaveData_OLD>();
     // Economy: stats.
     TypeRegistry::Register<BriskTools::Tierkit::IncrementalStat>();
+    TypeRegistry::Register<BriskTools::Tierkit::IncrementalStatButton>();
+    TypeRegistry::Register<BriskTools::Tierkit::ButtonTintChildren>();
+    TypeRegistry::Register<BriskTools::Tierkit::TierkitDemo>();
     // Economy: levels.
     namespace Levels = BriskTools::LevelManager::Levels;
     TypeRegistry::Register<Levels::Level>();

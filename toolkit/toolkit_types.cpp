@@ -14,6 +14,8 @@
 #include "toolkit/characters/character_state_manager.h"
 #include "toolkit/characters/motionless_state.h"
 #include "toolkit/characters/mover_base.h"
+#include "toolkit/characters/samples/riding/riding.h"
+#include "toolkit/characters/samples/simple_joystick_character_controller.h"
 #include "toolkit/core/patterns/datastores/store_save.h"
 #include "toolkit/core/patterns/event_bus.h"
 #include "toolkit/core/patterns/object_pooler.h"
@@ -54,6 +56,15 @@ void RegisterToolkitTypes() {
         Engine::TypeRegistry::Register<CharacterAnimator>();
         Engine::TypeRegistry::Register<CharacterControllerBase>();
         Engine::TypeRegistry::Register<MoverBase>();
+        // The ready-made stick character and the riding example.
+        Engine::TypeRegistry::Register<SimpleJoystickCharacterController>();
+        Engine::TypeRegistry::Register<SimpleMovementState>();
+        Engine::TypeRegistry::Register<SimpleMover>();
+        namespace Riding = CharacterController::Examples::Scripts;
+        Engine::TypeRegistry::Register<Riding::Scooter>();
+        Engine::TypeRegistry::Register<Riding::RideTrigger>();
+        Engine::TypeRegistry::Register<Riding::Rider>();
+        Engine::TypeRegistry::Register<Riding::RidingState>();
     }
 
     // Cameras.

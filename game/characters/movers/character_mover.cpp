@@ -7,28 +7,9 @@
 #include "engine/reflection/type_builder.h"
 #include "engine/scene/scene_object.h"
 #include "game/characters/character_controller.h"
+#include "toolkit/core/extensions/geometry_x.h"
 
 namespace Garage {
-
-namespace {
-/// Turns current toward target by at most maxRadians, changing its length by
-/// at most maxLength.
-Engine::Vector3 RotateTowards(const Engine::Vector3& current, const Engine::Vector3& target, float maxRadians,
-                              float maxLength) {
-    const float lc = glm::length(current), lt = glm::length(target);
-    const float length = lc + std::clamp(lt - lc, -maxLength, maxLength);
-    if (lc <= 1e-6f || lt <= 1e-6f) return lt <= 1e-6f ? current : target / lt * length;
-    const Engine::Vector3 from = current / lc, to = target / lt;
-    const float angle = std::acos(std::clamp(glm::dot(from, to), -1.0f, 1.0f));
-    if (angle <= maxRadians) return to * length;
-    Engine::Vector3 axis = glm::cross(from, to);
-    // Exactly opposite: turn about the vertical, as the game's characters stand upright.
-    // Nearly opposite gives a tiny axis, which must be made whole to turn at all.
-    axis = glm::length(axis) <= 1e-6f ? Engine::Maths::Up : glm::normalize(axis);
-    const Engine::Vector3 turned = Engine::Maths::AngleAxis(maxRadians * Engine::Maths::Rad2Deg, axis) * from;
-    return Engine::Maths::Normalized(turned) * length;
-}
-}  // namespace
 
 void CharacterMover::Describe(Engine::TypeBuilder<CharacterMover>& type) {
     type.Name("Garage.CharacterMover").Base<MoverBase>();
@@ -57,8 +38,8 @@ void CharacterMover::Move(Engine::Vector3 direction) {
     const float magnitude = glm::length(direction);
     _targetDirection = direction;
     if (magnitude > 0) {
-        _currentDirection =
-            RotateTowards(_currentDirection, _targetDirection, character->TurnSpeed() * Engine::Time::Delta(), 1);
+        _currentDirection = BriskTools::Core::Extensions::VectorX::RotateTowards(
+            _currentDirection, _targetDirection, character->TurnSpeed() * Engine::Time::Delta(), 1);
         MoverBase::Move(std::min(magnitude, 1.0f));
     }
     Engine::Vector3 facing(_currentDirection.x, 0, _currentDirection.z);

@@ -6,13 +6,7 @@
 namespace Garage::CharacterStates {
 
 void RepairState::Describe(Engine::TypeBuilder<RepairState>& type) {
-    type.Name("Garage.CharacterStates.RepairState").Base<BaseState>();
-    type.Field("_handHoldTransform", &RepairState::_handHoldTransform);
-}
-
-Engine::Transform* RepairState::ToolTransform() {
-    Engine::Transform* hand = _handHoldTransform.Get();
-    return hand ? hand : BaseState::ToolTransform();
+    type.Name("Garage.CharacterStates.RepairState").Base<HoldUpState>();
 }
 
 void RepairState::SetCarPart(Tools::CarPart* part) {
@@ -27,30 +21,6 @@ void RepairState::FixPartOnCar() {
 bool RepairState::HoldsBrokenPart() const {
     const Tools::CarPart* part = _heldPart.Get();
     return part && part->IsBroken;
-}
-
-void RepairState::EnterState(float dt, CharacterStateBase* fromState) {
-    BaseState::EnterState(dt, fromState);
-    AnimationSetBool(HoldUpHash(), true);
-}
-
-void RepairState::ExitState(float dt, CharacterStateBase* toState) {
-    BaseState::ExitState(dt, toState);
-    AnimationSetBool(HoldUpHash(), false);
-}
-
-void RepairState::UpdateInput(Engine::Vector2 input) {
-    SteerByInput(input);
-}
-
-void RepairState::UpdateTarget(Engine::Vector3 target) {
-    SteerToTarget(target);
-}
-
-void RepairState::UpdateState(float dt) {
-    if (_mover) _mover->Move(_direction);
-    UpdateRunAnimation();
-    BaseState::UpdateState(dt);
 }
 
 void RepairState::OnCarExit(Car& car) {

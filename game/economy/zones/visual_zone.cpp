@@ -103,6 +103,15 @@ const char* VisualZone::IconName(const Vault::Currency* currency) {
     return info && info->Icon ? info->Icon->Name().c_str() : "";
 }
 
+PriceRender* VisualZone::MakePriceRow(const Engine::SceneObject& rowTemplate, Engine::Transform* parent) {
+    Engine::SceneObject& row = Engine::Instantiate(rowTemplate, parent);
+    row.GetTransform().SetLocalPosition(Engine::Vector3(0));
+    row.GetTransform().SetLocalRotation(Engine::Quaternion(1, 0, 0, 0));
+    row.GetTransform().SetLocalScale(Engine::Vector3(1));
+    row.SetActive(true);
+    return row.GetComponent<PriceRender>();
+}
+
 void VisualZone::ClearRows() {
     for (auto& row : _priceDisplayList)
         if (row) row->GetObject().Destroy();
@@ -119,14 +128,8 @@ Engine::Routine VisualZone::RefreshRoutine(bool isCallback) {
     SetDisplay(zone->IsVisible() && !zone->IsLocked());
     ClearRows();
     if (!_priceRenderer) co_return;
-    for (int i = 0; i < count; ++i) {
-        Engine::SceneObject& row = Engine::Instantiate(*_priceRenderer, _parentTransform.Get());
-        row.GetTransform().SetLocalPosition(Engine::Vector3(0));
-        row.GetTransform().SetLocalRotation(Engine::Quaternion(1, 0, 0, 0));
-        row.GetTransform().SetLocalScale(Engine::Vector3(1));
-        row.SetActive(true);
-        _priceDisplayList.emplace_back(row.GetComponent<PriceRender>());
-    }
+    for (int i = 0; i < count; ++i)
+        _priceDisplayList.emplace_back(MakePriceRow(*_priceRenderer, _parentTransform.Get()));
     for (int i = 0; i < count; ++i) {
         PriceRender* render = _priceDisplayList[i].Get();
         if (!render) continue;

@@ -48,6 +48,11 @@ public:
     void HideForRV();
     void ResetAfterRVPassed();
 
+    /// A live copy of the row template under parent, at rest there; its PriceRender, or null.
+    static PriceRender* MakePriceRow(const Engine::SceneObject& rowTemplate, Engine::Transform* parent);
+    /// The icon picture's name of the currency's first collectible, for price texts.
+    static const char* IconName(const Vault::Currency* currency);
+
     Engine::Ref<UnlockZone> _unlockZone;
     Engine::Ref<Engine::SceneObject> _root;
     Engine::Ref<Engine::Transform> _baseVisual;
@@ -73,7 +78,6 @@ private:
     Engine::Routine RefreshRoutine(bool isCallback);
     Engine::Routine HideRootAtEndOfFrame();
     void ClearRows();
-    static const char* IconName(const Vault::Currency* currency);
 
     std::vector<Engine::Ref<PriceRender>> _priceDisplayList;
     bool _isActive = true;

@@ -33,6 +33,10 @@ struct VectorX {
     static float RandomRange(const Engine::Vector2& interval) {
         return Engine::Runtime::Current().GetRandom().Range(interval.x, interval.y);
     }
+    /// Turns current toward target by at most maxRadians, changing its length
+    /// by at most maxLength. Exact opposites turn about the vertical.
+    static Engine::Vector3 RotateTowards(const Engine::Vector3& current, const Engine::Vector3& target,
+                                         float maxRadians, float maxLength);
 };
 
 struct QuaternionX {
