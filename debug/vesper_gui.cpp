@@ -291,6 +291,7 @@ void VesperGUI::Refresh() {
         Minion* group = copy.GetComponent<Minion>();
         if (!group) continue;
         group->manager = Engine::Ref<VesperGUI>(this);
+        group->source = record.component;
         if (Engine::Text* t = group->title.Get()) t->SetText(Title(titleSize, record.component));
         for (const Vesper::MethodReference& method : record.methods) {
             if (!method.info || !methodAgent) continue;
@@ -421,12 +422,13 @@ void VesperGUI::Resize(float size) {
     if (!s) return;
     s->size = size;
     const float titleSize = s->headerFontSize * size;
-    const auto& records = Vesper::Minions();
-    for (size_t i = 0; i < records.size() && i < minions.size(); ++i) {
-        Minion* group = minions[i].Get();
+    // Groups and records part ways once a group goes or a destroyed
+    // component's record is skipped: each group keeps its own component.
+    for (const Engine::Ref<Minion>& ref : minions) {
+        Minion* group = ref.Get();
         if (!group) continue;
         if (Engine::GridLayoutGroup* grid = group->fieldLayout.Get()) grid->SetCellSize({size * 400, size * 200});
-        if (Engine::Text* t = group->title.Get()) t->SetText(Title(titleSize, records[i].component));
+        if (Engine::Text* t = group->title.Get()) t->SetText(Title(titleSize, group->source));
     }
     if (Logs* l = logs.Get()) l->Resize(titleSize);
 }

@@ -53,6 +53,9 @@ public:
     std::vector<Engine::Ref<Agent>> agents;
     Engine::Ref<Engine::RectTransform> foldIconRT;
     bool folded = false;
+    /// The registered component the group was built for: a resize titles
+    /// the group after it, whatever groups went or were skipped before it.
+    Vesper::Entry source;
 };
 
 /// One row of the Infos tab.

@@ -2,6 +2,7 @@
 // console kept: which components get groups, the counter and text input of
 // a number, a field's description command, and widgets whose component
 // goes.
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -10,6 +11,7 @@
 #include "debug/dummy.h"
 #include "debug/vesper.h"
 #include "debug/vesper_gui.h"
+#include "debug/vesper_settings.h"
 #include "engine/camera/screen.h"
 #include "engine/canvas/widgets/input_field.h"
 #include "engine/core/log.h"
@@ -212,4 +214,27 @@ TEST_F(ConsolePanelTest, AGoneComponentTakesItsFieldWidgetsAndAGroupLeftEmptyBut
     EXPECT_TRUE(commandGroup);
     EXPECT_EQ(panel->Minions().size(), 3u) << "the demo's two and the commanded one";
     EXPECT_TRUE(errors.empty()) << errors.front();
+}
+
+TEST_F(ConsolePanelTest, AResizeTitlesEachGroupAfterItsOwnComponentOnceAnotherGroupWent) {
+    Engine::SceneObject& fieldsOnly = Engine::SceneObject::Create("Probe");
+    fieldsOnly.AddComponent<Probe>();
+    Engine::SceneObject& commanded = Engine::SceneObject::Create("Commanded");
+    commanded.AddComponent<Commanded>();
+    Show();
+    Unfolded("Tests.Probe");
+    fieldsOnly.Destroy();
+    Frames(3);
+    ASSERT_FALSE(Group("Tests.Probe")) << "its last field widget took the group";
+
+    panel->Resize(1);
+    ASSERT_TRUE(panel->GetSettings());
+    const std::string titleSize = fmt::format("<size={}>", panel->GetSettings()->headerFontSize);
+    for (const char* type : {"BriskTools.Vesper.Dummy", "BriskTools.Vesper.Dummy2", "Tests.Commanded"}) {
+        Minion* group = Group(type);
+        ASSERT_TRUE(group) << type << " lost its title";
+        EXPECT_NE(group->title->GetText().find(titleSize), std::string::npos) << group->title->GetText();
+        EXPECT_EQ(group->fieldLayout->CellSize(), Engine::Vector2(400, 200)) << type;
+    }
+    EXPECT_EQ(panel->Minions().size(), 3u);
 }
