@@ -10,12 +10,15 @@ namespace Curve {
 void CurveHandle::Describe(Engine::TypeBuilder<CurveHandle>& type) {
     // Points and handles are set up before the curves above them, which read them when created.
     type.Name("Curve.CurveHandle").Base<Gizmo>().Priority(-1);
-    type.Field("_curve", &CurveHandle::_curve).Field("_link", &CurveHandle::_link).Field("_point", &CurveHandle::_point);
+    type.Field("_curve", &CurveHandle::_curve)
+        .Field("_link", &CurveHandle::_link)
+        .Field("_point", &CurveHandle::_point);
 }
 
 void CurveHandle::Init() {
     Engine::Transform* parent = GetTransform().Parent();
-    if (!_curve && parent) _curve = Engine::Ref<SimpleCurve>(parent->GetObject().GetComponentInParent<SimpleCurve>(true));
+    if (!_curve && parent)
+        _curve = Engine::Ref<SimpleCurve>(parent->GetObject().GetComponentInParent<SimpleCurve>(true));
     if (!_point) {
         _point = Engine::Ref<CurvePoint>(parent ? parent->GetComponent<CurvePoint>() : nullptr);
     }

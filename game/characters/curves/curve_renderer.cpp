@@ -132,7 +132,8 @@ bool CurveRenderer::CheckDestroyedParts() {
     if (!removed) return false;
     for (size_t i = firstRemoved; i < _simpleCurves.size(); ++i)
         if (_simpleCurves[i]) _simpleCurves[i]->GetObject().SetName(fmt::format(fmt::runtime(NEW_CURVE_NAME), i));
-    if (_simpleCurves.size() == 1 && _simpleCurves[0]->GetEnd()) _simpleCurves[0]->GetEnd()->GetObject().SetName(END_NAME);
+    if (_simpleCurves.size() == 1 && _simpleCurves[0]->GetEnd())
+        _simpleCurves[0]->GetEnd()->GetObject().SetName(END_NAME);
     return true;
 }
 

@@ -84,7 +84,8 @@ void PolygonCurve::Initialize(bool refresh) {
     const size_t n = _curvePoints.size();
     // A loop of n points has n segments, the last one closing it; one point makes none.
     if (n >= 2)
-        for (size_t i = 0; i < n; ++i) _groups.push_back(Segment(_curvePoints[i].Get(), _curvePoints[(i + 1) % n].Get()));
+        for (size_t i = 0; i < n; ++i)
+            _groups.push_back(Segment(_curvePoints[i].Get(), _curvePoints[(i + 1) % n].Get()));
     _isInitialized = true;
     if (refresh) RefreshCurve(true);
 }

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-
 #include "engine/reflection/type_builder.h"
 #include "engine/scene/scene_object.h"
 
@@ -105,8 +104,7 @@ void SimpleCurve::SetLinePoints() {
         const int samples = GetPointsCount();
         // Kept inside the samples whatever the window says.
         const int first = std::clamp(Engine::Maths::RoundToInt(StartDraw * static_cast<float>(samples)), 0, samples);
-        const int end =
-            std::clamp(Engine::Maths::RoundToInt(DrawAmount * static_cast<float>(samples)), first, samples);
+        const int end = std::clamp(Engine::Maths::RoundToInt(DrawAmount * static_cast<float>(samples)), first, samples);
         for (int k = first; k < end; ++k)
             positions.push_back(
                 Bezier::Position(_bezierPoints, static_cast<float>(k) / static_cast<float>(samples - 1)));

@@ -60,8 +60,9 @@ TEST_F(PolygonCurves, TheLoopSharesItsSamplesAmongItsSegments) {
 
 TEST_F(PolygonCurves, APointsHandleBLeavesItAndItsHandleAComesIntoIt) {
     // S's handles: A below it, B above it; E's lie on it, which draws as none.
-    ASSERT_TRUE(LoadPolygon({Point("S", {0, 0, 0}, {{0, -1, 0}, {0, 1, 0}}), Point("E", {4, 0, 0}, {{0, 0, 0}, {0, 0, 0}})},
-                            {{"_smoothness", 0.5}}));
+    ASSERT_TRUE(
+        LoadPolygon({Point("S", {0, 0, 0}, {{0, -1, 0}, {0, 1, 0}}), Point("E", {4, 0, 0}, {{0, 0, 0}, {0, 0, 0}})},
+                    {{"_smoothness", 0.5}}));
     const std::vector<Vector2>& outline = Outline();
     ASSERT_EQ(outline.size(), 52u);
     // Cubic at t = 0.5: 3/8 of each handle, 1/8 of each end.
@@ -88,8 +89,8 @@ TEST_F(PolygonCurves, AddedPointsSplitTheFirstSegmentAndFollowTheStart) {
 }
 
 TEST_F(PolygonCurves, ADestroyedPointIsDroppedAndTheOthersKeepTheirOrder) {
-    ASSERT_TRUE(LoadPolygon({Point("S", {0, 0, 0}), Point("A", {1, 1, 0}), Point("B", {2, 2, 0}),
-                             Point("C", {3, 1, 0}), Point("E", {4, 0, 0})}));
+    ASSERT_TRUE(LoadPolygon({Point("S", {0, 0, 0}), Point("A", {1, 1, 0}), Point("B", {2, 2, 0}), Point("C", {3, 1, 0}),
+                             Point("E", {4, 0, 0})}));
     At("A").GetObject().Destroy();
     Frame();
     Curve().RefreshCurve(true);

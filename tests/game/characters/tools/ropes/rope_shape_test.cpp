@@ -41,11 +41,12 @@ struct RopeShapes : FlowFixture {
                                      Object("End", Json::array(), Json::array(), end)};
         if (withLine) {
             rope["_polylineCurve"] = Ref("Line");
-            objects.push_back(Object(
-                "Line",
-                {Component("Engine.Polyline", {{"geometry", "Billboard"}, {"thickness", kLineThickness}}),
-                 Component("Curve.PolylineCurve", {{"_start", Ref("LineStart")}, {"_end", Ref("LineEnd")}, {"_smoothness", 0}})},
-                {LinePoint("LineStart", {-3, 0, 0}), LinePoint("LineEnd", {3, 0, 0})}));
+            objects.push_back(
+                Object("Line",
+                       {Component("Engine.Polyline", {{"geometry", "Billboard"}, {"thickness", kLineThickness}}),
+                        Component("Curve.PolylineCurve",
+                                  {{"_start", Ref("LineStart")}, {"_end", Ref("LineEnd")}, {"_smoothness", 0}})},
+                       {LinePoint("LineStart", {-3, 0, 0}), LinePoint("LineEnd", {3, 0, 0})}));
         }
         objects.push_back(Object("Rope", {Component("Engine.Spline"), Component("RopeShape", rope)}));
         return Load(objects);
@@ -95,8 +96,8 @@ TEST_F(RopeShapes, ASlackRopeShapeRestsOnTheFloorAtTheLinesThickness) {
 
 TEST_F(RopeShapes, ACoilRisesByOneThicknessWhateverTheNumberOfTurns) {
     for (int turns : {1, 2, 3}) {
-        ASSERT_TRUE(LoadRope({{"_segmentCount", 8}, {"_wrapOnStart", true}, {"wrapTurnCount", turns}}, {0, 0, 0},
-                             {5, 0, 0}));
+        ASSERT_TRUE(
+            LoadRope({{"_segmentCount", 8}, {"_wrapOnStart", true}, {"wrapTurnCount", turns}}, {0, 0, 0}, {5, 0, 0}));
         TheRope().Wrap();
         const std::vector<Vector3> p = Positions();
         for (size_t i = 1; i + 2 < p.size(); ++i)
@@ -163,7 +164,8 @@ TEST_F(RopeShapes, ShortRopesDegenerateCoilsAndMissingPartsStayFiniteAndInRange)
 }
 
 TEST_F(RopeShapes, ARopeShapeWithoutATargetSaysSoAndMakesNothing) {
-    ASSERT_TRUE(Load({Object("Rope", {Component("Engine.Spline"), Component("RopeShape", {{"_spline", Ref("Rope")}})})}));
+    ASSERT_TRUE(
+        Load({Object("Rope", {Component("Engine.Spline"), Component("RopeShape", {{"_spline", Ref("Rope")}})})}));
     Frame(5);
     EXPECT_TRUE(Logged("No target attached to the rope."));
     EXPECT_EQ(Positions().size(), 0u) << "its points are made only when it is enabled with a target";
