@@ -21,8 +21,11 @@
 #include "game/characters/character_controller.h"
 #include "game/characters/curves/curve_handle.h"
 #include "game/characters/curves/curve_point.h"
+#include "game/characters/curves/curve_renderer.h"
 #include "game/characters/curves/gizmo.h"
+#include "game/characters/curves/polygon_curve.h"
 #include "game/characters/curves/polyline_curve.h"
+#include "game/characters/curves/simple_curve.h"
 #include "game/characters/fuel/fuel_state.h"
 #include "game/characters/fuel/fuel_tool.h"
 #include "game/characters/fuel/fuel_tool_bench.h"
@@ -64,8 +67,11 @@
 #include "game/characters/tire_inflating/tire_inflating_tool.h"
 #include "game/characters/tire_inflating/tire_inflating_tool_bench.h"
 #include "game/characters/tire_inflating/tire_inflating_worker_controller.h"
+#include "game/characters/tools/ropes/elastic.h"
+#include "game/characters/tools/ropes/elastic_visual.h"
 #include "game/characters/tools/ropes/rope.h"
 #include "game/characters/tools/ropes/rope_collider.h"
+#include "game/characters/tools/ropes/rope_shape.h"
 #include "game/characters/tools/ropes/samples/rope_sample.h"
 #include "game/characters/washing/sponge_state.h"
 #include "game/characters/washing/sponge_tool.h"
@@ -555,11 +561,19 @@ void RegisterGameTypes() {
     TypeRegistry::Register<Curve::Gizmo>();
     TypeRegistry::Register<Curve::CurveHandle>();
     TypeRegistry::Register<Curve::CurvePoint>();
+    TypeRegistry::Register<Curve::RefreshedCurve>();
     TypeRegistry::Register<Curve::PolylineCurve>();
+    TypeRegistry::Register<Curve::PolygonCurve>();
+    TypeRegistry::Register<Curve::SimpleCurve>();
+    TypeRegistry::Register<Curve::CurveRenderer>();
     TypeRegistry::Register<RopeCollider>();
     TypeRegistry::Register<RopeCircleCollider>();
     TypeRegistry::Register<RopeSquareCollider>();
+    TypeRegistry::Register<BaseRope>();
     TypeRegistry::Register<Rope>();
+    TypeRegistry::Register<RopeShape>();
+    TypeRegistry::Register<Elastic>();
+    TypeRegistry::Register<ElasticVisual>();
     TypeRegistry::Register<RopeSample>();
 
     // The debug console: its log view and mailer, its aids and widgets, and

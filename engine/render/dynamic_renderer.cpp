@@ -17,7 +17,7 @@ Mesh& DynamicRenderer::OwnMesh() {
 MeshBounds DynamicRenderer::WorldBounds() const {
     const Mesh* m = own_.Get();
     if (!m || m->VertexCount() == 0) return Renderer::WorldBounds();
-    const Matrix4& w = GetTransform().LocalToWorld();
+    const Matrix4 w = BuildsInWorldSpace() ? Matrix4(1) : GetTransform().LocalToWorld();
     MeshBounds out;
     for (int c = 0; c < 8; ++c) {
         const MeshBounds& b = m->Bounds();

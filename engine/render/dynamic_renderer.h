@@ -16,6 +16,9 @@ public:
     MeshBounds WorldBounds() const override;
 
 protected:
+    /// Lines and trails build their triangles where they are in the world,
+    /// so their bounds are not moved by the object's pose again.
+    virtual bool BuildsInWorldSpace() const { return false; }
     Mesh& OwnMesh();
     /// Adds the built mesh with the renderer's first material, or with a
     /// default white one of the given kind when it has none.

@@ -39,6 +39,9 @@ public:
 
     void Collect(const CameraPass& camera, DrawList& out) override;
 
+protected:
+    bool BuildsInWorldSpace() const override { return true; }
+
 private:
     std::vector<Vector3> positions_;
     bool worldSpace_ = true;
@@ -72,6 +75,7 @@ public:
     void Collect(const CameraPass& camera, DrawList& out) override;
 
 protected:
+    bool BuildsInWorldSpace() const override { return true; }
     void OnDisabled() override {
         DynamicRenderer::OnDisabled();
         samples_.clear();

@@ -3,21 +3,30 @@
 #include "engine/reflection/type_builder.h"
 #include "engine/scene/scene_object.h"
 #include "game/characters/curves/curve_point.h"
+#include "game/characters/curves/simple_curve.h"
 
 namespace Curve {
 
 void CurveHandle::Describe(Engine::TypeBuilder<CurveHandle>& type) {
     // Points and handles are set up before the curves above them, which read them when created.
     type.Name("Curve.CurveHandle").Base<Gizmo>().Priority(-1);
-    type.Field("_link", &CurveHandle::_link).Field("_point", &CurveHandle::_point);
+    type.Field("_curve", &CurveHandle::_curve)
+        .Field("_link", &CurveHandle::_link)
+        .Field("_point", &CurveHandle::_point);
 }
 
 void CurveHandle::Init() {
+    Engine::Transform* parent = GetTransform().Parent();
+    if (!_curve && parent)
+        _curve = Engine::Ref<SimpleCurve>(parent->GetObject().GetComponentInParent<SimpleCurve>(true));
     if (!_point) {
-        Engine::Transform* parent = GetTransform().Parent();
         _point = Engine::Ref<CurvePoint>(parent ? parent->GetComponent<CurvePoint>() : nullptr);
     }
     if (_point && !_link) _link = Engine::Ref<CurveHandle>(_point->GetLink(this));
+}
+
+SimpleCurve* CurveHandle::GetCurve() const {
+    return _curve.Get();
 }
 
 void CurveHandle::LinkTo(CurveHandle* other) {
@@ -38,6 +47,7 @@ void CurveHandle::SetLinkPosition() {
     // Both look unmoved now, so the partner does not mirror back.
     _seenPose = GetTransform().PoseVersion();
     partner->_seenPose = partner->GetTransform().PoseVersion();
+    if (_curve) _curve->RefreshCurve();
 }
 
 void CurveHandle::Update() {

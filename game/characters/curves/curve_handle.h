@@ -11,12 +11,14 @@
 namespace Curve {
 
 class CurvePoint;
+class SimpleCurve;
 
 class CurveHandle : public Gizmo {
 public:
     static void Describe(Engine::TypeBuilder<CurveHandle>& type);
 
-    /// Finds the owning point (the parent's) and, from it, the partner.
+    /// Finds the simple curve above, the owning point (the parent's) and,
+    /// from it, the partner.
     virtual void Init();
     /// Links both ways.
     void LinkTo(CurveHandle* other);
@@ -24,13 +26,16 @@ public:
     void SetPoint(CurvePoint* p) { _point = Engine::Ref<CurvePoint>(p); }
     CurvePoint* GetPoint() const { return _point.Get(); }
     CurveHandle* Link() const { return _link.Get(); }
-    /// Puts the partner where this handle is, reflected through the point.
+    SimpleCurve* GetCurve() const;
+    /// Puts the partner where this handle is, reflected through the point,
+    /// and redraws the simple curve above.
     void SetLinkPosition();
 
 protected:
     void OnCreated() override { Init(); }
     void Update() override;
 
+    Engine::Ref<SimpleCurve> _curve;  // redrawn when this handle mirrors its partner
     Engine::Ref<CurveHandle> _link;
     Engine::Ref<CurvePoint> _point;
 

@@ -13,8 +13,7 @@
 namespace Curve {
 
 void PolylineCurve::Describe(Engine::TypeBuilder<PolylineCurve>& type) {
-    Curves::DescribeEnums();
-    type.Name("Curve.PolylineCurve").Base<Engine::Component>();
+    type.Name("Curve.PolylineCurve").Base<RefreshedCurve>();
     type.Field("m_polyline", &PolylineCurve::m_polyline)
         .Field("_loop", &PolylineCurve::_loop)
         .Field("DrawAmount", &PolylineCurve::DrawAmount)
@@ -24,8 +23,6 @@ void PolylineCurve::Describe(Engine::TypeBuilder<PolylineCurve>& type) {
         .Field("_smoothness", &PolylineCurve::_smoothness)
         .Field("_start", &PolylineCurve::_start)
         .Field("_end", &PolylineCurve::_end)
-        .Field("_refreshMode", &PolylineCurve::_refreshMode)
-        .Field("_customRefreshDelay", &PolylineCurve::_customRefreshDelay)
         .Field("_points", &PolylineCurve::_points);
     type.Method("RefreshCurve", &PolylineCurve::RefreshCurve);
 }
@@ -48,7 +45,7 @@ int PolylineCurve::GetPointsCountPerStep() const {
 }
 
 int PolylineCurve::GetPointsCount(float factor) const {
-    float perStep = Engine::Maths::Lerp(MIN_POINTS_COUNT, MAX_POINTS_COUNT, _smoothness);
+    float perStep = Curves::SampleBudget(_smoothness);
     return std::max(MIN_POINTS_COUNT, Engine::Maths::RoundToInt(perStep * factor));
 }
 
@@ -67,9 +64,7 @@ void PolylineCurve::SaveDrawValues() {
 }
 
 void PolylineCurve::ShowLogPoints(const std::vector<Engine::Vector3>& points) const {
-    std::string text = fmt::format("Points size : {}", points.size());
-    for (const Engine::Vector3& p : points) text += fmt::format(" | ({:.2f}, {:.2f}, {:.2f})", p.x, p.y, p.z);
-    Engine::Log::Info(text);
+    Curves::ShowLogPoints(points);
 }
 
 void PolylineCurve::RefreshCurve(bool check) {
@@ -183,36 +178,9 @@ CurvePoint* PolylineCurve::AddPoint() {
     return copy;
 }
 
-void PolylineCurve::OnEnabled() {
-    if (_refreshMode != Curves::ERefreshMode::Delay) return;
-    StopRoutine(_refresher);
-    _refresher = StartRoutine(RefreshEvery());
-}
-
-void PolylineCurve::RefreshIfChanged() {
-    _hasChanged = OneTransformHasChanged() || DrawValueHasChanged();
+void PolylineCurve::DelayedLook() {
+    _hasChanged = SomethingChanged() || LoopHasChanged();
     if (_hasChanged) RefreshCurve(true);
-}
-
-void PolylineCurve::FixedUpdate() {
-    if (_refreshMode == Curves::ERefreshMode::PhysicsStep) RefreshIfChanged();
-}
-
-void PolylineCurve::Update() {
-    if (_refreshMode == Curves::ERefreshMode::EveryFrame) RefreshIfChanged();
-}
-
-Engine::Routine PolylineCurve::RefreshEvery() {
-    while (Enabled()) {
-        if (OneTransformHasChanged() || DrawValueHasChanged()) {
-            _hasChanged = true;
-            RefreshCurve(true);
-        } else {
-            _hasChanged = LoopHasChanged();
-            if (_hasChanged) RefreshCurve(true);
-        }
-        co_await Engine::SecondsUnscaled(_customRefreshDelay);
-    }
 }
 
 }  // namespace Curve

@@ -10,22 +10,21 @@
 
 #include "engine/render/gradient.h"
 #include "engine/render/shapes.h"
-#include "engine/scene/component.h"
-#include "engine/scheduling/routine.h"
 #include "engine/tween/animation_curve.h"
 #include "game/characters/curves/bezier.h"
 #include "game/characters/curves/curve_point.h"
 #include "game/characters/curves/curves.h"
+#include "game/characters/curves/refreshed_curve.h"
 
 namespace Curve {
 
-class PolylineCurve final : public Engine::Component {
+class PolylineCurve final : public RefreshedCurve {
 public:
     static void Describe(Engine::TypeBuilder<PolylineCurve>& type);
     PolylineCurve();
 
-    static constexpr int MIN_POINTS_COUNT = 3;
-    static constexpr int MAX_POINTS_COUNT = 100;
+    static constexpr int MIN_POINTS_COUNT = Curves::MIN_POINTS_COUNT;
+    static constexpr int MAX_POINTS_COUNT = Curves::MAX_POINTS_COUNT;
 
     /// Brings the drawing up to date; with check, drops destroyed points first.
     void RefreshCurve(bool check = true);
@@ -39,7 +38,6 @@ public:
     CurvePoint* End() const { return _end.Get(); }
     void SetEnd(CurvePoint* p) { _end = Engine::Ref<CurvePoint>(p); }
     bool IsInitialized() const { return _isInitialized; }
-    bool HasChanged() const { return _hasChanged; }
     const std::vector<Engine::Ref<CurvePoint>>& Points() const { return _points; }
     /// Samples given to the renderer at the last full or windowed draw.
     int PointsCount() const { return _pointsCount; }
@@ -63,12 +61,10 @@ public:
 
 private:
     void OnCreated() override { RefreshCurve(true); }
-    void OnEnabled() override;
-    void FixedUpdate() override;
-    void Update() override;
-    /// The test of the automatic modes; redraws when something moved.
-    void RefreshIfChanged();
-    Engine::Routine RefreshEvery();
+    bool SomethingChanged() const override { return OneTransformHasChanged() || DrawValueHasChanged(); }
+    void AutoRefresh() override { RefreshCurve(true); }
+    /// Only this mode notices a change of the loop by itself.
+    void DelayedLook() override;
 
     Engine::Ref<Engine::Polyline> m_polyline;
     bool _loop = false;
@@ -79,13 +75,9 @@ private:
     float _smoothness = 0.5f;  // 0 to 1: samples per segment from 3 to 100
     int32_t _pointsCount = 3;
     Engine::Ref<CurvePoint> _start, _end;
-    bool _hasChanged = false;
-    Curves::ERefreshMode _refreshMode = Curves::ERefreshMode::PhysicsStep;
-    float _customRefreshDelay = 1;  // s of real time, in the Delay mode
     std::vector<Engine::Ref<CurvePoint>> _points;
     std::vector<Bezier::Group> _groups;
     std::vector<Bezier::Points> _bezierPoints;
-    Engine::RoutineHandle _refresher;
     bool _isInitialized = false;
 };
 

@@ -220,3 +220,25 @@ TEST_F(RenderSystemTest, ACameraDrawingIntoAPictureUsesThePicturesSize) {
     EXPECT_EQ(pass.viewport, (Vector4{0, 0, 64, 32}));
     EXPECT_NEAR(pass.projection[1][1] / pass.projection[0][0], 2.0f, 1e-4f) << "the picture's aspect";
 }
+
+// A line away from its object's origin is built where it is in the world;
+// its bounds must say so, or the camera culls it.
+TEST_F(RenderSystemTest, ALineAwayFromItsObjectIsStillDrawn) {
+    MakeCamera("cam");
+    for (bool worldSpace : {false, true}) {
+        SCOPED_TRACE(worldSpace);
+        SceneObject& o = SceneObject::Create("line");
+        o.GetTransform().SetPosition({0, -3, 0});
+        auto& line = o.AddComponent<LineRenderer>();
+        line.SetUseWorldSpace(worldSpace);
+        line.SetPositions({{-1, worldSpace ? -3.0f : 0.0f, 0}, {1, worldSpace ? -3.0f : 0.0f, 0}});
+        for (int i = 0; i < 3; ++i) {
+            const CameraPass& pass = Draw().passes[0];
+            EXPECT_EQ(pass.opaque.size() + pass.transparent.size(), 1u) << "frame " << i;
+        }
+        const MeshBounds b = line.WorldBounds();
+        EXPECT_NEAR(b.Center().y, -3, 0.2f);
+        o.Destroy();
+        rt.Frame(0.1);
+    }
+}

@@ -9,7 +9,7 @@
 #include "game/characters/curves/curve_point.h"
 #include "game/characters/curves/curves.h"
 #include "game/characters/curves/polyline_curve.h"
-#include "tests/game/flow/flow_fixture.h"
+#include "tests/game/characters/curves/curve_fixture.h"
 
 namespace GameTests {
 namespace {
@@ -48,15 +48,7 @@ TEST(Bezier, PointsLieFlatWithoutTheirDepth) {
     EXPECT_EQ(flat, (std::vector<Engine::Vector2>{{1, 2}, {4, 5}}));
 }
 
-struct CurveScene : FlowFixture {
-    /// A curve point with handles at the given offsets from it.
-    static Json Point(const std::string& id, Vector3 at, std::vector<Vector3> handles = {}, Json fields = {}) {
-        Json children = Json::array();
-        for (size_t i = 0; i < handles.size(); ++i)
-            children.push_back(
-                Object(id + (i == 0 ? "A" : "B"), {Component("Curve.CurveHandle")}, Json::array(), handles[i]));
-        return Object(id, {Component("Curve.CurvePoint", fields.is_null() ? Json::object() : fields)}, children, at);
-    }
+struct CurveScene : CurveFixture {
     /// A curve at offset from the origin, through the given points (first
     /// and last are its ends).
     Engine::Scene* LoadCurve(std::vector<Json> points, Json fields = Json::object(), Json line = Json::object(),
@@ -68,7 +60,6 @@ struct CurveScene : FlowFixture {
     }
     PolylineCurve& TheCurve() { return Find<PolylineCurve>("Curve"); }
     Engine::Polyline& Line() { return Find<Engine::Polyline>("Curve"); }
-    Engine::Transform& At(const std::string& name) { return Find<Engine::Transform>(name); }
 };
 
 TEST_F(CurveScene, ALoneHandleIsAnEdgeAndDuplicatingItGivesAMirroredPair) {
