@@ -60,9 +60,9 @@ local button(name, text, pos, color, method, argument=null) =
   ]);
 
 s.scene([
-  s.object('Camera', position=[0, 4.6, 4.2], id='camera', components=[
+  s.object('Camera', position=[0, 7, 5.3], id='camera', components=[
     { type: 'Engine.Camera', fields: { fieldOfView: 40, clearMode: 'SolidColor', backgroundColor: [0.62, 0.75, 0.92, 1] } },
-  ]) + { rotation: { euler: [42, 180, 0] } },
+  ]) + { rotation: { euler: [50, 180, 0] } },
   s.object('Sun', components=[
     { type: 'Engine.Light', fields: { color: '#fff4e0', intensity: 1.1, shadowStrength: 0.55 } },
   ]) + { rotation: { euler: [50, 150, 0] } },
