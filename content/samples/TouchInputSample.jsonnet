@@ -16,8 +16,10 @@ s.scene([
     { type: 'Engine.Camera', fields: { clearMode: 'SolidColor', backgroundColor: [0.62, 0.75, 0.92, 1] } },
   ]),
   s.object('TouchInput', components=[
-    { type: 'BriskTools.TouchInput.TouchInputHandler',
-      fields: { Settings: { '$asset': 'TouchSampleSettings' }, autoEnabledOnStart: true } },
+    {
+      type: 'BriskTools.TouchInput.TouchInputHandler',
+      fields: { Settings: { '$asset': 'TouchSampleSettings' }, autoEnabledOnStart: true },
+    },
   ]),
   sc.canvas('Touches', children=[
     // The lower half is a panel: fingers there are over the interface.
@@ -29,10 +31,13 @@ s.scene([
     sc.rect('Title', [0.5, 1], [0.5, 1], [0, -130], [760, 130], components=[sc.pillImage(c.navy)], children=[
       sc.label('Text', 'TOUCH WITH ANY FINGERS', 50, c.gold, margin=10) + { position: [0, 5, 0] },
     ]),
-    // The cards of the fingers down, in a column under the title.
+    // The cards of the fingers down, two a row under the title.
     sc.rect('Cards', [0.5, 1], [0.5, 1], [0, -240], [1000, 1500], pivot=[0.5, 1], id='cards', components=[
       { type: 'Engine.GridLayoutGroup', fields: {
-        cellSize: [480, 330], spacing: [20, 20], constraint: 'FixedColumnCount', constraintCount: 2,
+        cellSize: [480, 330],
+        spacing: [20, 20],
+        constraint: 'FixedColumnCount',
+        constraintCount: 2,
         childAlignment: 'UpperCenter',
       } },
     ]),

@@ -2,7 +2,6 @@
 
 #include <fmt/format.h>
 
-
 namespace BriskTools::Core::Save::Examples {
 
 void ExampleSaveData::Level::Describe(Engine::TypeBuilder<Level>& type) {
