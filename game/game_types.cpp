@@ -534,6 +534,9 @@ void RegisterGameTypes() {
     // Money counters.
     TypeRegistry::Register<BriskTools::Vault::AccountCurrencyDrawer>();
     TypeRegistry::Register<BriskTools::Vault::VaultCharacter>();
+    TypeRegistry::Register<BriskTools::Vault::VaultDrawer>();
+    TypeRegistry::Register<BriskTools::Vault::VaultCanvas>();
+    TypeRegistry::Register<BriskTools::Vault::VaultDemo>();
     TypeRegistry::Register<Menus::VaultCurrenciesMenu>();
     TypeRegistry::Register<Menus::MenuCurrencyInfo>();
     TypeRegistry::Register<Menus::CurrencyObject>();

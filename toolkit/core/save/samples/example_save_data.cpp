@@ -2,8 +2,6 @@
 
 #include <fmt/format.h>
 
-#include "engine/core/text.h"
-
 namespace BriskTools::Core::Save::Examples {
 
 void ExampleSaveData::Level::Describe(Engine::TypeBuilder<Level>& type) {
@@ -32,12 +30,17 @@ void ExampleSaveData::ChangeData() {
     levels[0].duration = 20;
 }
 
+void ExampleSaveData::ResetData() {
+    SaveData::ResetData();
+    CreateDefault();
+}
+
 std::string ExampleSaveData::ToText() const {
-    std::string out = playerName + "\n" + "score = " + Engine::Text::Of(score) + "\n";
+    std::string out = fmt::format("{}\nscore = {}\n", playerName, score);
     for (size_t i = 0; i < levels.size(); ++i) {
         if (i) out += "\n";
-        out += fmt::format("Achieved ({}), Duration = {}", Engine::Text::Of(levels[i].isDone),
-                           Engine::Text::Of(levels[i].duration));
+        // Numbers as the engine prints them: shortest round trip.
+        out += fmt::format("Achieved ({}), Duration = {}", levels[i].isDone ? "True" : "False", levels[i].duration);
     }
     return out;
 }
@@ -60,7 +63,10 @@ void TestScript::Start() {
 }
 
 void TestScript::Refresh() {
-    if (ExampleSaveData* data = data_.Get()) text = data->ToText();
+    ExampleSaveData* data = data_.Get();
+    if (!data) return;
+    shown_ = data->ToText();
+    if (text) text->SetText(shown_);
 }
 
 void TestScript::OnClickModifyData() {

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/canvas/text.h"
 #include "toolkit/core/save/save_data.h"
 
 namespace BriskTools::Core::Save::Examples {
@@ -24,14 +25,16 @@ public:
     void CreateDefault();
     void ChangeData();
     std::string ToText() const;
+    /// The base's log line, then the defaults again.
+    void ResetData() override;
 
     int32_t score = 0;
     std::string playerName;
     std::vector<Level> levels;
 };
 
-/// Loads the sample record when it starts and offers buttons over it. The
-/// text it would show is kept in `text`.
+/// Loads the sample record when it starts, shows it in `text` and offers
+/// buttons over it.
 class TestScript final : public Engine::Component {
 public:
     static void Describe(Engine::TypeBuilder<TestScript>& type);
@@ -42,7 +45,9 @@ public:
     void OnClickResetData();
 
     ExampleSaveData* Data() const { return data_.Get(); }
-    const std::string& Text() const { return text; }
+    /// What the text field shows, kept also when no field is set.
+    const std::string& Text() const { return shown_; }
+    Engine::Text* TextField() const { return text.Get(); }
 
 protected:
     void Start() override;
@@ -51,7 +56,8 @@ private:
     void Refresh();
 
     Engine::Ref<AssetSaveData> assetSaveData;
-    std::string text;
+    Engine::Ref<Engine::Text> text;
+    std::string shown_;
     Engine::Ref<ExampleSaveData> data_;
 };
 
