@@ -68,6 +68,8 @@ public:
     /// Moves the particles up to the play state's time; Collect calls it.
     void Simulate();
     void Collect(const CameraPass& camera, DrawList& out) override;
+    /// Particles live in the world: they stay where they were emitted.
+    bool BuildsInWorldSpace() const override { return true; }
 
     // Emission settings, read by Simulate and by the play state.
     Vector2 startLifetime{1, 1};  // lowest and highest, seconds

@@ -242,3 +242,20 @@ TEST_F(RenderSystemTest, ALineAwayFromItsObjectIsStillDrawn) {
         rt.Frame(0.1);
     }
 }
+
+// Particles are built where they fly in the world, so their bounds are too.
+TEST_F(RenderSystemTest, ParticlesAwayFromTheWorldsOriginAreStillDrawn) {
+    MakeCamera("cam");
+    SceneObject& o = SceneObject::Create("sparks");
+    o.GetTransform().SetPosition({0, -3, 0});
+    auto& sparks = o.AddComponent<ParticleSystem>();
+    sparks.startSpeed = {0, 0};
+    sparks.SetEmissionRate(50);
+    sparks.Play();
+    for (int i = 0; i < 3; ++i) {
+        rt.Frame(0.1);
+        const CameraPass& pass = Draw().passes[0];
+        EXPECT_EQ(pass.opaque.size() + pass.transparent.size(), 1u) << "frame " << i;
+    }
+    EXPECT_NEAR(sparks.WorldBounds().Center().y, -3, 0.3f);
+}
