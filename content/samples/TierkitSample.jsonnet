@@ -1,6 +1,7 @@
 // The stats toolkit's demonstration: a money counter pays for three upgrade
 // buttons. Each shows its level and its next cost, greys out while the money
-// does not cover it, and reads MAX once its stat has no level left to sell.
+// does not cover it, and stays greyed out once its stat has no level left
+// to sell.
 local s = import 'scene.libsonnet';
 local sc = import 'screens.libsonnet';
 local c = sc.palette;

@@ -64,7 +64,7 @@ void IncrementalStatButton::Refresh(float value) {
     const float cost = s->GetCostAtLevel(level);
     if (Engine::Text* text = levelIndexText.Get()) text->SetText(std::to_string(level));
     if (Engine::Text* text = costText.Get())
-        text->SetText(top ? std::string(MaxText) : std::to_string(Engine::Maths::SaturateToInt64(std::trunc(cost))));
+        text->SetText(std::to_string(Engine::Maths::SaturateToInt64(std::trunc(cost))));
     const bool affordable = !top && money >= cost;
     if (isEnabled == affordable) return;
     isEnabled = affordable;

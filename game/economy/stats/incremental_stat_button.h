@@ -3,7 +3,8 @@
 // shows the level and the next upgrade's cost, is interactable while the
 // money it was last told about covers that cost, and on a click raises the
 // stat's level and reports what was spent. A stat at its top level has
-// nothing left to sell: the button reads "MAX", stays off and charges nothing.
+// nothing left to sell: the button still shows that level's cost, stays off
+// and charges nothing.
 //
 // The stat is an asset that outlives the button, so the button stops
 // listening to it when it goes.
@@ -22,8 +23,6 @@ namespace BriskTools::Tierkit {
 class IncrementalStatButton final : public Engine::Component {
 public:
     static void Describe(Engine::TypeBuilder<IncrementalStatButton>& type);
-
-    static constexpr const char* MaxText = "MAX";
 
     /// Stores the money and shows the stat; the affordability is applied
     /// only when it changes.

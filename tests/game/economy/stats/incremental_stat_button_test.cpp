@@ -116,7 +116,7 @@ TEST_F(StatButtonTest, AStatAtItsTopLevelSellsNothingMore) {
     stat->SetLevel(2);
     MakeButton();
     button->Refresh(1000);
-    EXPECT_EQ(cost->GetText(), IncrementalStatButton::MaxText);
+    EXPECT_EQ(cost->GetText(), "20") << "the top level's own cost";
     EXPECT_FALSE(uiButton->Interactable());
     EXPECT_TRUE(locked->ActiveSelf());
     button->OnClick();
