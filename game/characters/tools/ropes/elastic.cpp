@@ -68,9 +68,10 @@ void Elastic::FixedUpdate() {
 void Elastic::Untangle(const Engine::Vector3& toEnd) {
     if (tanglePoints.empty()) return;
     if (!(glm::dot(Engine::Maths::Normalized(toEnd), tanglePoints.back().Normal) > untangleTreshold)) return;
+    // Told while the bend is still the last one, then taken off.
     const TanglePoint last = tanglePoints.back();
-    tanglePoints.pop_back();
     OnRemoveLastTangle.Invoke(last);
+    tanglePoints.pop_back();
 }
 
 void Elastic::Tangle(const Engine::Vector3& from, const Engine::Vector3& toEnd) {

@@ -32,11 +32,15 @@ struct Elastics : FlowFixture {
                            {Object("LineStart", Json::array(), Json::array(), start),
                             Object("LineEnd", Json::array(), Json::array(), end)})})};
         for (Json& e : extra) objects.push_back(e);
-        added = removed = 0;
+        added = removed = removedWhileLast = 0;
         if (!Load(objects)) return nullptr;
         Elastic& elastic = TheElastic();
         elastic.OnAddTangle.Add(&elastic, [this](const Elastic::TanglePoint&) { ++added; });
-        elastic.OnRemoveLastTangle.Add(&elastic, [this](const Elastic::TanglePoint&) { ++removed; });
+        elastic.OnRemoveLastTangle.Add(&elastic, [this, &elastic](const Elastic::TanglePoint& bend) {
+            ++removed;
+            const auto& bends = elastic.TanglePoints();
+            if (!bends.empty() && bends.back().Position == bend.Position) ++removedWhileLast;
+        });
         return rt ? &rt->Scenes().ActiveScene() : nullptr;
     }
     static Json Post(const std::string& id, Vector3 at, const std::string& tag = "Untagged") {
@@ -58,6 +62,7 @@ struct Elastics : FlowFixture {
         }
     }
     int added = 0, removed = 0;
+    int removedWhileLast = 0;  // removals told while the bend was still the line's last
 };
 
 TEST_F(Elastics, ALineSwungRoundAPostBendsJustOutsideItAndStraightensWhenSwungBack) {
@@ -85,6 +90,7 @@ TEST_F(Elastics, ALineSwungRoundAPostBendsJustOutsideItAndStraightensWhenSwungBa
     SwingEnd({3, 0, 5}, {-3, 0, 5});
     EXPECT_TRUE(elastic.TanglePoints().empty()) << "swung back past the post's side";
     EXPECT_EQ(added, removed);
+    EXPECT_EQ(removedWhileLast, removed) << "each bend is told of before it comes off";
     EXPECT_EQ(Line().ControlPointCount(), 2u);
     EXPECT_NEAR(elastic.CurrentLength(), glm::length(Vector3(-3, 0, 10)), 1e-4f);
 }
