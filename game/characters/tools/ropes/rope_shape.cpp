@@ -28,6 +28,9 @@ float RopeShape::Thickness() const {
 
 void RopeShape::OnPointsRefilled() {
     if (!_polylineCurve) return;
+    // A rope enabled before its curve is created finds the curve's chain
+    // still unmade, and a chain without its two ends takes no points.
+    if (!_polylineCurve->IsInitialized()) _polylineCurve->Initialize();
     for (Engine::Transform* control : Points()) {
         Curve::CurvePoint* point = _polylineCurve->AddPoint();
         // A curve of fewer than two points takes none.

@@ -32,8 +32,8 @@ struct RopeShapes : FlowFixture {
         return Object(id, {Component("Curve.CurvePoint")}, {Object(id + "A", {Component("Curve.CurveHandle")})}, at);
     }
     /// A rope shape from a start post to a free end, drawn by the curve on
-    /// "Line" unless withLine is false.
-    Engine::Scene* LoadRope(Json rope, Vector3 start, Vector3 end, bool withLine = true) {
+    /// "Line" unless withLine is false; ropeFirst lists the rope before its line.
+    Engine::Scene* LoadRope(Json rope, Vector3 start, Vector3 end, bool withLine = true, bool ropeFirst = false) {
         rope["_start"] = Ref("Start");
         rope["_target"] = Ref("End");
         rope["_spline"] = Ref("Rope");
@@ -48,7 +48,11 @@ struct RopeShapes : FlowFixture {
                                   {{"_start", Ref("LineStart")}, {"_end", Ref("LineEnd")}, {"_smoothness", 0}})},
                        {LinePoint("LineStart", {-3, 0, 0}), LinePoint("LineEnd", {3, 0, 0})}));
         }
-        objects.push_back(Object("Rope", {Component("Engine.Spline"), Component("RopeShape", rope)}));
+        const Json ropeObject = Object("Rope", {Component("Engine.Spline"), Component("RopeShape", rope)});
+        if (ropeFirst)
+            objects.insert(objects.begin(), ropeObject);
+        else
+            objects.push_back(ropeObject);
         return Load(objects);
     }
     RopeShape& TheRope() { return Find<RopeShape>("Rope"); }
@@ -62,26 +66,30 @@ struct RopeShapes : FlowFixture {
 };
 
 TEST_F(RopeShapes, EachControlPointCarriesAPointOfTheLineAndTheLineFollowsTheRope) {
-    ASSERT_TRUE(LoadRope({{"_segmentCount", 5}, {"_maxLenght", 5}}, {0, 0, 0}, {2, 0, 0}));
-    auto& spline = Find<Engine::Spline>("Rope");
-    auto& curve = Find<Curve::PolylineCurve>("Line");
-    ASSERT_EQ(spline.ControlPointCount(), 5u);
-    ASSERT_EQ(curve.Points().size(), 7u) << "the line's two ends and one point a control point";
-    for (size_t i = 0; i < 5; ++i) {
-        Curve::CurvePoint* point = curve.Points()[i + 1].Get();
-        ASSERT_TRUE(point) << i;
-        EXPECT_EQ(point->GetTransform().Parent(), spline.GetControlPoint(i)) << "in control point order";
-        EXPECT_EQ(point->GetTransform().LocalPosition(), Vector3(0)) << i;
-    }
+    // Whichever of the rope and its line the scene lists first.
+    for (bool ropeFirst : {true, false}) {
+        ASSERT_TRUE(LoadRope({{"_segmentCount", 5}, {"_maxLenght", 5}}, {0, 0, 0}, {2, 0, 0}, true, ropeFirst));
+        auto& spline = Find<Engine::Spline>("Rope");
+        auto& curve = Find<Curve::PolylineCurve>("Line");
+        ASSERT_EQ(spline.ControlPointCount(), 5u) << ropeFirst;
+        ASSERT_EQ(curve.Points().size(), 7u) << "the line's two ends and one point a control point; " << ropeFirst;
+        for (size_t i = 0; i < 5; ++i) {
+            Curve::CurvePoint* point = curve.Points()[i + 1].Get();
+            ASSERT_TRUE(point) << i;
+            EXPECT_EQ(point->GetTransform().Parent(), spline.GetControlPoint(i)) << "in control point order";
+            EXPECT_EQ(point->GetTransform().LocalPosition(), Vector3(0)) << i;
+        }
 
-    At("End").SetPosition({3, 0, 4});
-    Seconds(1);
-    auto& line = Find<Engine::Polyline>("Line");
-    ASSERT_EQ(line.PointCount(), 18u) << "six segments of three samples";
-    const std::vector<Vector3> p = Positions();
-    ExpectNear(line.GetPoint(0), p.front(), "the line starts on the rope's start");
-    for (size_t i = 0; i < 5; ++i) ExpectNear(line.GetPoint(3 * (i + 1)), p[i], "control point " + std::to_string(i));
-    ExpectNear(line.GetPoint(17), Vector3(3, 0, 4), "and ends on its target");
+        At("End").SetPosition({3, 0, 4});
+        Seconds(1);
+        auto& line = Find<Engine::Polyline>("Line");
+        ASSERT_EQ(line.PointCount(), 18u) << "six segments of three samples";
+        const std::vector<Vector3> p = Positions();
+        ExpectNear(line.GetPoint(0), p.front(), "the line starts on the rope's start");
+        for (size_t i = 0; i < 5; ++i)
+            ExpectNear(line.GetPoint(3 * (i + 1)), p[i], "control point " + std::to_string(i));
+        ExpectNear(line.GetPoint(17), Vector3(3, 0, 4), "and ends on its target");
+    }
 }
 
 TEST_F(RopeShapes, ASlackRopeShapeRestsOnTheFloorAtTheLinesThickness) {
