@@ -45,6 +45,7 @@
 #include "tests/playtest/bonus_log.h"
 #include "tests/playtest/console_tour.h"
 #include "tests/playtest/found.h"
+#include "tests/playtest/goals.h"
 #include "tests/playtest/money_ledger.h"
 #include "tests/playtest/planner.h"
 #include "tests/playtest/stall_watch.h"
@@ -65,6 +66,7 @@ constexpr int kHandsOffCars = 4;       // cars its workers must serve alone in t
 constexpr double kLongestWait = 180;   // s of guided play a player may go without anything to buy
 constexpr float kTraceEvery = 5;       // s of game time between two trace lines
 constexpr double kBonusShotDelay = 1;  // s of game time: a pickup's pop, a screen's pop in
+constexpr double kSettle = 2;          // s of game time a world opened again is given before it is read
 
 struct Options {
     std::filesystem::path dataDir = "playtest-data";
@@ -103,7 +105,31 @@ struct Findings {
     int servedAtDone = 0;
     bool handsOffOver = false;
     std::string progress;  // what was still open when time ran out
+    // With --worlds of two or more, the first world is opened again at the
+    // end and must be as it was left.
+    std::map<int, std::string> left;  // each world's build as last seen, by sequence index
+    bool revisited = false, asLeft = false;
+    double backAt = -1;  // s of play when the world gone back to had come up
 };
+
+/// Whether a play with --worlds has done all it was asked.
+bool WorldsDone(const Options& options, const Findings& findings) {
+    return options.worlds > 0 && findings.worldsFinished >= options.worlds &&
+           (options.worlds < 2 || findings.revisited);
+}
+
+/// The first line in which two world builds differ, for the message.
+std::string FirstDifference(const std::string& was, const std::string& is) {
+    size_t a = 0, b = 0;
+    while (a < was.size() || b < is.size()) {
+        const size_t ea = std::min(was.find('\n', a), was.size()), eb = std::min(is.find('\n', b), is.size());
+        if (was.compare(a, ea - a, is, b, eb - b) != 0)
+            return "was \"" + was.substr(a, ea - a) + "\", is \"" + is.substr(b, eb - b) + "\"";
+        a = ea + 1;
+        b = eb + 1;
+    }
+    return "the same";
+}
 
 bool GuidanceDone(std::string& open);
 
@@ -153,7 +179,7 @@ struct Purchases {
 
 /// One line of what the player is doing, for following a run by eye.
 void Trace(double played, const Playtest::Planner& planner) {
-    auto* player = Engine::Runtime::Current().Scenes().FindObjectOfType<Garage::PlayerController>();
+    auto* player = Playtest::First<Garage::PlayerController>();
     if (!player) return;
     const Engine::Vector3 at = player->GetTransform().Position();
     auto account = player->Account();
@@ -508,7 +534,7 @@ int Play(const Options& options) {
     bool bootFailed = false;
 
     for (int index = 0; findings.gameSeconds < total && !findings.handsOffOver; ++index) {
-        if (options.worlds > 0 && findings.worldsFinished >= options.worlds) break;
+        if (WorldsDone(options, findings)) break;
         Run run(options, index, stick, findings);
         if (haveServices) run.SetServices(services);
         stick.Reset();
@@ -618,7 +644,29 @@ int Play(const Options& options) {
                 const bool done = game && !game->IsLevelLoading() && GuidanceDone(findings.progress);
                 if (done) findings.finished.insert(game->LevelIndex());
                 findings.worldsFinished = static_cast<int>(findings.finished.size());
-                if (options.worlds > 0 && findings.worldsFinished >= options.worlds) break;
+                if (game && !game->IsLevelLoading() && game->CurrentWorld()) {
+                    const int at = game->LevelIndex();
+                    if (Playtest::WorldToRevisit() < 0) {
+                        findings.left[at] = Playtest::WorldBuild();
+                    } else if (at == Playtest::WorldToRevisit() && findings.backAt < 0) {
+                        findings.backAt = played;
+                    } else if (at == Playtest::WorldToRevisit() && played - findings.backAt >= kSettle) {
+                        // Back in the first world: it must be as it was left.
+                        const std::string build = Playtest::WorldBuild();
+                        findings.asLeft = build == findings.left[at];
+                        if (!findings.asLeft)
+                            findings.errors.push_back(
+                                "world " + std::to_string(at) +
+                                " opened again is not as it was left: " + FirstDifference(findings.left[at], build));
+                        findings.revisited = true;
+                        Playtest::WorldToRevisit() = -1;
+                        if (findings.asLeft) std::printf("garage_playtest: world %d opened again as it was left\n", at);
+                    }
+                }
+                if (options.worlds > 0 && findings.worldsFinished >= options.worlds && !findings.revisited &&
+                    options.worlds >= 2 && Playtest::WorldToRevisit() < 0 && findings.left.count(0))
+                    Playtest::WorldToRevisit() = 0;
+                if (WorldsDone(options, findings)) break;
             }
             if (options.untilDone && played >= nextUntilDoneCheck) {
                 nextUntilDoneCheck = played + 1;
@@ -666,6 +714,7 @@ int Play(const Options& options) {
                     findings.vipCarStands);
     if (!options.report.empty()) {
         Engine::Json report = {{"worlds_finished", findings.worldsFinished},
+                               {"first_world_as_left", findings.asLeft},
                                {"cars_served", findings.carsServed},
                                {"vip_cars_accepted", findings.vipCarsAccepted},
                                {"vip_car_stands_served", findings.vipCarStands},
