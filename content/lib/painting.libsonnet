@@ -8,10 +8,7 @@ local p = import 'props.libsonnet';
 local s = import 'scene.libsonnet';
 
 local ref(id) = { '$ref': id };
-local sound(name, id, data) = s.object(name, id=id, components=[
-  { type: 'Engine.AudioSource', fields: { spatialBlend: 0.6 } },
-  { type: 'BriskTools.AudioManager.AudioObject', fields: { currentAudioData: { '$asset': data } } },
-]);
+local sound(name, id, data) = (import 'audio.libsonnet').player(name, data, id);
 local burst(name, id, color, position=[0, 0, 0], count=24, size=[0.12, 0.26], loop=false, material='ZoneSparkle') =
   s.object(name, id=id, position=position, components=[
     { type: 'Engine.ParticleSystem', fields: {
