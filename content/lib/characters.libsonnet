@@ -413,26 +413,26 @@ local tire = import 'tire_inflating.libsonnet';
       // Heard as a car parks on his lane.
       au.player('Reaction', 'Worker', id + 'Reaction'),
     ] + (if skins == null then [] else [
-                                                                                           s.object('CamTarget', id=id + 'CamTarget', position=[0, 1.2, 0]),
-                                                                                           s.object('LevelUpFx', id=id + 'LevelUpFx', position=[0, 1, 0], components=[
-                                                                                             { type: 'Engine.ParticleSystem', fields: {
-                                                                                               materials: [{ '$asset': 'ZoneSparkle' }],
-                                                                                               playOnAwake: false,
-                                                                                               loop: false,
-                                                                                               duration: 0.6,
-                                                                                               rate: 0,
-                                                                                               bursts: [{ time: 0, count: 30 }],
-                                                                                               startLifetime: [0.5, 1],
-                                                                                               startSpeed: [2, 4],
-                                                                                               startSize: [0.15, 0.3],
-                                                                                               startColor: '#ffe26a',
-                                                                                               endColor: [1, 0.9, 0.4, 0],
-                                                                                               gravity: 3,
-                                                                                               shape: 'Box',
-                                                                                               boxSize: [0.8, 1.6, 0.8],
-                                                                                             } },
-                                                                                           ]),
-                                                                                         ]), speed=speed, modelChildren=modelChildren, skins=skins, motion=motion),
+           s.object('CamTarget', id=id + 'CamTarget', position=[0, 1.2, 0]),
+           s.object('LevelUpFx', id=id + 'LevelUpFx', position=[0, 1, 0], components=[
+             { type: 'Engine.ParticleSystem', fields: {
+               materials: [{ '$asset': 'ZoneSparkle' }],
+               playOnAwake: false,
+               loop: false,
+               duration: 0.6,
+               rate: 0,
+               bursts: [{ time: 0, count: 30 }],
+               startLifetime: [0.5, 1],
+               startSpeed: [2, 4],
+               startSize: [0.15, 0.3],
+               startColor: '#ffe26a',
+               endColor: [1, 0.9, 0.4, 0],
+               gravity: 3,
+               shape: 'Box',
+               boxSize: [0.8, 1.6, 0.8],
+             } },
+           ]),
+         ]), speed=speed, modelChildren=modelChildren, skins=skins, motion=motion),
 
   // The gate worker: he stands at `position`, inside the gate bench's
   // volume, and works the bench `bench` (an id) in the gate state for good.

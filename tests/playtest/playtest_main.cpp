@@ -8,8 +8,8 @@
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
-#include <functional>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <memory>
 #include <set>
@@ -81,11 +81,11 @@ struct Options {
     double restartEvery = 0;
     bool noVideos = false, monkey = false, untilDone = false, trace = false;
     std::string shots, report;
-    std::string soundOut;      // a WAV of what the play sounds like, played at real time
+    std::string soundOut;     // a WAV of what the play sounds like, played at real time
     bool everySound = false;  // every sound of the game must have been heard
-    std::string world;      // the world to open instead of the saved one
-    bool console = false;   // tour the debug console instead of playing
-    double shotEvery = 30;  // s of game time between two pictures
+    std::string world;        // the world to open instead of the saved one
+    bool console = false;     // tour the debug console instead of playing
+    double shotEvery = 30;    // s of game time between two pictures
 };
 
 std::filesystem::path ExecutableFolder() {
@@ -109,7 +109,7 @@ struct Findings {
     double doneAt = -1;
     int servedAtDone = 0;
     bool handsOffOver = false;
-    std::string progress;  // what was still open when time ran out
+    std::string progress;               // what was still open when time ran out
     std::map<std::string, int> sounds;  // sounds heard, by ID, over every run
 };
 
@@ -135,8 +135,8 @@ class SoundRecording {
 public:
     bool Open(const std::filesystem::path& file, const std::filesystem::path& folder, std::string& error) {
         const std::filesystem::path conf = folder / "alsoft.conf";
-        std::ofstream(conf) << "[general]\ndrivers = wave\n[wave]\nfile = "
-                            << std::filesystem::absolute(file).string() << "\n";
+        std::ofstream(conf) << "[general]\ndrivers = wave\n[wave]\nfile = " << std::filesystem::absolute(file).string()
+                            << "\n";
         setenv("ALSOFT_DRIVERS", "wave", 1);
         setenv("ALSOFT_CONF", conf.c_str(), 1);
         output_ = std::make_unique<Host::OpenAlOutput>();

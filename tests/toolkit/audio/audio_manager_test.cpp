@@ -270,16 +270,15 @@ TEST_F(AudioManagerTest, OnlySoundsThatStartHeardAreCounted) {
         {"the sound-effect switch off", [](AudioManager&) { SoundSwitches::DisableSFX(); }, true, 0},
         {"its channel muted", [](AudioManager& m) { m.Mute(Channels::SFX, true); }, true, 0},
         {"the global volume at 0", [](AudioManager& m) { m.ChangeVolume(0); }, true, 0},
-        {"its player switched off",
-         [](AudioManager& m) { Player(m, 0, 0).GetObject().SetActive(false); }, true, 0},
+        {"its player switched off", [](AudioManager& m) { Player(m, 0, 0).GetObject().SetActive(false); }, true, 0},
         {"no clip", [](AudioManager&) {}, false, 0},
         // Without override the clip still sounding runs on: no second start.
         {"the same clip still sounding", [](AudioManager& m) { m.Play(SFX::FootSteps, 999, 999); }, true, 1},
     };
     for (const Case& c : cases) {
         Restart();
-        auto& step = Data("FootSteps", Channels::SFX, c.withClip ? std::vector{&Clip("step", 2)}
-                                                                 : std::vector<Engine::AudioClip*>{});
+        auto& step = Data("FootSteps", Channels::SFX,
+                          c.withClip ? std::vector{&Clip("step", 2)} : std::vector<Engine::AudioClip*>{});
         AudioManager& m = Manager({Entry("SFX", 1, {&step})});
         c.before(m);
         m.Play(SFX::FootSteps, kAssetValue, kAssetValue);
