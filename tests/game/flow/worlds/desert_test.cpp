@@ -116,11 +116,12 @@ TEST_F(DesertTest, WorkersAloneFitEveryDentedPartAndChangeEveryBrokenTire) {
     EXPECT_EQ(unfitted, 0) << "a car leaves the repair lane with every part it asked for";
     EXPECT_EQ(flat, 0) << "no Desert car asks to have its tires pumped up";
 
-    // Each step of the work sounds: cars coming and going, the pay falling,
-    // a worker greeting his car, parts off, into the bin, from the bench and on.
+    // Each step of the work sounds: cars coming and going, a done car held
+    // up by a busy lane ahead, the pay falling, a worker greeting his car,
+    // parts off, into the bin, from the bench and on.
     auto* audio = BriskTools::AudioManager::AudioManager::Existing();
     ASSERT_NE(audio, nullptr);
-    for (const char* id : {"CarDriving", "CarStarting", "CarStopping", "DropMoney", "Worker", "FootSteps",
+    for (const char* id : {"CarDriving", "CarStarting", "CarStopping", "CarWaiting", "DropMoney", "Worker", "FootSteps",
                            "DetachCarPart", "UseBin", "PartTakenFromBench", "TakeCarPart", "FixCarPart"})
         EXPECT_TRUE(audio->StartedSounds().contains(id)) << id << " was never heard";
 }
