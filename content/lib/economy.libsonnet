@@ -50,6 +50,18 @@ local station(price, top, bottom, revenue, main, topLevels, bottomLevels, worker
         PaintingStation: station(145, 115, 180, '18 + Level * (Level + 7)', [55, 115, 195], [70, 135, 225], [90, 160, 265], [75, 130, 190, 250, 320, 400]),
       },
     },
+    // Paid as Desert is, its last two stations dearer still, so that a
+    // guided player takes a little longer over it than over Desert.
+    Harbour: {
+      gate: { Fee: 12, WorkerPrice: [25] },
+      firstCarPay: 10,
+      stations: {
+        WashingStation: station(20, 40, 85, '10 + Level * (Level + 4)', [30, 70, 155], [55, 120, 225], [90, 180, 290], [25, 55, 95, 145, 205, 275]),
+        RepairStation: station(70, 65, 95, '12 + Level * (Level + 5)', [30, 70, 115], [45, 75, 130], [55, 95, 150], [35, 70, 120, 180, 250, 335]),
+        TireInflatingStation: station(125, 100, 155, '15 + Level * (Level + 6)', [55, 105, 180], [70, 125, 200], [85, 150, 240], [40, 85, 140, 205, 280, 370]),
+        FuelStation: station(160, 125, 195, '18 + Level * (Level + 7)', [60, 125, 210], [80, 150, 240], [100, 175, 285], [75, 130, 190, 250, 320, 400]),
+      },
+    },
   },
 
   // The asset `what` of a station's table ('Revenue' gives a revenue stat,
