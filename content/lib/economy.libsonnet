@@ -57,9 +57,9 @@ local station(price, top, bottom, revenue, main, topLevels, bottomLevels, worker
       firstCarPay: 10,
       stations: {
         WashingStation: station(20, 40, 85, '10 + Level * (Level + 4)', [30, 70, 155], [55, 120, 225], [90, 180, 290], [25, 55, 95, 145, 205, 275]),
-        RepairStation: station(70, 65, 95, '12 + Level * (Level + 5)', [30, 70, 115], [45, 75, 130], [55, 95, 150], [35, 70, 120, 180, 250, 335]),
-        TireInflatingStation: station(125, 100, 155, '15 + Level * (Level + 6)', [55, 105, 180], [70, 125, 200], [85, 150, 240], [40, 85, 140, 205, 280, 370]),
-        FuelStation: station(160, 125, 195, '18 + Level * (Level + 7)', [60, 125, 210], [80, 150, 240], [100, 175, 285], [75, 130, 190, 250, 320, 400]),
+        RepairStation: station(75, 70, 105, '12 + Level * (Level + 5)', [35, 75, 125], [50, 85, 140], [60, 105, 165], [40, 80, 130, 195, 270, 360]),
+        TireInflatingStation: station(140, 115, 175, '15 + Level * (Level + 6)', [60, 120, 200], [80, 140, 225], [95, 170, 270], [45, 95, 155, 230, 310, 410]),
+        FuelStation: station(180, 140, 220, '18 + Level * (Level + 7)', [70, 140, 235], [90, 170, 270], [110, 195, 320], [85, 145, 210, 280, 360, 450]),
       },
     },
   },
