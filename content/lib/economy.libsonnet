@@ -50,6 +50,18 @@ local station(price, top, bottom, revenue, main, topLevels, bottomLevels, worker
         PaintingStation: station(145, 115, 180, '18 + Level * (Level + 7)', [55, 115, 195], [70, 135, 225], [90, 160, 265], [75, 130, 190, 250, 320, 400]),
       },
     },
+    // A little dearer again than Desert, and a little better paid, so
+    // that it takes a guided player a few minutes longer.
+    SnowPass: {
+      gate: { Fee: 13, WorkerPrice: [25] },
+      firstCarPay: 11,
+      stations: {
+        WashingStation: station(24, 45, 90, '11 + Level * (Level + 4)', [30, 70, 155], [55, 120, 230], [90, 180, 295], [25, 55, 95, 145, 205, 275]),
+        TireChangeStation: station(75, 65, 100, '13 + Level * (Level + 5)', [30, 70, 120], [45, 80, 135], [55, 100, 160], [40, 75, 125, 185, 255, 340]),
+        PaintingStation: station(125, 105, 155, '16 + Level * (Level + 6)', [50, 105, 180], [65, 125, 205], [80, 150, 245], [70, 120, 180, 240, 305, 385]),
+        FuelStation: station(160, 125, 195, '19 + Level * (Level + 7)', [60, 125, 210], [75, 145, 240], [95, 170, 280], [80, 140, 205, 270, 345, 430]),
+      },
+    },
   },
 
   // The asset `what` of a station's table ('Revenue' gives a revenue stat,
