@@ -57,9 +57,9 @@ local station(price, top, bottom, revenue, main, topLevels, bottomLevels, worker
       firstCarPay: 11,
       stations: {
         WashingStation: station(24, 45, 90, '11 + Level * (Level + 4)', [30, 70, 155], [55, 120, 230], [90, 180, 295], [25, 55, 95, 145, 205, 275]),
-        TireChangeStation: station(75, 65, 100, '13 + Level * (Level + 5)', [30, 70, 120], [45, 80, 135], [55, 100, 160], [40, 75, 125, 185, 255, 340]),
-        PaintingStation: station(125, 105, 155, '16 + Level * (Level + 6)', [50, 105, 180], [65, 125, 205], [80, 150, 245], [70, 120, 180, 240, 305, 385]),
-        FuelStation: station(160, 125, 195, '19 + Level * (Level + 7)', [60, 125, 210], [75, 145, 240], [95, 170, 280], [80, 140, 205, 270, 345, 430]),
+        TireChangeStation: station(85, 75, 115, '13 + Level * (Level + 5)', [35, 80, 140], [50, 90, 155], [65, 115, 185], [45, 85, 145, 215, 295, 390]),
+        PaintingStation: station(155, 130, 195, '16 + Level * (Level + 6)', [60, 130, 225], [80, 155, 255], [100, 190, 305], [90, 150, 225, 300, 380, 480]),
+        FuelStation: station(210, 160, 255, '19 + Level * (Level + 7)', [80, 160, 275], [100, 190, 310], [125, 220, 365], [105, 180, 265, 350, 450, 560]),
       },
     },
   },

@@ -143,11 +143,13 @@ local pi = 3.14159265;
       for e in ['Low', 'High']
     ]),
 
-  // A ploughed bank of snow along X.
+  // A ploughed bank of snow along X: three soft lumps, half sunk in the
+  // ground, the middle one the highest.
   bank(name, position, length=6, height=0.7, depth=1.2)::
     s.object(name, position=position, children=[
-      p.box('Bank', [length, height, depth], snow, position=[0, height / 2 - 0.05, 0], radius=std.min(height, depth) * 0.45),
-      p.box('Crest', [length * 0.8, height * 0.5, depth * 0.6], '#ffffff', position=[length * 0.05, height * 0.85, 0], radius=height * 0.24),
+      p.mesh('Lump' + k, 'Sphere', { radius: 1, segments: 14, color: snow }, [(k - 1) * length * 0.3, 0, (k - 1) * depth * 0.08])
+      + { scale: [length * 0.26, height * (if k == 1 then 1 else 0.75), depth * 0.5] }
+      for k in [0, 1, 2]
     ]),
 
   // A red and white road pole that shows the road's edge under the snow.
