@@ -62,6 +62,18 @@ local station(price, top, bottom, revenue, main, topLevels, bottomLevels, worker
         FuelStation: station(180, 140, 220, '18 + Level * (Level + 7)', [70, 140, 235], [90, 170, 270], [110, 195, 320], [85, 145, 210, 280, 360, 450]),
       },
     },
+    // A little dearer again than Desert, and a little better paid, so
+    // that it takes a guided player a few minutes longer.
+    SnowPass: {
+      gate: { Fee: 13, WorkerPrice: [25] },
+      firstCarPay: 11,
+      stations: {
+        WashingStation: station(24, 45, 90, '11 + Level * (Level + 4)', [30, 70, 155], [55, 120, 230], [90, 180, 295], [25, 55, 95, 145, 205, 275]),
+        TireChangeStation: station(85, 75, 115, '13 + Level * (Level + 5)', [35, 80, 140], [50, 90, 155], [65, 115, 185], [45, 85, 145, 215, 295, 390]),
+        PaintingStation: station(155, 130, 195, '16 + Level * (Level + 6)', [60, 130, 225], [80, 155, 255], [100, 190, 305], [90, 150, 225, 300, 380, 480]),
+        FuelStation: station(210, 160, 255, '19 + Level * (Level + 7)', [80, 160, 275], [100, 190, 310], [125, 220, 365], [105, 180, 265, 350, 450, 560]),
+      },
+    },
   },
 
   // The asset `what` of a station's table ('Revenue' gives a revenue stat,
