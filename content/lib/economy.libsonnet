@@ -50,6 +50,18 @@ local station(price, top, bottom, revenue, main, topLevels, bottomLevels, worker
         PaintingStation: station(145, 115, 180, '18 + Level * (Level + 7)', [55, 115, 195], [70, 135, 225], [90, 160, 265], [75, 130, 190, 250, 320, 400]),
       },
     },
+    // Night city pays a little more again, and its stations cost more
+    // still, so that it takes a guided player a little longer than Desert.
+    NightCity: {
+      gate: { Fee: 14, WorkerPrice: [30] },
+      firstCarPay: 12,
+      stations: {
+        WashingStation: station(25, 50, 100, '12 + Level * (Level + 4)', [35, 85, 180], [65, 140, 265], [105, 210, 340], [30, 65, 115, 170, 240, 320]),
+        RepairStation: station(80, 75, 110, '14 + Level * (Level + 5)', [30, 80, 135], [50, 85, 150], [60, 110, 175], [45, 85, 145, 215, 300, 400]),
+        TireChangeStation: station(140, 115, 175, '17 + Level * (Level + 6)', [60, 120, 205], [80, 140, 230], [95, 170, 270], [50, 100, 170, 245, 335, 445]),
+        FuelStation: station(175, 140, 215, '20 + Level * (Level + 7)', [65, 140, 235], [85, 160, 270], [110, 195, 320], [90, 155, 230, 300, 385, 480]),
+      },
+    },
   },
 
   // The asset `what` of a station's table ('Revenue' gives a revenue stat,
