@@ -39,7 +39,7 @@ local w = import 'world.libsonnet';
   ],
 
   lanes:: {
-    gate: w.look('#4b3c8c', trim='#ffd84d', stripe='#ffd84d', wall='#2e2760', props=l.gateDressing + gateBulbs),
+    gate: w.look('#6a5ce0', trim='#ffd84d', stripe='#ffd84d', wall='#3a2f80', props=l.gateDressing + gateBulbs),
     vip: l.meadow.vip,
     main: w.look('#2fb8d6',
                  trim='#ffffff',

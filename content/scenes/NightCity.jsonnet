@@ -69,5 +69,7 @@ sa.scene({
                looks=nl.serviceLooks('#a52b70', c.pink, c.pink)),
   ],
   worldZone: [13, 7.5],
+  // Dark slabs under the lanes and tarmac between them, their kerbs bright.
+  paving: { lot: '#4a4878', tarmac: '#2f3248' },
   scenery: ns.verges(ns.theme, west=sa.tunnelOutX(4)),
 })

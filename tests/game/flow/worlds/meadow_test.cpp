@@ -338,12 +338,14 @@ TEST(WorldKeys, EachWorldRemembersItsWashingAndPaintingStationsAndTutorialsUnder
     const Engine::Json sequence = read("assets/Worlds.json");
     ASSERT_TRUE(sequence.is_object());
     for (const Engine::Json& level : sequence["fields"]["m_levelsData"])
-        worlds.push_back(read("assets/" + level["$asset"].get<std::string>() + ".json")["fields"]["m_sceneReference"]["scenePath"]);
+        worlds.push_back(
+            read("assets/" + level["$asset"].get<std::string>() + ".json")["fields"]["m_sceneReference"]["scenePath"]);
     ASSERT_GE(worlds.size(), 2u);
     std::vector<std::set<std::string>> keys;
     for (const std::string& world : worlds) {
         keys.push_back(names(world));
-        EXPECT_GE(keys.back().size(), 4u) << world << ": its washing station and its gate and washing tutorials at least";
+        EXPECT_GE(keys.back().size(), 4u)
+            << world << ": its washing station and its gate and washing tutorials at least";
     }
     for (size_t a = 0; a < worlds.size(); ++a)
         for (size_t b = a + 1; b < worlds.size(); ++b)
