@@ -89,12 +89,12 @@ local w = import 'world.libsonnet';
   // first; each level brighter, the deluxe look in black, pink and gold.
   workerLooks(base=ch.looks.worker):: {
     local gold = '#f2c14e',
-    default: base { shirt: '#6a4cc0', trousers: '#1c1f3f', cap: '#3ff0ff', text: 'NIGHT OWL' },
+    default: base { shirt: '#6a4cc0', trousers: '#1c1f3f', cap: '#3ff0ff', text: 'OWL' },
     levels: [
       [
         base { shirt: '#3ff0ff', trousers: '#1c1f3f', cap: '#ff3fa4', text: 'NEON' },
-        base { shirt: '#ffb53f', trousers: '#3a2f80', cap: '#1c1f3f', hat: 'beanie', band: '#ff3fa4', text: 'STREETLIGHT' },
-        base { shirt: '#1a1030', trousers: '#1a1030', cap: gold, hat: 'top', band: '#ff3fa4', badge: gold, text: 'MIDNIGHT' },
+        base { shirt: '#ffb53f', trousers: '#3a2f80', cap: '#1c1f3f', hat: 'beanie', band: '#ff3fa4', text: 'GLOW' },
+        base { shirt: '#1a1030', trousers: '#1a1030', cap: gold, hat: 'top', band: '#ff3fa4', badge: gold, text: 'STARLIT' },
       ],
       [
         base { shirt: '#ff3fa4', trousers: '#1c1f3f', cap: '#3ff0ff', hat: 'hard', vest: '#3ff0ff', band: '#ffffff', text: 'ARCADE' },
@@ -103,8 +103,8 @@ local w = import 'world.libsonnet';
       ],
       [
         base { shirt: '#f4f1ff', trousers: '#4d33a8', cap: '#8a5cff', hat: 'hard', vest: '#8a5cff', band: '#3ff0ff', glasses: true, text: 'SKYLINE' },
-        base { shirt: '#ffb53f', trousers: '#1c1f3f', cap: '#ff3fa4', hat: 'cap', vest: '#3ff0ff', band: '#ffffff', badge: '#ff3fa4', text: 'BOULEVARD' },
-        base { shirt: '#1a1030', trousers: '#1a1030', cap: gold, hat: 'crown', vest: gold, band: '#ff3fa4', badge: '#3ff0ff', glasses: true, text: 'SUPERSTAR' },
+        base { shirt: '#ffb53f', trousers: '#1c1f3f', cap: '#ff3fa4', hat: 'cap', vest: '#3ff0ff', band: '#ffffff', badge: '#ff3fa4', text: 'AVENUE' },
+        base { shirt: '#1a1030', trousers: '#1a1030', cap: gold, hat: 'crown', vest: gold, band: '#ff3fa4', badge: '#3ff0ff', glasses: true, text: 'LEGEND' },
       ],
     ],
   },
