@@ -149,6 +149,25 @@ local glow(name, size, color, position, radius=0.04, rotation=null) =
       + { scale: [size[0], 1, size[1] * 0.5] },
     ]),
 
+  // A drinks machine, its front lit.
+  vending(name, position, color, theme, yaw=0)::
+    s.object(name, position=position, children=[
+      p.box('Body', [1, 1.9, 0.8], color, position=[0, 0.95, 0], radius=0.08),
+      glow('Front', [0.62, 1.2, 0.06], theme.windows[2], [-0.12, 1.1, 0.41], radius=0.03),
+      glow('Buttons', [0.14, 0.7, 0.06], theme.neon[2], [0.33, 1.2, 0.41], radius=0.03),
+      p.box('Slot', [0.6, 0.2, 0.06], theme.signBack, position=[-0.12, 0.3, 0.41], radius=0.02),
+    ]) + { rotation: { euler: [0, yaw, 0] } },
+
+  // Parking bays painted on the tarmac along X from x0, `count` of them,
+  // `depth` deep from the line at z.
+  bays(name, x0, z, count, theme, width=2.6, depth=3)::
+    s.object(name, position=[x0, 0, z], children=[
+      p.box('Line' + i, [0.14, 0.025, depth], theme.marking, position=[i * width, 0.03, depth / 2], radius=0, castShadows=false)
+      for i in std.range(0, count)
+    ] + [
+      p.box('Back', [count * width, 0.025, 0.14], theme.marking, position=[count * width / 2, 0.03, depth], radius=0, castShadows=false),
+    ]),
+
   // A pavement along X from x0 to x1 with its kerb on the road side
   // (`side` 1 for the near verge, -1 for the far one), at depth z.
   pavement(name, x0, x1, z, depth, side, theme)::
@@ -272,11 +291,19 @@ local glow(name, size, color, position, radius=0.04, rotation=null) =
       $.puddle('Puddle' + i, [x0 + 3 + i * 11, 0, (if i % 2 == 0 then 11.2 else -12.4)], [1.3 + (i % 3) * 0.3, 0.6], theme)
       for i in std.range(0, std.floor(span / 11))
     ] + [
-      // By the gate, in the first view of the world.
-      $.planter('GatePlanterA', [3.8, 0, 11.5], theme),
-      $.bench('GateBench', [11, 0, 11.8], theme, yaw=180),
-      $.hydrant('GateHydrant', [14.2, 0, 10.5]),
-      $.puddle('GatePuddle', [0.8, 0, 9.6], [1.6, 0.7], theme),
+      // By the gate, in the first view of the world: bays with a taxi
+      // parked, a drinks machine, a planter, a bench and a puddle by the
+      // pavement, all between x = 3 and 11, the width of that view.
+      $.bays('GateBays', 3.3, 8.8, 3, theme),
+      p.car('Taxi', [4.6, 0, 10.3], body='#ffc93c', children=[
+        p.box('RoofSign', [0.5, 0.22, 0.7], '#14122a', position=[0.15, 1.58, 0], radius=0.05),
+        glow('RoofLight', [0.54, 0.14, 0.5], '#fff1c4', [0.15, 1.6, 0]),
+      ]) + { rotation: { euler: [0, 90, 0] } },
+      $.vending('GateVending', [7.6, 0, 12.25], '#a52b70', theme),
+      $.planter('GatePlanterA', [6.2, 0, 12.2], theme),
+      $.bench('GateBench', [10, 0, 12.2], theme, yaw=180),
+      $.hydrant('GateHydrant', [12, 0, 12.1]),
+      $.puddle('GatePuddle', [8.9, 0, 9.9], [1.4, 0.6], theme),
       $.neonSign('GateSign', [15.5, 0, -9.5], neon[2], neon[1], theme),
     ],
 
