@@ -88,12 +88,14 @@ Planner::Planner(bool watchVideos) {
     goals_.push_back(MakeShoppingGoal());
     // The later stations' cars before the washing lanes': a car that waits
     // there holds up every car behind it, and washers come first.
+    servicesBegin_ = goals_.size();
     goals_.push_back(MakePaintingGoal());
     goals_.push_back(MakeTireInflatingGoal());
     goals_.push_back(MakeFuelGoal());
     goals_.push_back(MakeRepairGoal());
     goals_.push_back(MakeTireChangeGoal());
     goals_.push_back(MakeWashingGoal());
+    servicesEnd_ = goals_.size();
     goals_.push_back(MakeBuyGoal());
     goals_.push_back(MakePilesGoal());
     goals_.push_back(MakeGateGoal());
@@ -103,6 +105,8 @@ void Planner::Reset() {
     if (current_) current_->Left();
     current_ = resting_ = nullptr;
     since_ = restUntil_ = 0;
+    wantedSince_.clear();
+    promoted_ = nullptr;
 }
 
 const char* Planner::CurrentGoal() const {
@@ -123,12 +127,39 @@ void Planner::Step(StickDriver& stick, float now) {
     if (held) stick.Release();
     Context c{*player, stick, now, detour_};
     Goal* next = nullptr;
-    for (auto& goal : goals_) {
-        if (goal.get() == resting_ && now < restUntil_) continue;
+    size_t at = 0;
+    for (; at < goals_.size(); ++at) {
+        Goal* goal = goals_[at].get();
+        if (goal == resting_ && now < restUntil_) continue;
         if (held && !goal->OnScreen()) continue;
         if (goal->Wanted(c)) {
-            next = goal.get();
+            next = goal;
             break;
+        }
+    }
+    // One service's cars can keep him busy while a car waits at another
+    // that comes later in the order; once it has waited long, that service
+    // goes first for as long as it has cars.
+    if (next && at >= servicesBegin_ && at < servicesEnd_) {
+        if (promoted_ && promoted_ != next) {
+            if ((promoted_ != resting_ || now >= restUntil_) && promoted_->Wanted(c))
+                next = promoted_;
+            else
+                promoted_ = nullptr;
+        }
+        wantedSince_.erase(next);
+        for (size_t i = at + 1; i < servicesEnd_ && next != promoted_; ++i) {
+            Goal* goal = goals_[i].get();
+            if (goal == resting_ && now < restUntil_) continue;
+            if (!goal->Wanted(c)) {
+                wantedSince_.erase(goal);
+                continue;
+            }
+            auto [since, added] = wantedSince_.try_emplace(goal, now);
+            if (now - since->second >= kStarved) {
+                wantedSince_.erase(goal);
+                promoted_ = next = goal;
+            }
         }
     }
     if (next != current_) {

@@ -4,6 +4,7 @@
 // in order, which one has something to do; that one moves the stick. A new
 // service adds one goal to the list.
 
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -83,8 +84,14 @@ private:
     /// A goal worked on this long with no other in between gives way for a while.
     static constexpr float kPatience = 90;
     static constexpr float kRest = 20;
+    /// A car left this long at one service while others keep him busy comes
+    /// first: half the time after which a car that has not moved is stuck.
+    static constexpr float kStarved = 60;
 
     std::vector<std::unique_ptr<Goal>> goals_;
+    size_t servicesBegin_ = 0, servicesEnd_ = 0;  // the goals that serve cars, one a service
+    std::map<const Goal*, float> wantedSince_;    // a service goal wanted but passed over, since when
+    Goal* promoted_ = nullptr;                    // a service whose car waited long, first while it has cars
     Detour detour_;
     Goal* current_ = nullptr;
     float since_ = 0;
