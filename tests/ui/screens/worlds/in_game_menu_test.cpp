@@ -18,23 +18,23 @@ struct InGameMenuTest : GameTests::FlowFixture {
     void LoadOverlay() {
         Json marker = Rect("Marker");
         marker["active"] = false;
-        Json button = Rect("WorldsButton",
-                           {Component("Engine.Image"), Component("Engine.Button"),
-                            Component("BriskTools.Menus.Utils.MenuButton")},
-                           {Rect("Globe", {Component("Engine.Image", {{"color", "#ffeeddff"}})}), marker});
-        Json body = Rect("Body",
-                         {Component("Engine.CanvasGroup"), Component("BriskTools.Menus.Body",
-                                                                     {{"rectTransform", Ref("Body")},
-                                                                      {"canvasGroup", Ref("Body")}})},
-                         {button});
-        Load({Object("InGameMenu",
-                     {Component("Engine.Canvas"),
-                      Component("Menus.InGameMenu", {{"basics", {{"Body", Ref("Body")}}},
-                                                     {"_worldMenuButton", Ref("WorldsButton")},
-                                                     {"_worldMenuImage", Ref("Globe")},
-                                                     {"_worldMenuHighlightColor", "#00ff00ff"},
-                                                     {"_mapMarker", Ref("Marker")}})},
-                     {body})});
+        Json button = Rect(
+            "WorldsButton",
+            {Component("Engine.Image"), Component("Engine.Button"), Component("BriskTools.Menus.Utils.MenuButton")},
+            {Rect("Globe", {Component("Engine.Image", {{"color", "#ffeeddff"}})}), marker});
+        Json body =
+            Rect("Body",
+                 {Component("Engine.CanvasGroup"),
+                  Component("BriskTools.Menus.Body", {{"rectTransform", Ref("Body")}, {"canvasGroup", Ref("Body")}})},
+                 {button});
+        Load({Object(
+            "InGameMenu",
+            {Component("Engine.Canvas"), Component("Menus.InGameMenu", {{"basics", {{"Body", Ref("Body")}}},
+                                                                        {"_worldMenuButton", Ref("WorldsButton")},
+                                                                        {"_worldMenuImage", Ref("Globe")},
+                                                                        {"_worldMenuHighlightColor", "#00ff00ff"},
+                                                                        {"_mapMarker", Ref("Marker")}})},
+            {body})});
         Frame();
     }
     Engine::Color Globe() { return Find<Engine::Image>("Globe").GetColor(); }
