@@ -113,7 +113,8 @@ local c = sc.palette;
       for comp in super.components
     ] },
 
-  // The VIP car countdown along the right edge: crown, time and a go button.
+  // The VIP car countdown along the right edge: crown, time and a button
+  // that flies the camera to the waiting car.
   vipScreen()::
     sc.screen('Menus.VIPCarTimerMenu',
               bodyAnchorMin=[1, 1],
@@ -139,7 +140,7 @@ local c = sc.palette;
                   sc.rect('Go', [0.5, 0], [0.5, 0], [0, 14], [230, 84], pivot=[0.5, 0], id='go', components=[
                     sc.pillImage(c.green),
                     { type: 'Engine.Button', fields: { targetGraphic: { '$ref': 'go' } } },
-                  ], children=[sc.label('Label', 'CALL', 48, margin=8) + { position: [0, 3, 0] }]),
+                  ], children=[sc.label('Label', 'FIND', 48, margin=8) + { position: [0, 3, 0] }]),
                 ]),
               ]) + { components: [
       if std.objectHas(comp, 'type') && comp.type == 'Menus.VIPCarTimerMenu' then comp { fields+: {
