@@ -8,7 +8,8 @@ local c = sc.palette;
 
 {
   // A badge along the left edge: the bonus's picture in a round slot and a
-  // bar that fills while the bonus runs. row 0 is the top one.
+  // bar that fills while the bonus runs. row 0 is the top one, clear under
+  // the worlds button and its caption.
   gaugeScreen(type, icon, color, row, extraFields={})::
     sc.screen(type,
               bodyAnchorMin=[0, 1],
@@ -21,7 +22,7 @@ local c = sc.palette;
               sortingOrder=12,
               components=[],
               body=[
-                sc.rect('Place', [0, 1], [0, 1], [40, -330 - 150 * row], [360, 130], pivot=[0, 1], children=[
+                sc.rect('Place', [0, 1], [0, 1], [40, -500 - 150 * row], [360, 130], pivot=[0, 1], children=[
                   sc.fill('Panel', components=[sc.pillImage(c.navy)]),
                   sc.rect('Track', [0, 0.5], [0, 0.5], [130, 0], [200, 44], pivot=[0, 0.5], components=[
                     sc.pillImage('#1f2638'),
@@ -112,7 +113,8 @@ local c = sc.palette;
       for comp in super.components
     ] },
 
-  // The VIP car countdown along the right edge: crown, time and a go button.
+  // The VIP car countdown along the right edge: crown, time and a button
+  // that flies the camera to the waiting car.
   vipScreen()::
     sc.screen('Menus.VIPCarTimerMenu',
               bodyAnchorMin=[1, 1],
@@ -124,8 +126,9 @@ local c = sc.palette;
               mode='Managed',
               sortingOrder=12,
               body=[
-                // Low enough that the crown clears the ad countdown on narrow screens.
-                sc.rect('Place', [1, 1], [1, 1], [-40, -400], [300, 300], pivot=[1, 1], id='container', children=[
+                // Low enough that the crown clears the hint button over it, and
+                // the ad countdown on narrow screens.
+                sc.rect('Place', [1, 1], [1, 1], [-40, -500], [300, 300], pivot=[1, 1], id='container', children=[
                   sc.fill('Panel', components=[sc.panelImage(c.purple)]),
                   sc.rect('Crown', [0.5, 1], [0.5, 1], [0, 40], [130, 130], components=[sc.image('CrownIcon', raycast=false)]),
                   sc.rect('Name', [0, 1], [1, 1], [0, -70], [-20, 60], pivot=[0.5, 1], children=[
@@ -137,7 +140,7 @@ local c = sc.palette;
                   sc.rect('Go', [0.5, 0], [0.5, 0], [0, 14], [230, 84], pivot=[0.5, 0], id='go', components=[
                     sc.pillImage(c.green),
                     { type: 'Engine.Button', fields: { targetGraphic: { '$ref': 'go' } } },
-                  ], children=[sc.label('Label', 'CALL', 48, margin=8) + { position: [0, 3, 0] }]),
+                  ], children=[sc.label('Label', 'FIND', 48, margin=8) + { position: [0, 3, 0] }]),
                 ]),
               ]) + { components: [
       if std.objectHas(comp, 'type') && comp.type == 'Menus.VIPCarTimerMenu' then comp { fields+: {

@@ -13,14 +13,14 @@ local ref(id) = { '$ref': id };
 
   // A fat arrow pointing down over its object's origin, which the tutorial
   // moves onto each target on the ground. At the bottom of its bob the tip
-  // is just over the head of a character standing on the target (1.85 with
-  // a cap), so that it reads over them without going through them; coral
+  // is 0.7 over the head of a character standing on the target (1.85 with
+  // a cap): lower, the view from above puts the head behind the cone; coral
   // red and white stand out on the yellow, blue and grey of the lanes. It
   // starts out of sight: the tutorial pops it in when there is something to
   // point at. The bob moves the child, never the arrow itself, which the
   // tutorial moves and pops.
   arrow(name, id)::
-    local rest = 2.75;  // the tip 0.8 below this
+    local rest = 3.35;  // the tip 0.8 below this
     s.object(name, id=id, components=[
       { type: 'TutoArrow', fields: { _tweenAnimations: [ref(id + 'Bob')], _moveSpeed: 9 } },
     ], children=[

@@ -11,19 +11,28 @@ local z = import 'zones.libsonnet';
 local c = p.palette;
 
 {
+  // The height of a canopy's beams. The gameplay camera looks down past the
+  // near side beam at a player working close along the car; lower than
+  // this, that beam hides his head and shoulders.
+  canopyHeight:: 4.2,
+  // The height that the tops below are authored for.
+  local topsHeight = 3.3,
+
   // An open frame over the stand on four posts, with a sign on its entry
   // beam and a row of `tops` along each side beam.
   canopy(color, sign, tops=[])::
+    local h = $.canopyHeight;
     s.object('Canopy', children=[
-      p.box('Post' + i, [0.28, 3.3, 0.28], color, position=[[3.4, 1.65, 2.75], [3.4, 1.65, -2.75], [-3.4, 1.65, 2.75], [-3.4, 1.65, -2.75]][i], radius=0.1)
+      p.box('Post' + i, [0.28, h, 0.28], color, position=[[3.4, h / 2, 2.75], [3.4, h / 2, -2.75], [-3.4, h / 2, 2.75], [-3.4, h / 2, -2.75]][i], radius=0.1)
       for i in std.range(0, 3)
     ] + [
-      p.box('BeamL', [7.1, 0.3, 0.34], color, position=[0, 3.3, -2.75], radius=0.1),
-      p.box('BeamR', [7.1, 0.3, 0.34], color, position=[0, 3.3, 2.75], radius=0.1),
-      p.box('BeamIn', [0.34, 0.5, 5.8], color, position=[3.4, 3.3, 0], radius=0.12),
-      p.box('Sign', [0.3, 0.9, 3], sign, position=[3.5, 4, 0], radius=0.16),
-      p.box('SignBand', [0.34, 0.22, 2.3], '#ffffff', position=[3.52, 4, 0], radius=0.06),
-    ] + tops),
+      p.box('BeamL', [7.1, 0.3, 0.34], color, position=[0, h, -2.75], radius=0.1),
+      p.box('BeamR', [7.1, 0.3, 0.34], color, position=[0, h, 2.75], radius=0.1),
+      p.box('BeamIn', [0.34, 0.5, 5.8], color, position=[3.4, h, 0], radius=0.12),
+      p.box('Sign', [0.3, 0.9, 3], sign, position=[3.5, h + 0.7, 0], radius=0.16),
+      p.box('SignBand', [0.34, 0.22, 2.3], '#ffffff', position=[3.52, h + 0.7, 0], radius=0.06),
+      s.object('Tops', position=[0, h - topsHeight, 0], children=tops),
+    ]),
 
   // Soap bubbles sitting on a canopy's side beams.
   bubbles:: [
@@ -58,7 +67,7 @@ local c = p.palette;
       p.box('Flag' + i,
             [0.34, 0.4, 0.05],
             colors[i % std.length(colors)],
-            position=[-3.2 + (i % 9) * 0.8, 2.95, (if i < 9 then 2.75 else -2.75)],
+            position=[-3.2 + (i % 9) * 0.8, $.canopyHeight - 0.35, (if i < 9 then 2.75 else -2.75)],
             radius=0.03)
       for i in std.range(0, 17)
     ],
@@ -208,10 +217,10 @@ local c = p.palette;
   // from the near side.
   roof(colors)::
     [
-      p.box('Awning' + i, [1.16, 0.12, 1.5], colors[i % std.length(colors)], position=[-2.9 + i * 1.16, 3.35, -3.1], rotation=[-16, 0, 0], radius=0.05)
+      p.box('Awning' + i, [1.16, 0.12, 1.5], colors[i % std.length(colors)], position=[-2.9 + i * 1.16, $.canopyHeight + 0.05, -3.1], rotation=[-16, 0, 0], radius=0.05)
       for i in std.range(0, 5)
     ] + [
-      p.sphere('Lamp' + i, 0.16, c.lampLight, position=[-2.4 + (i % 3) * 2.4, 2.95, (if i < 3 then 2.75 else -2.75)], segments=10)
+      p.sphere('Lamp' + i, 0.16, c.lampLight, position=[-2.4 + (i % 3) * 2.4, $.canopyHeight - 0.35, (if i < 3 then 2.75 else -2.75)], segments=10)
       for i in std.range(0, 5)
     ],
 

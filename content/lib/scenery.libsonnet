@@ -509,6 +509,16 @@ local c = p.palette;
         ['pine', 24, 22, 4],
         ['pine', W(-30), 22, 4.4],
       ], theme),
+      // By the gate, in the first view of the world: the lawn under the
+      // player is otherwise bare. Clear of the worlds pad at (13, 7.5).
+      $.grove('GateGarden', [0, 0, 0], [
+        ['flowers', 5.8, 9.8, 0],
+        ['bush', 9.2, 10.6, 0.6],
+        ['rock', 11.6, 12.8, 0.5],
+        ['flowers', 0.6, 10.4, 0],
+        ['bush', 2.6, 12.2, 0.55],
+        ['tree', 16.2, 11.6, 2.6],
+      ], theme),
       $.fence('FenceNear', [-4, 0, 16], 30),
       $.pond('Pond', [-13, 0, 21], 3.6),
       $.flowerField('FieldA', [9, 0, 20.5], 5, 7, theme.flowers),

@@ -53,9 +53,10 @@ local plain(color) = { type: 'Engine.Image', fields: { color: color } };
     ] },
 
   // One world's card: colour, picture, name, stations and its play button.
+  // Tall enough for four stations in type that reads on a phone.
   local card =
-    sc.rect('WorldCard', [0.5, 1], [0.5, 1], [0, 0], [860, 220], id='card', active=false, components=[
-      { type: 'Engine.LayoutElement', fields: { preferredWidth: 860, preferredHeight: 220 } },
+    sc.rect('WorldCard', [0.5, 1], [0.5, 1], [0, 0], [860, 270], id='card', active=false, components=[
+      { type: 'Engine.LayoutElement', fields: { preferredWidth: 860, preferredHeight: 270 } },
       { type: 'Garage.WorldButton', fields: {
         _titleText: { '$ref': 'cardTitle' },
         _stationsText: { '$ref': 'cardStations' },
@@ -74,11 +75,11 @@ local plain(color) = { type: 'Engine.Image', fields: { color: color } };
       sc.rect('Overview', [0, 0.5], [0, 0.5], [115, 0], [180, 180], components=[sc.panelImage(c.cream)], children=[
         sc.rect('Picture', size=[130, 130], id='cardImage', components=[sc.image('CarIcon', raycast=false)]),
       ]),
-      sc.rect('Title', [0, 1], [0, 1], [420, -48], [400, 76], children=[
+      sc.rect('Title', [0, 1], [0, 1], [420, -50], [400, 76], children=[
         sc.label('Text', 'World', 56, '#ffffff', align='MiddleLeft') + { id: 'cardTitle' },
       ]),
-      sc.rect('Stations', [0, 0], [0, 0], [420, 72], [400, 120], children=[
-        sc.label('Text', '', 28, c.cream, align='UpperLeft') + { id: 'cardStations' },
+      sc.rect('Stations', [0, 0], [0, 0], [420, 97], [400, 166], children=[
+        sc.label('Text', '', 36, c.cream, align='UpperLeft') + { id: 'cardStations' },
       ]),
       t.menuButton('Play', 'PLAY', [1, 0.5], [-120, 0], c.green, size=[200, 110], fontSize=46, id='cardPlay')
       + { children: [
@@ -103,15 +104,27 @@ local plain(color) = { type: 'Engine.Image', fields: { color: color } };
                 sc.rect('Title', [0.5, 1], [0.5, 1], [0, -90], [560, 140], components=[sc.pillImage(c.orange)], children=[
                   sc.label('Text', 'WORLDS', 76, margin=10) + { position: [0, 6, 0] },
                 ]),
-                sc.rect('List', [0.5, 0], [0.5, 1], [0, -190], [860, -220], pivot=[0.5, 1], id='list', components=[
-                  { type: 'Engine.VerticalLayoutGroup', fields: {
-                    spacing: 22,
-                    childAlignment: 'UpperCenter',
-                    childControlWidth: false,
-                    childControlHeight: false,
-                    childForceExpandWidth: false,
-                    childForceExpandHeight: false,
+                // The cards scroll when they are more than the panel holds (a
+                // landscape window); a drag on a card scrolls too.
+                sc.rect('List', [0.5, 0], [0.5, 1], [0, -190], [880, -220], pivot=[0.5, 1], id='listView', components=[
+                  { type: 'Engine.Image', fields: { color: '#ffffff' } },
+                  { type: 'Engine.Mask', fields: { showMaskGraphic: false } },
+                  { type: 'Engine.ScrollView', fields: {
+                    viewport: { '$ref': 'listView' },
+                    content: { '$ref': 'list' },
+                    fitContent: true,
                   } },
+                ], children=[
+                  sc.rect('Cards', [0, 1], [1, 1], [0, 0], [0, 0], pivot=[0.5, 1], id='list', components=[
+                    { type: 'Engine.VerticalLayoutGroup', fields: {
+                      spacing: 22,
+                      childAlignment: 'UpperCenter',
+                      childControlWidth: false,
+                      childControlHeight: false,
+                      childForceExpandWidth: false,
+                      childForceExpandHeight: false,
+                    } },
+                  ]),
                 ]),
                 t.menuButton('Close', '', [1, 1], [-80, -90], c.pink, size=[120, 120], id='closeButton') + {
                   children: [sc.rect('Cross', size=[70, 70], components=[sc.image('CloseIcon', raycast=false)])],

@@ -185,7 +185,9 @@ local s = import 'scene.libsonnet';
                 } },
               ]),
               rect('Level', [w * 100, 90], id=k + 'level', components=[$.text('LEVEL 1', 56, $.colors.level)]),
-              rect('Prices', [w * 90, 100], id=k + 'prices', children=[
+              // The price sits on the near half of the pad, which a player
+              // standing in the middle to pay does not cover.
+              rect('Prices', [w * 90, 100], pos=[0, -d * 22], id=k + 'prices', children=[
                 rect('Row', [w * 86, 96], id=k + 'row', components=[
                   { type: 'PriceRender', fields: { _priceText: { '$ref': k + 'rowText' } } },
                 ], children=[

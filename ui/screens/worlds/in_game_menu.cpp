@@ -25,7 +25,10 @@ void InGameMenu::OnDestroyed() {
 
 void InGameMenu::DisplayMapMarker() {
     if (auto* marker = _mapMarker.Get()) marker->SetActive(true);
-    if (auto* image = _worldMenuImage.Get()) image->SetColor(_worldMenuHighlightColor);
+    if (auto* image = _worldMenuImage.Get()) {
+        if (!_restColor) _restColor = image->GetColor();
+        image->SetColor(_worldMenuHighlightColor);
+    }
 }
 
 void InGameMenu::OnWorldMenuButtonClicked() {
@@ -34,7 +37,7 @@ void InGameMenu::OnWorldMenuButtonClicked() {
         worlds->Show();
     }
     if (auto* marker = _mapMarker.Get()) marker->SetActive(false);
-    if (auto* image = _worldMenuImage.Get()) image->SetColor(Engine::Color(0, 0, 0, 1));
+    if (auto* image = _worldMenuImage.Get(); image && _restColor) image->SetColor(*_restColor);
 }
 
 }  // namespace Menus
