@@ -11,26 +11,24 @@ local s = import 'scene.libsonnet';
 
 local deg = 3.14159265 / 180;
 
-// What draws: everything else (logic, colliders, sounds, canvases) is
-// left out, so a picture scene wakes nothing of the game.
-local drawn = ['Engine.MeshRenderer', 'Engine.ProceduralMesh'];
+// What draws, as a set: everything else (logic, colliders, sounds,
+// canvases) is left out, so a picture scene wakes nothing of the game.
+local drawn = { 'Engine.MeshRenderer': true, 'Engine.ProceduralMesh': true };
 
 {
   // The size of every picture, in pixels. Cards show them at 130 to 184,
   // so they are filmed larger and filter down.
   size:: 256,
 
-  // `o` and its children with only the components of the types `keep`,
-  // no ids, without the children that `drop(child)` names, and shown where
-  // `show(child)` says so.
+  // `o` and its children with only the components whose types are in the
+  // set `keep`, without the children that `drop(child)` names, and shown
+  // where `show(child)` says so. Ids stay: nothing left refers to them.
   visual(o, drop=function(child) false, show=function(child) false, keep=drawn)::
-    {
-      name: o.name,
-      components: [c for c in std.get(o, 'components', []) if std.member(keep, c.type)],
-      children: [$.visual(k, drop, show, keep) for k in std.get(o, 'children', []) if !drop(k)],
-    }
-    + { [f]: o[f] for f in ['position', 'rotation', 'scale', 'active'] if std.objectHas(o, f) }
-    + (if show(o) then { active: true } else {}),
+    o {
+      components: [c for c in super.components if std.objectHas(keep, c.type)],
+      children: [$.visual(k, drop, show, keep) for k in super.children if !drop(k)],
+      [if show(o) then 'active']: true,
+    },
 
   // A camera `distance` from `target`, looking at it from `yaw` degrees
   // (0 looks toward +Z) and `pitch` degrees down, clearing to see-through
@@ -59,7 +57,7 @@ local drawn = ['Engine.MeshRenderer', 'Engine.ProceduralMesh'];
   // A lane look, seen from the near side and the entry, as the player first
   // meets it: its floor, both walls, the exit door and its props.
   lanePicture(look)::
-    $.picture($.visual(l.skinLook(look)), $.camera([0, 1.2, 0], 212, 42, 21.5, 30)),
+    $.picture($.visual(l.skinLook(look)), $.camera([-0.3, 1.2, 0.3], 212, 42, 23, 30)),
 
   // A worker look: the whole figure, turned a little toward the light.
   workerPicture(look)::
@@ -70,16 +68,17 @@ local drawn = ['Engine.MeshRenderer', 'Engine.ProceduralMesh'];
   // settings asset), framed by `camera`, with the sky behind. Guides,
   // unlock zones, station teasers and the bonus studio are left out.
   worldPicture(world, look, camera)::
-    local hidden = ['UnlockZones', 'Teaser', 'BonusStudio'];
-    local drop(o) = std.member(hidden, o.name) || std.length(std.findSubstr('Guide', o.name)) > 0
-                    || std.endsWith(o.name, 'StationZone');
+    local hidden = { UnlockZones: true, Teaser: true, BonusStudio: true };
+    local drop(o) = std.objectHas(hidden, o.name) || std.endsWith(o.name, 'StationZone')
+                    || std.endsWith(o.name, 'Guide') || std.endsWith(o.name, 'GuideArrow')
+                    || std.endsWith(o.name, 'GuideLine');
     s.scene([
       camera,
       s.object('Light', components=[
         { type: 'BriskTools.RenderSettings.RenderSetting', fields: { applyAtStart: true, renderSettingsData: { '$asset': look } } },
       ]),
     ] + [
-      $.visual(o, drop, function(k) k.name == 'DefaultSkin', drawn + ['Engine.Light'])
+      $.visual(o, drop, function(k) k.name == 'DefaultSkin', drawn { 'Engine.Light': true })
       for o in world.objects
       if !drop(o)
     ]),
