@@ -1,2 +1,2 @@
 // The CarStarting sound effect.
-(import 'audio.libsonnet').sound('StarterSound', volume=0.6)
+(import 'audio.libsonnet').sound('StarterSound', volume=0.4)

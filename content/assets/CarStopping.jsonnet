@@ -1,2 +1,2 @@
 // The CarStopping sound effect.
-(import 'audio.libsonnet').sound('BrakeSound', volume=0.5)
+(import 'audio.libsonnet').sound('BrakeSound', volume=0.35)

@@ -1,2 +1,2 @@
 // The FootSteps sound effect.
-(import 'audio.libsonnet').sound('StepSound', volume=0.4)
+(import 'audio.libsonnet').sound('StepSound', volume=0.3)

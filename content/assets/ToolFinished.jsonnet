@@ -1,2 +1,2 @@
 // The ToolFinished sound effect.
-(import 'audio.libsonnet').sound('SparkleSound')
+(import 'audio.libsonnet').sound('SparkleSound', volume=0.6)

@@ -1,2 +1,2 @@
 // The UseMoney sound effect.
-(import 'audio.libsonnet').sound('CoinSound', volume=0.5)
+(import 'audio.libsonnet').sound('CoinSound', volume=0.4)

@@ -1,2 +1,2 @@
 // The Worker sound effect.
-(import 'audio.libsonnet').sound('SparkleSound', volume=0.7)
+(import 'audio.libsonnet').sound('SparkleSound', volume=0.45)

@@ -177,10 +177,7 @@ local washZone(name, center, size, foamAt, foamSpread) =
     ]),
   ]);
 
-local sound(name, data) = s.object(name, components=[
-  { type: 'Engine.AudioSource', fields: { spatialBlend: 0.6 } },
-  { type: 'BriskTools.AudioManager.AudioObject', fields: { currentAudioData: { '$asset': data } } },
-]);
+local sound(name, data) = (import 'audio.libsonnet').player(name, data);
 
 {
   models:: std.objectFields(models),

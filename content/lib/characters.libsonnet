@@ -4,6 +4,7 @@
 // A character's root carries its controller, its mover and its one collider;
 // the state machine and every state share the child "States"; the animator
 // is on the child "Model", the visible figure that the states turn.
+local au = import 'audio.libsonnet';
 local fu = import 'fuel.libsonnet';
 local g = import 'gauges.libsonnet';
 local p = import 'props.libsonnet';
@@ -393,6 +394,7 @@ local tire = import 'tire_inflating.libsonnet';
     $.character(name, id, position, look, controllerType, {
       [if lane != null then '_defaultLane']: { '$ref': lane },
       _idleTarget: { '$ref': seat },
+      _audioObjectReaction: { '$ref': id + 'Reaction' },
     } + (if skins == null then {} else {
            // The hiring zone's camera looks at the worker's chest; the
            // sparkles play at each hire, level and new look.
@@ -404,27 +406,30 @@ local tire = import 'tire_inflating.libsonnet';
       { type: 'Engine.CapsuleCollider', fields: { isTrigger: true, radius: 0.35, height: 1.7, center: [0, 0.85, 0] } },
       { type: 'Engine.NavMeshAgent', fields: { speed: speed, angularSpeed: 720, acceleration: 20 } },
       { type: 'Garage.AIMover', fields: { _audioObject: { '$ref': steps } } },
-    ], [{ type: 'Garage.CharacterStates.NoToolWorkerState' }] + extraStates, children + (if skins == null then [] else [
-                                                                                           s.object('CamTarget', id=id + 'CamTarget', position=[0, 1.2, 0]),
-                                                                                           s.object('LevelUpFx', id=id + 'LevelUpFx', position=[0, 1, 0], components=[
-                                                                                             { type: 'Engine.ParticleSystem', fields: {
-                                                                                               materials: [{ '$asset': 'ZoneSparkle' }],
-                                                                                               playOnAwake: false,
-                                                                                               loop: false,
-                                                                                               duration: 0.6,
-                                                                                               rate: 0,
-                                                                                               bursts: [{ time: 0, count: 30 }],
-                                                                                               startLifetime: [0.5, 1],
-                                                                                               startSpeed: [2, 4],
-                                                                                               startSize: [0.15, 0.3],
-                                                                                               startColor: '#ffe26a',
-                                                                                               endColor: [1, 0.9, 0.4, 0],
-                                                                                               gravity: 3,
-                                                                                               shape: 'Box',
-                                                                                               boxSize: [0.8, 1.6, 0.8],
-                                                                                             } },
-                                                                                           ]),
-                                                                                         ]), speed=speed, modelChildren=modelChildren, skins=skins, motion=motion),
+    ], [{ type: 'Garage.CharacterStates.NoToolWorkerState' }] + extraStates, children + [
+      // Heard as a car parks on his lane.
+      au.player('Reaction', 'Worker', id + 'Reaction'),
+    ] + (if skins == null then [] else [
+           s.object('CamTarget', id=id + 'CamTarget', position=[0, 1.2, 0]),
+           s.object('LevelUpFx', id=id + 'LevelUpFx', position=[0, 1, 0], components=[
+             { type: 'Engine.ParticleSystem', fields: {
+               materials: [{ '$asset': 'ZoneSparkle' }],
+               playOnAwake: false,
+               loop: false,
+               duration: 0.6,
+               rate: 0,
+               bursts: [{ time: 0, count: 30 }],
+               startLifetime: [0.5, 1],
+               startSpeed: [2, 4],
+               startSize: [0.15, 0.3],
+               startColor: '#ffe26a',
+               endColor: [1, 0.9, 0.4, 0],
+               gravity: 3,
+               shape: 'Box',
+               boxSize: [0.8, 1.6, 0.8],
+             } },
+           ]),
+         ]), speed=speed, modelChildren=modelChildren, skins=skins, motion=motion),
 
   // The gate worker: he stands at `position`, inside the gate bench's
   // volume, and works the bench `bench` (an id) in the gate state for good.

@@ -50,6 +50,30 @@ local station(price, top, bottom, revenue, main, topLevels, bottomLevels, worker
         PaintingStation: station(145, 115, 180, '18 + Level * (Level + 7)', [55, 115, 195], [70, 135, 225], [90, 160, 265], [75, 130, 190, 250, 320, 400]),
       },
     },
+    // Paid as Desert is, its last two stations dearer still, so that a
+    // guided player takes a little longer over it than over Desert.
+    Harbour: {
+      gate: { Fee: 12, WorkerPrice: [25] },
+      firstCarPay: 10,
+      stations: {
+        WashingStation: station(20, 40, 85, '10 + Level * (Level + 4)', [30, 70, 155], [55, 120, 225], [90, 180, 290], [25, 55, 95, 145, 205, 275]),
+        RepairStation: station(75, 70, 105, '12 + Level * (Level + 5)', [35, 75, 125], [50, 85, 140], [60, 105, 165], [40, 80, 130, 195, 270, 360]),
+        TireInflatingStation: station(140, 115, 175, '15 + Level * (Level + 6)', [60, 120, 200], [80, 140, 225], [95, 170, 270], [45, 95, 155, 230, 310, 410]),
+        FuelStation: station(180, 140, 220, '18 + Level * (Level + 7)', [70, 140, 235], [90, 170, 270], [110, 195, 320], [85, 145, 210, 280, 360, 450]),
+      },
+    },
+    // A little dearer again than Desert, and a little better paid, so
+    // that it takes a guided player a few minutes longer.
+    SnowPass: {
+      gate: { Fee: 13, WorkerPrice: [25] },
+      firstCarPay: 11,
+      stations: {
+        WashingStation: station(24, 45, 90, '11 + Level * (Level + 4)', [30, 70, 155], [55, 120, 230], [90, 180, 295], [25, 55, 95, 145, 205, 275]),
+        TireChangeStation: station(85, 75, 115, '13 + Level * (Level + 5)', [35, 80, 140], [50, 90, 155], [65, 115, 185], [45, 85, 145, 215, 295, 390]),
+        PaintingStation: station(155, 130, 195, '16 + Level * (Level + 6)', [60, 130, 225], [80, 155, 255], [100, 190, 305], [90, 150, 225, 300, 380, 480]),
+        FuelStation: station(210, 160, 255, '19 + Level * (Level + 7)', [80, 160, 275], [100, 190, 310], [125, 220, 365], [105, 180, 265, 350, 450, 560]),
+      },
+    },
   },
 
   // The asset `what` of a station's table ('Revenue' gives a revenue stat,

@@ -7,10 +7,7 @@ local r = import 'ropes.libsonnet';
 local s = import 'scene.libsonnet';
 
 local ref(id) = { '$ref': id };
-local sound(name, id, data) = s.object(name, id=id, components=[
-  { type: 'Engine.AudioSource', fields: { spatialBlend: 0.6 } },
-  { type: 'BriskTools.AudioManager.AudioObject', fields: { currentAudioData: { '$asset': data } } },
-]);
+local sound(name, id, data) = (import 'audio.libsonnet').player(name, data, id);
 local puffs(name, id, color, endColor, size, rate, position, loop=false, duration=1.6, material='Foam') =
   s.object(name, id=id, position=position, components=[
     { type: 'Engine.ParticleSystem', fields: {

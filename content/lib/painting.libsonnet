@@ -8,10 +8,7 @@ local p = import 'props.libsonnet';
 local s = import 'scene.libsonnet';
 
 local ref(id) = { '$ref': id };
-local sound(name, id, data) = s.object(name, id=id, components=[
-  { type: 'Engine.AudioSource', fields: { spatialBlend: 0.6 } },
-  { type: 'BriskTools.AudioManager.AudioObject', fields: { currentAudioData: { '$asset': data } } },
-]);
+local sound(name, id, data) = (import 'audio.libsonnet').player(name, data, id);
 local burst(name, id, color, position=[0, 0, 0], count=24, size=[0.12, 0.26], loop=false, material='ZoneSparkle') =
   s.object(name, id=id, position=position, components=[
     { type: 'Engine.ParticleSystem', fields: {
@@ -352,8 +349,8 @@ local burst(name, id, color, position=[0, 0, 0], count=24, size=[0.12, 0.26], lo
     },
 
   // The speech bubble over a car and the icons it can show: a colour blob
-  // for each paint request, a drop for each fuel, and a happy, a content
-  // and an angry face. Each icon carries its own
+  // for each paint request, a drop for each fuel, and a happy, a content,
+  // an angry and an impatient face. Each icon carries its own
   // card, so that the bubble shows only while an icon does; the bubble
   // itself is the puff that pops it up. For the car's `_bubble` field.
   bubble(height=2.5)::
@@ -377,25 +374,31 @@ local burst(name, id, color, position=[0, 0, 0], count=24, size=[0.12, 0.26], lo
       p.cylinder('Drop', 0.24, 0.06, c, position=[0.06, -0.04, 0], rotation=[0, 0, 90], segments=20),
       p.box('Nozzle', [0.06, 0.14, 0.3], '#3d4455', position=[0.06, 0.28, 0.04], radius=0.03),
     ];
-    // A face; `mood` is 'happy', 'ok' or 'angry'.
+    // A face; `mood` is 'happy', 'ok', 'angry' or 'waiting'.
     local face(c, mood) = [
       p.cylinder('Face', 0.3, 0.06, c, position=[0.06, 0, 0], rotation=[0, 0, 90], segments=20),
       p.box('EyeL', [0.04, 0.08, 0.06], p.palette.eye, position=[0.1, 0.08, -0.1], radius=0.02),
       p.box('EyeR', [0.04, 0.08, 0.06], p.palette.eye, position=[0.1, 0.08, 0.1], radius=0.02),
-      p.box('Mouth', [0.04, 0.05, 0.24], p.palette.eye, position=[0.1, -0.1, 0], radius=0.02),
-    ] + (if mood == 'happy' then [
-           p.box('MouthL', [0.04, 0.05, 0.08], p.palette.eye, position=[0.1, -0.06, -0.14], radius=0.02),
-           p.box('MouthR', [0.04, 0.05, 0.08], p.palette.eye, position=[0.1, -0.06, 0.14], radius=0.02),
-         ] else if mood == 'ok' then [] else [
-           p.box('MouthL', [0.04, 0.05, 0.08], p.palette.eye, position=[0.1, -0.14, -0.14], radius=0.02),
-           p.box('MouthR', [0.04, 0.05, 0.08], p.palette.eye, position=[0.1, -0.14, 0.14], radius=0.02),
-         ]);
+    ] + (if mood == 'waiting' then [
+           // Impatient: a mouth of three dots.
+           p.box('Dot' + i, [0.04, 0.06, 0.06], p.palette.eye, position=[0.1, -0.1, (i - 1) * 0.11], radius=0.02)
+           for i in std.range(0, 2)
+         ] else [
+           p.box('Mouth', [0.04, 0.05, 0.24], p.palette.eye, position=[0.1, -0.1, 0], radius=0.02),
+         ]) + (if mood == 'happy' then [
+                 p.box('MouthL', [0.04, 0.05, 0.08], p.palette.eye, position=[0.1, -0.06, -0.14], radius=0.02),
+                 p.box('MouthR', [0.04, 0.05, 0.08], p.palette.eye, position=[0.1, -0.06, 0.14], radius=0.02),
+               ] else if mood == 'ok' || mood == 'waiting' then [] else [
+                 p.box('MouthL', [0.04, 0.05, 0.08], p.palette.eye, position=[0.1, -0.14, -0.14], radius=0.02),
+                 p.box('MouthR', [0.04, 0.05, 0.08], p.palette.eye, position=[0.1, -0.14, 0.14], radius=0.02),
+               ]);
     {
       fields: {
                 _mainBubble: ref('bubbleMain'),
                 _emojiWin: ref('bubbleHappy'),
                 _emojiOk: ref('bubbleOk'),
                 _emojiLose: ref('bubbleAngry'),
+                _emojiWaiting: ref('bubbleWaiting'),
               } + { ['_' + std.asciiLower(paint) + 'Paint']: ref('bubble' + paint) for paint in $.paints }
               + { ['_' + std.asciiLower(fuel) + 'Fuel']: ref('bubble' + fuel + 'Fuel') for fuel in fuels.fuels },
       object: s.object('Bubble', id='bubbleMain', position=[0.6, height, 0], components=[
@@ -410,6 +413,8 @@ local burst(name, id, color, position=[0, 0, 0], count=24, size=[0.12, 0.26], lo
         card('Happy', 'bubbleHappy', face('#ffd23f', 'happy')),
         card('Ok', 'bubbleOk', face('#9fd36b', 'ok')),
         card('Angry', 'bubbleAngry', face('#e2453c', 'angry')),
+        // Done, but the lane ahead is still busy.
+        card('Waiting', 'bubbleWaiting', face('#f2a03d', 'waiting')),
       ]),
     },
 }

@@ -12,10 +12,7 @@ local p = import 'props.libsonnet';
 local s = import 'scene.libsonnet';
 
 local ref(id) = { '$ref': id };
-local sound(name, id, data) = s.object(name, id=id, components=[
-  { type: 'Engine.AudioSource', fields: { spatialBlend: 0.6 } },
-  { type: 'BriskTools.AudioManager.AudioObject', fields: { currentAudioData: { '$asset': data } } },
-]);
+local sound(name, id, data) = (import 'audio.libsonnet').player(name, data, id);
 
 // Where each model's panels lie, in the car's frame: the hood and trunk lids
 // as [front z, back z, height], the door as [centre z, length, bottom, top].
@@ -238,7 +235,7 @@ local panels = {
           boxSize: [0.8, 0.6, 0.2],
         } },
       ]),
-      sound('Sound', bid + 'Sound', 'TakeCarPart'),
+      sound('Sound', bid + 'Sound', 'PartTakenFromBench'),
     ], size),
 
   // The lane's bin: a wheelie bin with its lid thrown back. Parts jump in

@@ -8,25 +8,26 @@ local c = p.palette;
 
 {
   // A straight road from x = `from` to x = `to` at depth z, with kerbs on
-  // both sides and dashes down the middle.
-  road(name, from, to, z=0, width=5.2, dashes=true, kerbs=true)::
+  // both sides and dashes down the middle, in the shared palette's colours
+  // unless a world gives its own.
+  road(name, from, to, z=0, width=5.2, dashes=true, kerbs=true, tarmac=c.road, kerb=c.kerb, marking=c.marking)::
     local length = to - from;
     local mid = (from + to) / 2;
     local dashCount = std.floor(length / 3.5);
     s.object(name, position=[mid, 0, z], children=[
                                                   p.mesh('Tarmac',
                                                          'Road',
-                                                         { points: [[-length / 2, 0.01, 0], [length / 2, 0.01, 0]], width: width, color: c.road },
+                                                         { points: [[-length / 2, 0.01, 0], [length / 2, 0.01, 0]], width: width, color: tarmac },
                                                          castShadows=false),
                                                 ] + (if kerbs then [
-                                                       p.box('KerbNear', [length, 0.18, 0.3], c.kerb, position=[0, 0.09, width / 2 + 0.15], radius=0.04),
-                                                       p.box('KerbFar', [length, 0.18, 0.3], c.kerb, position=[0, 0.09, -width / 2 - 0.15], radius=0.04),
+                                                       p.box('KerbNear', [length, 0.18, 0.3], kerb, position=[0, 0.09, width / 2 + 0.15], radius=0.04),
+                                                       p.box('KerbFar', [length, 0.18, 0.3], kerb, position=[0, 0.09, -width / 2 - 0.15], radius=0.04),
                                                      ] else [])
                                                 + (if dashes then [
                                                      s.object('Markings', children=[
                                                        p.box('Dash' + i,
                                                              [1.6, 0.02, 0.16],
-                                                             c.marking,
+                                                             marking,
                                                              position=[-length / 2 + 1.75 + i * 3.5, 0.02, 0],
                                                              radius=0,
                                                              castShadows=false)

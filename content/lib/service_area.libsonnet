@@ -442,6 +442,8 @@ local ref(id) = { '$ref': id };
 
       // The ground the player walks on, as far as it goes. Workers walk on
       // the navigation mesh of the ground round the gate and the stations.
+      // The mesh is built over that ground and a little past it, not over
+      // the whole floor.
       s.object('Ground', components=[
         { type: 'Engine.BoxCollider', fields: { size: [400, 1, 400], center: [0, -0.5, 0] } },
         { type: 'Engine.NavMeshSource', fields: {
@@ -449,7 +451,11 @@ local ref(id) = { '$ref': id };
           size: [$.gateX + 8 - endX, 1, 40],
           walkable: true,
         } },
-        { type: 'Engine.NavMeshSurface', fields: { buildOnStart: true } },
+        { type: 'Engine.NavMeshSurface', fields: {
+          buildOnStart: true,
+          volumeCenter: [($.gateX + 8 + endX) / 2, 0, 0],
+          volumeSize: [$.gateX + 8 - endX + 4, 20, 44],
+        } },
       ]),
       // The player: he starts on the verge by the gate, in no lane, and walks
       // with the stick; he carries the washing kit, and what every other

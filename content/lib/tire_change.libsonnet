@@ -6,10 +6,7 @@ local p = import 'props.libsonnet';
 local s = import 'scene.libsonnet';
 
 local ref(id) = { '$ref': id };
-local sound(name, id, data) = s.object(name, id=id, components=[
-  { type: 'Engine.AudioSource', fields: { spatialBlend: 0.6 } },
-  { type: 'BriskTools.AudioManager.AudioObject', fields: { currentAudioData: { '$asset': data } } },
-]);
+local sound(name, id, data) = (import 'audio.libsonnet').player(name, data, id);
 local wheelRadius = 0.34;
 local tireWidth = 0.3;
 

@@ -4,6 +4,7 @@
 // world -X; lanes of one index line up along X (index 1, the main lane, on
 // the road's own line at z = 0; index 0 at -z, index 2 at +z). Roads and
 // props of a lane are given in the lane's own frame, its stand at the origin.
+local au = import 'audio.libsonnet';
 local bo = import 'bonuses.libsonnet';
 local m = import 'money.libsonnet';
 local p = import 'props.libsonnet';
@@ -169,6 +170,8 @@ local ref(id) = { '$ref': id };
         _moneyDroppedStack: ref(id + 'Pile'),
         _vipMoneyDroppedStack: ref(id + 'VipPile'),
         _rvSpotsContainer: ref(id + 'BonusSpots'),
+        _audioObjectDropMoney: ref(id + 'MoneySound'),
+        _audioObjectToolFinished: ref(id + 'StepSound'),
         [if revenue != null then '_revenueStat']: { '$asset': revenue },
         [if skinsByLevel != [] then '_skinsByLevels']: [
           { _standard01: ref(level[0].id), _standard02: ref(level[1].id), _deluxe: ref(level[2].id) }
@@ -176,6 +179,9 @@ local ref(id) = { '$ref': id };
         ],
       } + extra },
     ], children=[
+      // The car's pay falling, and each service step done.
+      au.player('MoneySound', 'DropMoney', id + 'MoneySound'),
+      au.player('StepSound', 'ToolFinished', id + 'StepSound'),
       s.object('Roads', children=[
         $.road(id + 'Front', front, visible=visibleRoads),
         $.road(id + 'Inside', [[half, 0], [-half, 0]], visible=visibleRoads),

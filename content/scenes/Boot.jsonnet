@@ -50,10 +50,12 @@ s.scene([
   ts.input(),
   // The real camera: every world's managed cameras report to it.
   cam.manager('CameraSmooth', fieldOfView=58, farClip=260),
+  // Headroom for a busy world, where every lane's sounds add up. A payment
+  // plays a coin each frame on the pool, so four players keep it four deep.
   s.object('AudioManager', components=[
     { type: 'BriskTools.AudioManager.AudioManager', fields: {
-      globalVolume: 1,
-      channelsData: [channel('SFX', 8, effects), channel('Music', 1, ['Intro'])],
+      globalVolume: 0.8,
+      channelsData: [channel('SFX', 4, effects), channel('Music', 1, ['Intro'])],
     } },
   ]),
   // The screens of every world, and the cover of world loads. The game hides

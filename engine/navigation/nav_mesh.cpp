@@ -186,6 +186,16 @@ bool NavMesh::Build(const NavGeometry& geometry, const NavMeshSettings& settings
         cfg.bmax[i] += cfg.cs * 2;
     }
     cfg.bmax[1] += settings.agentHeight;
+    if (settings.Bounded()) {
+        cfg.bmin[0] = std::max(cfg.bmin[0], settings.volumeMin.x);
+        cfg.bmin[2] = std::max(cfg.bmin[2], settings.volumeMin.z);
+        cfg.bmax[0] = std::min(cfg.bmax[0], settings.volumeMax.x);
+        cfg.bmax[2] = std::min(cfg.bmax[2], settings.volumeMax.z);
+        if (cfg.bmin[0] >= cfg.bmax[0] || cfg.bmin[2] >= cfg.bmax[2]) {
+            Log::Warning("Navigation mesh: no geometry inside its volume");
+            return false;
+        }
+    }
     // Heights come out rounded up to whole cells from the bottom of the
     // bounds; starting the cells just above a multiple of the cell height
     // puts ground at such heights (y = 0 above all) exactly on the mesh.

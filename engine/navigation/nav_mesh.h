@@ -46,6 +46,12 @@ struct NavMeshSettings {
     float agentSlope = 45.0f;  // steepest walkable ground, degrees
     float cellSize = 0.15f;    // horizontal voxel size; smaller is finer and slower
     float cellHeight = 0.1f;
+    // Where the mesh is built, seen from above: ground past it is left out,
+    // so a wide floor costs no more than the part of it that is walked on.
+    // An empty box (the default) builds over everything.
+    Vector3 volumeMin{0};
+    Vector3 volumeMax{0};
+    bool Bounded() const { return volumeMax.x > volumeMin.x && volumeMax.z > volumeMin.z; }
 };
 
 enum class NavPathStatus {

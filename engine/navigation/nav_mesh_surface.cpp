@@ -24,6 +24,8 @@ void NavMeshSurface::Describe(TypeBuilder<NavMeshSurface>& type) {
         .Field("agentSlope", &NavMeshSurface::agentSlope_)
         .Field("cellSize", &NavMeshSurface::cellSize_)
         .Field("cellHeight", &NavMeshSurface::cellHeight_)
+        .Field("volumeCenter", &NavMeshSurface::volumeCenter_)
+        .Field("volumeSize", &NavMeshSurface::volumeSize_)
         .Field("buildOnStart", &NavMeshSurface::buildOnStart_);
     type.Method("BuildNavMesh", &NavMeshSurface::BuildNavMesh);
 }
@@ -36,6 +38,9 @@ NavMeshSettings NavMeshSurface::Settings() const {
     s.agentSlope = agentSlope_;
     s.cellSize = cellSize_;
     s.cellHeight = cellHeight_;
+    const Vector3 center = GetTransform().Position() + volumeCenter_;
+    s.volumeMin = center - volumeSize_ * 0.5f;
+    s.volumeMax = center + volumeSize_ * 0.5f;
     return s;
 }
 

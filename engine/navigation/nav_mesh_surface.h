@@ -4,7 +4,7 @@
 // NavMeshSource states a box of the scene's solids: walkable ground, or an
 // obstacle that only blocks. NavMeshSurface holds the agent's measures and
 // builds the run's mesh from every active source of the loaded scenes, at
-// its start or when asked.
+// its start or when asked, within its volume when it has one.
 
 #include "engine/maths/maths.h"
 #include "engine/navigation/nav_mesh.h"
@@ -51,6 +51,10 @@ private:
     float agentSlope_ = 45.0f;
     float cellSize_ = 0.15f;
     float cellHeight_ = 0.1f;
+    // The box the mesh is built in, round the object's position and along
+    // the world's axes; a zero size builds over every source.
+    Vector3 volumeCenter_{0};
+    Vector3 volumeSize_{0};
     bool buildOnStart_ = true;
 };
 

@@ -218,7 +218,7 @@ void BonusLog::Note(double played, const std::string& line) {
 
 void BonusLog::Observe(double played) {
     wantShot_ = false;
-    auto* player = Engine::Runtime::Current().Scenes().FindObjectOfType<Garage::PlayerController>();
+    auto* player = Playtest::First<Garage::PlayerController>();
     if (!player) return;
 
     // Pickups appearing on a lane.

@@ -53,6 +53,9 @@ std::unique_ptr<Goal> MakeArrowGoal();
 /// Once every first-time flow of the world is done and the next world is
 /// open: taps the worlds button, then the next world's card.
 std::unique_ptr<Goal> MakeNextWorldGoal();
+/// The earlier world, by sequence index, that the worlds goal goes back to
+/// instead of on; -1 for none.
+int& WorldToRevisit();
 /// Picks a card on a skin screen and validates it; the card that costs a
 /// video only when videos are watched.
 std::unique_ptr<Goal> MakeSkinChoiceGoal(bool watchVideos);

@@ -121,7 +121,6 @@ bool MoneyLedger::Balanced() const {
 }
 
 void MoneyLedger::Read() {
-    Engine::SceneManager& scenes = Engine::Runtime::Current().Scenes();
     books_.lying = books_.held = books_.spent = 0;
 
     const std::vector<Garage::BaseLane*>& lanes = Found<Garage::BaseLane>(true);
@@ -153,7 +152,7 @@ void MoneyLedger::Read() {
     auto* game = Garage::GameManager::Existing();
     if (Garage::WorldLevel* world = game ? game->CurrentWorld() : nullptr)
         books_.held = Balance(world->PlayerAccount());
-    else if (auto* player = scenes.FindObjectOfType<Garage::PlayerController>())
+    else if (auto* player = Playtest::First<Garage::PlayerController>())
         books_.held = Balance(player->Account());
 
     const std::vector<BriskTools::UnlockZone::UnlockZone*>& zones = Found<BriskTools::UnlockZone::UnlockZone>(true);

@@ -110,7 +110,7 @@ const char* Planner::CurrentGoal() const {
 }
 
 void Planner::Step(StickDriver& stick, float now) {
-    auto* player = Engine::Runtime::Current().Scenes().FindObjectOfType<Garage::PlayerController>();
+    auto* player = Playtest::First<Garage::PlayerController>();
     if (!player) {
         stick.Release();
         return;

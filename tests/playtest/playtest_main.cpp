@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <memory>
 #include <set>
@@ -17,6 +18,7 @@
 
 #include "app/app_info.h"
 #include "debug/vesper_gui.h"
+#include "engine/audio/audio_system.h"
 #include "engine/camera/screen.h"
 #include "engine/canvas/event_system.h"
 #include "engine/core/log.h"
@@ -37,6 +39,8 @@
 #include "game/flow/stations/gate_station.h"
 #include "game/flow/world/game_manager.h"
 #include "game/game_types.h"
+#include "host/audio/openal_output.h"
+#include "host/frame_pacer.h"
 #include "host/render/gl_renderer.h"
 #include "host/screenshot.h"
 #include "host/services/local_services.h"
@@ -45,11 +49,13 @@
 #include "tests/playtest/bonus_log.h"
 #include "tests/playtest/console_tour.h"
 #include "tests/playtest/found.h"
+#include "tests/playtest/goals.h"
 #include "tests/playtest/money_ledger.h"
 #include "tests/playtest/planner.h"
 #include "tests/playtest/stall_watch.h"
 #include "tests/playtest/state_hash.h"
 #include "tests/playtest/stick_driver.h"
+#include "toolkit/audio/audio_manager.h"
 #include "toolkit/core/patterns/before_scene_load.h"
 
 namespace {
@@ -65,6 +71,7 @@ constexpr int kHandsOffCars = 4;       // cars its workers must serve alone in t
 constexpr double kLongestWait = 180;   // s of guided play a player may go without anything to buy
 constexpr float kTraceEvery = 5;       // s of game time between two trace lines
 constexpr double kBonusShotDelay = 1;  // s of game time: a pickup's pop, a screen's pop in
+constexpr double kSettle = 2;          // s of game time a world opened again is given before it is read
 
 struct Options {
     std::filesystem::path dataDir = "playtest-data";
@@ -76,9 +83,11 @@ struct Options {
     double restartEvery = 0;
     bool noVideos = false, monkey = false, untilDone = false, trace = false;
     std::string shots, report;
-    std::string world;      // the world to open instead of the saved one
-    bool console = false;   // tour the debug console instead of playing
-    double shotEvery = 30;  // s of game time between two pictures
+    std::string soundOut;     // a WAV of what the play sounds like, played at real time
+    bool everySound = false;  // every sound of the game must have been heard
+    std::string world;        // the world to open instead of the saved one
+    bool console = false;     // tour the debug console instead of playing
+    double shotEvery = 30;    // s of game time between two pictures
 };
 
 std::filesystem::path ExecutableFolder() {
@@ -102,8 +111,87 @@ struct Findings {
     double doneAt = -1;
     int servedAtDone = 0;
     bool handsOffOver = false;
-    std::string progress;  // what was still open when time ran out
+    std::string progress;               // what was still open when time ran out
+    std::map<std::string, int> sounds;  // sounds heard, by ID, over every run
+    // With --worlds of two or more, the first world is opened again at the
+    // end and must be as it was left.
+    std::map<int, std::string> left;  // each world's build as last seen, by sequence index
+    bool revisited = false, asLeft = false;
+    double backAt = -1;  // s of play when the world gone back to had come up
 };
+
+/// Adds up the sounds that the run's audio manager started.
+void CountSounds(Findings& findings) {
+    if (auto* audio = BriskTools::AudioManager::AudioManager::Existing())
+        for (const auto& [id, count] : audio->StartedSounds()) findings.sounds[id] += count;
+}
+
+/// Every sound the game has: the effects and the music, by ID.
+std::vector<std::string> EverySound() {
+    using namespace BriskTools::AudioManager;
+    std::vector<std::string> ids;
+    for (int i = 0; i <= static_cast<int>(SFX::Worker); ++i) ids.push_back(NameOf(static_cast<SFX>(i)));
+    ids.push_back(NameOf(Music::Intro));
+    return ids;
+}
+
+/// The game's real sound output, with the sound library's file writer as
+/// its device: what it mixes goes to a WAV file. The writer keeps real
+/// time, so a recorded play is paced to the wall clock.
+class SoundRecording {
+public:
+    bool Open(const std::filesystem::path& file, const std::filesystem::path& folder, std::string& error) {
+        const std::filesystem::path conf = folder / "alsoft.conf";
+        std::ofstream(conf) << "[general]\ndrivers = wave\n[wave]\nfile = " << std::filesystem::absolute(file).string()
+                            << "\n";
+        setenv("ALSOFT_DRIVERS", "wave", 1);
+        setenv("ALSOFT_CONF", conf.c_str(), 1);
+        output_ = std::make_unique<Host::OpenAlOutput>();
+        if (!output_->IsOpen()) {
+            error = "the sound library's file writer did not open";
+            output_.reset();
+            return false;
+        }
+        return true;
+    }
+    bool IsOpen() const { return output_ != nullptr; }
+    void Start(Engine::Runtime& rt, int fps) {
+        rt.GetSystem<Engine::AudioSystem>().SetOutput(output_.get());
+        pacer_ = std::make_unique<Host::FramePacer>(fps);
+    }
+    /// Before each frame: waits for the wall clock to catch up.
+    void Pace() {
+        if (pacer_) pacer_->Wait();
+    }
+    /// Closing the device finishes the file.
+    void Close() {
+        pacer_.reset();
+        output_.reset();
+    }
+
+private:
+    std::unique_ptr<Host::OpenAlOutput> output_;
+    std::unique_ptr<Host::FramePacer> pacer_;
+};
+
+/// Whether a play with --worlds has done all it was asked.
+bool WorldsDone(const Options& options, const Findings& findings) {
+    return options.worlds > 0 && findings.worldsFinished >= options.worlds &&
+           (options.worlds < 2 || findings.revisited);
+}
+
+/// The first line in which two world builds differ, for the message.
+std::string FirstDifference(const std::string& was, const std::string& is) {
+    size_t a = 0, b = 0;
+    while (a < was.size() || b < is.size()) {
+        const size_t ea = std::min(was.find('\n', a), was.size()), eb = std::min(is.find('\n', b), is.size());
+        if (was.compare(a, ea - a, is, b, eb - b) != 0)
+            return "was \"" + was.substr(a, ea - a) + "\", is \"" + is.substr(b, eb - b) + "\"";
+        a = ea + 1;
+        b = eb + 1;
+    }
+    return "the same";
+}
 
 bool GuidanceDone(std::string& open);
 
@@ -153,7 +241,7 @@ struct Purchases {
 
 /// One line of what the player is doing, for following a run by eye.
 void Trace(double played, const Playtest::Planner& planner) {
-    auto* player = Engine::Runtime::Current().Scenes().FindObjectOfType<Garage::PlayerController>();
+    auto* player = Playtest::First<Garage::PlayerController>();
     if (!player) return;
     const Engine::Vector3 at = player->GetTransform().Position();
     auto account = player->Account();
@@ -334,7 +422,7 @@ public:
         services_ = std::make_unique<Host::LocalServices>(config, options_.dataDir / "analytics" / "events.jsonl");
     }
     /// Boots and waits for the world behind the cover.
-    bool Boot() {
+    bool Boot(const std::function<void()>& beforeFrame = {}) {
         if (!options_.world.empty()) {
             if (!Garage::GameManager::IsWorldScene(options_.world)) {
                 std::fprintf(stderr, "garage_playtest: no world '%s'\n", options_.world.c_str());
@@ -345,6 +433,7 @@ public:
         auto boot = rt_->Scenes().LoadBoot("Boot");
         const double dt = 1.0 / options_.fps;
         while (rt_->GetClock().Time() < kLoadTimeout) {
+            if (beforeFrame) beforeFrame();
             rt_->Frame(dt);
             if (boot->failed) return false;
             auto* game = Garage::GameManager::Existing();
@@ -490,6 +579,13 @@ int Play(const Options& options) {
         }
     }
     std::filesystem::create_directories(options.dataDir);
+    SoundRecording recording;
+    if (!options.soundOut.empty()) {
+        if (std::string error; !recording.Open(options.soundOut, options.dataDir, error)) {
+            std::fprintf(stderr, "garage_playtest: no sound: %s\n", error.c_str());
+            return 1;
+        }
+    }
 
     Findings findings;
     Ledgers ledger;
@@ -508,7 +604,7 @@ int Play(const Options& options) {
     bool bootFailed = false;
 
     for (int index = 0; findings.gameSeconds < total && !findings.handsOffOver; ++index) {
-        if (options.worlds > 0 && findings.worldsFinished >= options.worlds) break;
+        if (WorldsDone(options, findings)) break;
         Run run(options, index, stick, findings);
         if (haveServices) run.SetServices(services);
         stick.Reset();
@@ -519,7 +615,9 @@ int Play(const Options& options) {
         purchases.seen.clear();
         bonuses.Restart();
         adPacing.Restart();
-        if (!run.Boot()) {
+        // Heard from the boot on, so that the music that starts there is too.
+        if (recording.IsOpen()) recording.Start(run.Runtime(), options.fps);
+        if (!run.Boot([&] { recording.Pace(); })) {
             std::fprintf(stderr, "garage_playtest: the world did not come up from the boot scene\n");
             bootFailed = true;
             break;
@@ -585,6 +683,7 @@ int Play(const Options& options) {
                     rewardUntil = now + kRewardWindow;
             }
             stick.BeforeFrame();
+            recording.Pace();
             // Each bonus shown, offered, taken or ending is pictured too, a moment later.
             if (bonusShotAt >= 0 && clock.TimeExact() >= bonusShotAt) {
                 bonusShotAt = -1;
@@ -618,7 +717,29 @@ int Play(const Options& options) {
                 const bool done = game && !game->IsLevelLoading() && GuidanceDone(findings.progress);
                 if (done) findings.finished.insert(game->LevelIndex());
                 findings.worldsFinished = static_cast<int>(findings.finished.size());
-                if (options.worlds > 0 && findings.worldsFinished >= options.worlds) break;
+                if (game && !game->IsLevelLoading() && game->CurrentWorld()) {
+                    const int at = game->LevelIndex();
+                    if (Playtest::WorldToRevisit() < 0) {
+                        findings.left[at] = Playtest::WorldBuild();
+                    } else if (at == Playtest::WorldToRevisit() && findings.backAt < 0) {
+                        findings.backAt = played;
+                    } else if (at == Playtest::WorldToRevisit() && played - findings.backAt >= kSettle) {
+                        // Back in the first world: it must be as it was left.
+                        const std::string build = Playtest::WorldBuild();
+                        findings.asLeft = build == findings.left[at];
+                        if (!findings.asLeft)
+                            findings.errors.push_back(
+                                "world " + std::to_string(at) +
+                                " opened again is not as it was left: " + FirstDifference(findings.left[at], build));
+                        findings.revisited = true;
+                        Playtest::WorldToRevisit() = -1;
+                        if (findings.asLeft) std::printf("garage_playtest: world %d opened again as it was left\n", at);
+                    }
+                }
+                if (options.worlds > 0 && findings.worldsFinished >= options.worlds && !findings.revisited &&
+                    options.worlds >= 2 && Playtest::WorldToRevisit() < 0 && findings.left.count(0))
+                    Playtest::WorldToRevisit() = 0;
+                if (WorldsDone(options, findings)) break;
             }
             if (options.untilDone && played >= nextUntilDoneCheck) {
                 nextUntilDoneCheck = played + 1;
@@ -636,6 +757,12 @@ int Play(const Options& options) {
         }
         findings.gameSeconds += clock.TimeExact() - runStart;
         findings.hash = Playtest::StateHash();
+        CountSounds(findings);
+        // The run's sources stop as it quits; the device and its file end here.
+        if (recording.IsOpen()) {
+            run.Runtime().GetSystem<Engine::AudioSystem>().SetOutput(nullptr);
+            recording.Close();
+        }
         shots.Stop();
         if (!ledger.FirstFault().empty() || !stalls.Stalls().empty() || !bonuses.Faults().empty() ||
             !adPacing.Faults().empty())
@@ -666,6 +793,7 @@ int Play(const Options& options) {
                     findings.vipCarStands);
     if (!options.report.empty()) {
         Engine::Json report = {{"worlds_finished", findings.worldsFinished},
+                               {"first_world_as_left", findings.asLeft},
                                {"cars_served", findings.carsServed},
                                {"vip_cars_accepted", findings.vipCarsAccepted},
                                {"vip_car_stands_served", findings.vipCarStands},
@@ -680,12 +808,20 @@ int Play(const Options& options) {
                                {"cars_served_hands_off", findings.carsServed - findings.servedAtDone},
                                {"bonuses", bonuses.Report()},
                                {"ads", adPacing.Report()},
+                               {"sounds_played", findings.sounds},
                                {"state_hash", findings.hash}};
         std::ofstream(options.report) << report.dump(2) << "\n";
     }
     if (bootFailed || !findings.errors.empty()) return 1;
     if (!stalls.Stalls().empty() || !bonuses.Faults().empty() || !adPacing.Faults().empty()) return 2;
     if (!ledger.Balanced()) return 3;
+    std::string unheard;
+    for (const std::string& id : EverySound())
+        if (!findings.sounds.contains(id)) unheard += " " + id;
+    if (options.everySound && !unheard.empty()) {
+        std::fprintf(stderr, "garage_playtest: sounds never played:%s\n", unheard.c_str());
+        return 5;
+    }
     if (options.untilDone) {
         if (findings.doneAt < 0) {
             std::fprintf(stderr, "garage_playtest: not finished in time: %s\n", findings.progress.c_str());
@@ -740,6 +876,10 @@ int main(int argc, char** argv) {
     cli.add_option("--shot-every", o.shotEvery, "Seconds of game time between two pictures (default: 30)")
         ->check(CLI::PositiveNumber);
     cli.add_option("--report", o.report, "Write the findings to this JSON file");
+    cli.add_flag("--every-sound", o.everySound, "Exit 5 when a sound of the game was never played");
+    cli.add_option("--sound-out", o.soundOut,
+                   "Play at real time with the game's sound output and write what it mixes to this WAV file")
+        ->excludes("--restart-every");
     CLI11_PARSE(cli, argc, argv);
     o.dataDir = dataDir;
     return o.console ? TourConsole(o) : Play(o);

@@ -43,7 +43,6 @@ void StallWatch::Watch(const Engine::Component& who, const std::string& what, En
 }
 
 void StallWatch::Observe(double now, bool pushing) {
-    Engine::SceneManager& scenes = Engine::Runtime::Current().Scenes();
     const std::vector<Garage::Car*>& cars = Found<Garage::Car>();
     for (Garage::Car* car : cars) {
         std::string detail;
@@ -61,7 +60,7 @@ void StallWatch::Observe(double now, bool pushing) {
         Watch(*worker, "worker " + worker->GetObject().Name(), at, seated, now);
     }
 
-    if (auto* player = scenes.FindObjectOfType<Garage::PlayerController>())
+    if (auto* player = Playtest::First<Garage::PlayerController>())
         Watch(*player, "the player", player->GetTransform().Position(), !pushing, now);
 }
 

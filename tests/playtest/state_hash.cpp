@@ -13,7 +13,9 @@
 #include "game/economy/zones/unlock_zone.h"
 #include "game/flow/cars/car.h"
 #include "game/flow/lanes/base_lane.h"
+#include "game/flow/lanes/skins/skin_lane.h"
 #include "game/flow/world/game_manager.h"
+#include "tests/playtest/found.h"
 
 namespace Playtest {
 
@@ -75,6 +77,18 @@ std::string StateHash() {
     char text[17];
     std::snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(f.h));
     return text;
+}
+
+std::string WorldBuild() {
+    std::string build;
+    const auto line = [&build](const Engine::Component& c, int a, int b) {
+        if (const Engine::Transform* parent = c.GetTransform().Parent()) build += parent->GetObject().Name() + "/";
+        build += c.GetObject().Name() + " " + std::to_string(a) + " " + std::to_string(b) + "\n";
+    };
+    for (auto* zone : Found<BriskTools::UnlockZone::UnlockZone>(true)) line(*zone, zone->Level(), zone->IsLocked());
+    for (auto* lane : Found<Garage::BaseLane>(true)) line(*lane, lane->IsActive, 0);
+    for (auto* skin : Found<Garage::SkinLane>(true)) line(*skin, skin->Id(), skin->Level());
+    return build;
 }
 
 }  // namespace Playtest

@@ -11,4 +11,9 @@ namespace Playtest {
 /// The state of the running world, as 16 hexadecimal digits.
 std::string StateHash();
 
+/// What the player has built in the running world, one line a thing: each
+/// unlock zone's level and lock, which lanes are open, and each lane's look.
+/// A world left and opened again must read the same.
+std::string WorldBuild();
+
 }  // namespace Playtest

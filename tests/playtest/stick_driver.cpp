@@ -9,6 +9,7 @@
 #include "engine/scene/scene_object.h"
 #include "engine/scene/transform.h"
 #include "game/flow/world/game_manager.h"
+#include "tests/playtest/found.h"
 #include "toolkit/input/joystick/virtual_joystick.h"
 
 namespace Playtest {
@@ -17,7 +18,7 @@ namespace {
 
 /// Pixels of one stick radius on this screen.
 float RadiusPixels() {
-    auto* stick = Engine::Runtime::Current().Scenes().FindObjectOfType<BriskTools::VirtualJoysticks::VirtualJoystick>();
+    auto* stick = Playtest::First<BriskTools::VirtualJoysticks::VirtualJoystick>();
     const float cm = stick ? stick->MovementRadius() : 1;
     return std::max(cm * BriskTools::VirtualJoysticks::VirtualJoystick::PxPerCm(), 8.0f);
 }

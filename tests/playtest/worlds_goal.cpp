@@ -1,5 +1,6 @@
 // The goal of a finished world: once its first-time flows are all done and
 // the next world is open, tap the worlds button, then the next world's card.
+// Asked to go back to an earlier world, it goes there the same way.
 #include <vector>
 
 #include "engine/runtime.h"
@@ -33,6 +34,10 @@ public:
     bool Wanted(Context&) override {
         Garage::GameManager* game = Garage::GameManager::Existing();
         if (!game || game->IsLevelLoading() || !game->CurrentWorld()) return false;
+        if (const int back = WorldToRevisit(); back >= 0) {
+            next_ = back;
+            return game->LevelIndex() != back;
+        }
         next_ = game->LevelIndex() + 1;
         if (next_ >= static_cast<int>(Menus::WorldsMenu::SequenceWorlds().size())) return false;
         const auto* save = game->GetWorldSave(next_);
@@ -72,6 +77,11 @@ private:
 };
 
 }  // namespace
+
+int& WorldToRevisit() {
+    static int world = -1;
+    return world;
+}
 
 std::unique_ptr<Goal> MakeNextWorldGoal() {
     return std::make_unique<NextWorldGoal>();

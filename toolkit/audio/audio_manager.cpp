@@ -189,6 +189,10 @@ void AudioManager::MuteAllChannels(bool mute) {
         if (player) player->Mute(mute);
 }
 
+void AudioManager::NoteStarted(const AudioData& data) {
+    ++_started[data.ID()];
+}
+
 void AudioManager::AddAudioObject(AudioObject& audioObject) {
     if (std::find(_allAudioObjects.begin(), _allAudioObjects.end(), &audioObject) == _allAudioObjects.end())
         _allAudioObjects.emplace_back(&audioObject);

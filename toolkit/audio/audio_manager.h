@@ -5,6 +5,7 @@
 // volume and mute reach them too. One manager per run, created when first
 // asked for; it survives scene loads.
 #include <deque>
+#include <map>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -73,6 +74,11 @@ public:
     const std::vector<Channel>& GetChannels() const { return _channels; }
     /// Builds the pools; runs when the manager is created.
     void BuildChannels();
+    /// Counts a sound that started on a source, heard: neither muted nor at
+    /// no volume. Its players call it.
+    void NoteStarted(const AudioData& data);
+    /// The sounds started so far in this run, by ID.
+    const std::map<std::string, int>& StartedSounds() const { return _started; }
 
 private:
     enum class Action { Pause, Resume, Stop };
@@ -89,6 +95,7 @@ private:
     std::vector<Engine::Ref<AudioData>> _allAudioData;
     std::vector<Engine::Ref<AudioObject>> _allAudioObjects;
     bool _built = false;
+    std::map<std::string, int> _started;
 };
 
 }  // namespace BriskTools::AudioManager

@@ -67,7 +67,7 @@ void AudioObject::Play(float volume, float pitch) {
     source.SetClip(clip);
 
     // Without a manager in the scene, sounds play at full global volume.
-    const AudioManager* manager = AudioManager::Existing();
+    AudioManager* manager = AudioManager::Existing();
     const float global = manager ? manager->GlobalVolume() : 1.0f;
     _baseVolume = volume == kAssetValue ? data->volume : volume;
     source.SetVolume(_baseVolume * data->volumeRatio * global);
@@ -76,6 +76,8 @@ void AudioObject::Play(float volume, float pitch) {
     source.SetLoop(data->loop);
     source.SetSpatialBlend(data->spatialBlend);
     source.Play();
+    // A source that is off or has no clip refuses; a muted one or one at no volume is not heard.
+    if (manager && source.IsPlaying() && !source.Mute() && source.Volume() > 0) manager->NoteStarted(*data);
 }
 
 void AudioObject::Stop() {

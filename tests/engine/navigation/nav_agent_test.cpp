@@ -206,5 +206,29 @@ TEST(NavMeshBuild, FailsCleanlyWithNothingWalkable) {
     EXPECT_FALSE(mesh.SamplePosition(Vector3(2.9f, 0, 2.9f), 0.1f, p));  // a corner of the unturned one
 }
 
+TEST(NavMeshBuild, AVolumeKeepsTheMeshToItsBox) {
+    // A floor far wider than the box: the mesh ends at the box, and an
+    // empty overlap builds nothing.
+    NavGeometry g;
+    g.AddBox(Vector3(0, -0.5f, 0), Vector3(400, 1, 400), Quaternion(1, 0, 0, 0), true);
+    NavMeshSettings settings;
+    settings.volumeMin = Vector3(-10, -5, -6);
+    settings.volumeMax = Vector3(10, 5, 6);
+    NavMesh mesh;
+    ASSERT_TRUE(mesh.Build(g, settings));
+    Vector3 p;
+    EXPECT_TRUE(mesh.SamplePosition(Vector3(8, 0, 4), 0.1f, p));
+    EXPECT_FALSE(mesh.SamplePosition(Vector3(12, 0, 0), 1.0f, p));
+    EXPECT_FALSE(mesh.SamplePosition(Vector3(0, 0, 8), 1.0f, p));
+    const NavPath path = mesh.FindPath(Vector3(0), Vector3(20, 0, 0));
+    ASSERT_FALSE(path.corners.empty());
+    EXPECT_LT(path.corners.back().x, 10.01f) << "the far point is replaced by the nearest one in the box";
+
+    settings.volumeMin = Vector3(300, -5, 300);
+    settings.volumeMax = Vector3(310, 5, 310);
+    EXPECT_FALSE(mesh.Build(g, settings));
+    EXPECT_FALSE(mesh.IsBuilt());
+}
+
 }  // namespace
 }  // namespace Engine

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -255,6 +256,36 @@ TEST_F(AudioManagerTest, PositionedPlayersRegisterAndMissingSoundsWarn) {
     Engine::SceneObject::Create("bare").AddComponent<AudioObject>().Play();
     ASSERT_EQ(warnings.size(), 1u);
     EXPECT_EQ(warnings[0], "there is no AudioData attached to \"bare\" AudioObject. Can't play audio.");
+}
+
+TEST_F(AudioManagerTest, OnlySoundsThatStartHeardAreCounted) {
+    struct Case {
+        const char* what;
+        void (*before)(AudioManager&);
+        bool withClip;
+        int counted;
+    };
+    const Case cases[] = {
+        {"a plain play", [](AudioManager&) {}, true, 1},
+        {"the sound-effect switch off", [](AudioManager&) { SoundSwitches::DisableSFX(); }, true, 0},
+        {"its channel muted", [](AudioManager& m) { m.Mute(Channels::SFX, true); }, true, 0},
+        {"the global volume at 0", [](AudioManager& m) { m.ChangeVolume(0); }, true, 0},
+        {"its player switched off", [](AudioManager& m) { Player(m, 0, 0).GetObject().SetActive(false); }, true, 0},
+        {"no clip", [](AudioManager&) {}, false, 0},
+        // Without override the clip still sounding runs on: no second start.
+        {"the same clip still sounding", [](AudioManager& m) { m.Play(SFX::FootSteps, 999, 999); }, true, 1},
+    };
+    for (const Case& c : cases) {
+        Restart();
+        auto& step = Data("FootSteps", Channels::SFX,
+                          c.withClip ? std::vector{&Clip("step", 2)} : std::vector<Engine::AudioClip*>{});
+        AudioManager& m = Manager({Entry("SFX", 1, {&step})});
+        c.before(m);
+        m.Play(SFX::FootSteps, kAssetValue, kAssetValue);
+        const std::map<std::string, int>& started = m.StartedSounds();
+        EXPECT_EQ(started.contains("FootSteps") ? started.at("FootSteps") : 0, c.counted) << c.what;
+        SoundSwitches::EnableSFX();
+    }
 }
 
 TEST_F(AudioManagerTest, AManagerAndItsSoundsReadFromData) {

@@ -2,7 +2,7 @@
 // bought and their workers hired: every car that comes in with a dented
 // part and a broken tire has the part fitted by a mechanic and the tire
 // changed on the lift by a changer, with nobody else touching it, and
-// drives on with its tires still full.
+// drives on with its tires still full; and the work is heard.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -19,6 +19,7 @@
 #include "game/flow/world/game_manager.h"
 #include "game/flow/world/world_level.h"
 #include "tests/game/flow/flow_fixture.h"
+#include "toolkit/audio/audio_manager.h"
 #include "toolkit/core/patterns/before_scene_load.h"
 
 namespace GameTests {
@@ -114,6 +115,15 @@ TEST_F(DesertTest, WorkersAloneFitEveryDentedPartAndChangeEveryBrokenTire) {
     EXPECT_GE(changed, 6) << "each changer changes tires car after car";
     EXPECT_EQ(unfitted, 0) << "a car leaves the repair lane with every part it asked for";
     EXPECT_EQ(flat, 0) << "no Desert car asks to have its tires pumped up";
+
+    // Each step of the work sounds: cars coming and going, a done car held
+    // up by a busy lane ahead, the pay falling, a worker greeting his car,
+    // parts off, into the bin, from the bench and on.
+    auto* audio = BriskTools::AudioManager::AudioManager::Existing();
+    ASSERT_NE(audio, nullptr);
+    for (const char* id : {"CarDriving", "CarStarting", "CarStopping", "CarWaiting", "DropMoney", "Worker", "FootSteps",
+                           "DetachCarPart", "UseBin", "PartTakenFromBench", "TakeCarPart", "FixCarPart"})
+        EXPECT_TRUE(audio->StartedSounds().contains(id)) << id << " was never heard";
 }
 
 }  // namespace

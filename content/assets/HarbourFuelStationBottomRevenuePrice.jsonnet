@@ -1,0 +1,2 @@
+// The revenue levels of this Harbour station's bottom lane.
+(import 'economy.libsonnet').asset('Harbour', 'FuelStation', 'BottomRevenuePrice')

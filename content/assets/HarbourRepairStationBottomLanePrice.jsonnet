@@ -1,0 +1,2 @@
+// What opens this Harbour station's bottom lane.
+(import 'economy.libsonnet').asset('Harbour', 'RepairStation', 'BottomLanePrice')

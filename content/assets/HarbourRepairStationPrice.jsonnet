@@ -1,0 +1,2 @@
+// What opens this Harbour station.
+(import 'economy.libsonnet').asset('Harbour', 'RepairStation', 'Price')

@@ -1,0 +1,2 @@
+// The revenue levels of this Harbour station's top lane.
+(import 'economy.libsonnet').asset('Harbour', 'TireInflatingStation', 'TopRevenuePrice')

@@ -1,0 +1,2 @@
+// The hires and raises of this Harbour station's workers.
+(import 'economy.libsonnet').asset('Harbour', 'WashingStation', 'WorkerPrice')

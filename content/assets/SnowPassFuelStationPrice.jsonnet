@@ -1,0 +1,2 @@
+// What opens this Snow pass station.
+(import 'economy.libsonnet').asset('SnowPass', 'FuelStation', 'Price')

@@ -1,0 +1,2 @@
+// The three revenue levels of this Snow pass station's top lane.
+(import 'economy.libsonnet').asset('SnowPass', 'FuelStation', 'TopRevenuePrice')
