@@ -1,6 +1,7 @@
 // The pictures on skin and world cards, as the shipped content names them:
-// each is there and shows something, and a model filmed on a see-through
-// ground stands clear of the picture's edges, so nothing of it is cut off.
+// each is there and shows something, every world's cards are filmed from its
+// models, and a model filmed on a see-through ground stands clear of the
+// picture's edges, so nothing of it is cut off.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -33,16 +34,18 @@ void CollectOverviews(const Json& j, std::set<std::string>& names) {
     }
 }
 
+Json Read(const std::filesystem::path& file) {
+    std::ifstream in(file);
+    return Json::parse(in, nullptr, false);
+}
+
 /// Every sprite that a card shows: the `_overview` of any component or
 /// asset in the baked scenes and assets.
 std::set<std::string> CardPictures(const std::filesystem::path& content) {
     std::set<std::string> names;
     for (const char* folder : {"scenes", "assets"})
-        for (auto& e : std::filesystem::directory_iterator(content / folder)) {
-            if (e.path().extension() != ".json") continue;
-            std::ifstream in(e.path());
-            CollectOverviews(Json::parse(in, nullptr, false), names);
-        }
+        for (auto& e : std::filesystem::directory_iterator(content / folder))
+            if (e.path().extension() == ".json") CollectOverviews(Read(e.path()), names);
     return names;
 }
 
@@ -63,12 +66,21 @@ struct CardPicturesTest : GameFixture {
         }
         return sprite->GetTexture();
     }
+
+    /// Whether the sprite NameIcon is a picture that the build filmed,
+    /// pictures/Name.png, rather than a drawn icon.
+    bool Filmed(const std::string& sprite) const {
+        const std::string stem = sprite.substr(0, sprite.size() - std::string("Icon").size());
+        return std::filesystem::exists(content / "pictures" / (stem + ".png"));
+    }
 };
 
 TEST_F(CardPicturesTest, EveryCardPictureIsThereAndIsNotAllOneColour) {
     // The world cards, and a look of each kind and of the last level.
-    for (const char* shipped : {"MeadowCardIcon", "DesertCardIcon", "MeadowLaneMain3BIcon", "DesertLaneDeluxe3Icon",
-                                "DesertLaneTop1AIcon", "MeadowWorker4DeluxeIcon"})
+    for (const char* shipped :
+         {"MeadowCardIcon", "DesertCardIcon", "HarbourCardIcon", "SnowPassCardIcon", "MeadowLaneMain3BIcon",
+          "DesertLaneDeluxe3Icon", "DesertLaneTop1AIcon", "HarbourLaneBottom2BIcon", "SnowPassLaneDeluxe1Icon",
+          "MeadowWorker4DeluxeIcon", "HarbourWorker3AIcon", "SnowPassWorker2DeluxeIcon"})
         EXPECT_TRUE(names.count(shipped)) << shipped << " is on no card";
     for (const std::string& name : names) {
         const Engine::Texture* picture = Picture(name);
@@ -85,6 +97,29 @@ TEST_F(CardPicturesTest, EveryCardPictureIsThereAndIsNotAllOneColour) {
     for (const std::string& e : Errors()) ADD_FAILURE() << e;
 }
 
+TEST_F(CardPicturesTest, EveryCardOfEveryWorldIsFilmed) {
+    // The worlds in their order, each with its own card on the worlds
+    // screen and the lane and worker cards of its scene.
+    const Json worlds = Read(content / "assets" / "Worlds.json");
+    ASSERT_TRUE(worlds.contains("fields") && worlds["fields"].contains("m_levelsData"));
+    size_t count = 0;
+    for (const Json& ref : worlds.at("fields").at("m_levelsData")) {
+        const std::string world = ref.at("$asset").get<std::string>();
+        // at(): a missing field throws, which fails the test and names it.
+        const Json data = Read(content / "assets" / (world + ".json")).at("fields");
+        const std::string card = data.at("_overview").at("$asset").get<std::string>();
+        EXPECT_TRUE(Filmed(card)) << world << ": its card " << card << " is not filmed";
+        std::set<std::string> cards;
+        CollectOverviews(
+            Read(content / "scenes" / (data.at("m_sceneReference").at("scenePath").get<std::string>() + ".json")),
+            cards);
+        EXPECT_FALSE(cards.empty()) << world << ": its scene shows no card";
+        for (const std::string& name : cards) EXPECT_TRUE(Filmed(name)) << world << ": " << name << " is not filmed";
+        ++count;
+    }
+    EXPECT_GT(count, 0u) << "the sequence names no world";
+}
+
 TEST_F(CardPicturesTest, AModelOnASeeThroughGroundStandsClearOfEveryEdge) {
     size_t filmed = 0;
     for (const std::string& name : names) {
@@ -93,10 +128,8 @@ TEST_F(CardPicturesTest, AModelOnASeeThroughGroundStandsClearOfEveryEdge) {
         const std::vector<uint8_t>& px = picture->Pixels();
         const int w = picture->Width(), h = picture->Height();
         auto alpha = [&](int x, int y) { return px[(static_cast<size_t>(y) * w + x) * 4 + 3]; };
-        // Filmed pictures are pictures/Name.png for the sprite NameIcon; a
-        // world's view has its sky behind and no see-through ground.
-        const std::string stem = name.substr(0, name.size() - std::string("Icon").size());
-        if (!std::filesystem::exists(content / "pictures" / (stem + ".png"))) continue;
+        // A world's view has its sky behind and no see-through ground.
+        if (!Filmed(name)) continue;
         bool seeThrough = false, solid = false;
         for (size_t i = 3; i < px.size(); i += 4) seeThrough |= px[i] == 0, solid |= px[i] == 255;
         if (!seeThrough) continue;
