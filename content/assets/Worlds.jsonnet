@@ -3,6 +3,12 @@
 local a = import 'asset.libsonnet';
 
 a.asset('BriskTools.LevelManager.Levels.LevelSequences.LevelSequenceByLoop', {
-  m_levelsData: [{ '$asset': 'MeadowWorld' }, { '$asset': 'DesertWorld' }, { '$asset': 'HarbourWorld' }, { '$asset': 'SnowPassWorld' }],
+  m_levelsData: [
+    { '$asset': 'MeadowWorld' },
+    { '$asset': 'DesertWorld' },
+    { '$asset': 'HarbourWorld' },
+    { '$asset': 'SnowPassWorld' },
+    { '$asset': 'NightCityWorld' },
+  ],
   m_resetIndex: 0,
 })

@@ -74,6 +74,18 @@ local station(price, top, bottom, revenue, main, topLevels, bottomLevels, worker
         FuelStation: station(210, 160, 255, '19 + Level * (Level + 7)', [80, 160, 275], [100, 190, 310], [125, 220, 365], [105, 180, 265, 350, 450, 560]),
       },
     },
+    // Night city pays a little more again, and its stations cost more
+    // still, so that it takes a guided player a little longer than Desert.
+    NightCity: {
+      gate: { Fee: 14, WorkerPrice: [30] },
+      firstCarPay: 12,
+      stations: {
+        WashingStation: station(25, 55, 110, '12 + Level * (Level + 4)', [40, 95, 200], [70, 155, 290], [115, 230, 375], [35, 70, 125, 185, 265, 350]),
+        RepairStation: station(95, 90, 130, '14 + Level * (Level + 5)', [35, 95, 160], [60, 100, 175], [70, 130, 205], [55, 100, 170, 255, 355, 470]),
+        TireChangeStation: station(165, 135, 205, '17 + Level * (Level + 6)', [70, 140, 240], [95, 165, 270], [110, 200, 320], [60, 120, 200, 290, 395, 525]),
+        FuelStation: station(205, 165, 255, '20 + Level * (Level + 7)', [75, 165, 275], [100, 190, 320], [130, 230, 380], [105, 185, 270, 355, 455, 565]),
+      },
+    },
   },
 
   // The asset `what` of a station's table ('Revenue' gives a revenue stat,

@@ -28,28 +28,30 @@ local s = import 'scene.libsonnet';
   },
 
   // A generated mesh with a renderer.
-  mesh(name, shape, fields, position=null, rotation=null, id=null, children=[], castShadows=true)::
+  // `material` 'Glow' draws it unlit, for lights that shine at night.
+  mesh(name, shape, fields, position=null, rotation=null, id=null, children=[], castShadows=true, material='ToyLit')::
     s.object(name, position=position, id=id, children=children, components=[
-      { type: 'Engine.MeshRenderer', fields: { materials: [{ '$asset': 'ToyLit' }], castShadows: castShadows } },
+      { type: 'Engine.MeshRenderer', fields: { materials: [{ '$asset': material }], castShadows: castShadows } },
       { type: 'Engine.ProceduralMesh', fields: { shape: shape } + fields },
     ]) + (if rotation != null then { rotation: { euler: rotation } } else {}),
 
-  box(name, size, color, position=null, radius=0.05, rotation=null, children=[], castShadows=true)::
+  box(name, size, color, position=null, radius=0.05, rotation=null, children=[], castShadows=true, material='ToyLit')::
     self.mesh(name,
               'Box',
               { size: size, cornerRadius: radius, segments: 8, color: color },
               position,
               rotation,
               children=children,
-              castShadows=castShadows),
+              castShadows=castShadows,
+              material=material),
   cylinder(name, radius, height, color, position=null, rotation=null, segments=20)::
     self.mesh(name,
               'Cylinder',
               { radius: radius, height: height, segments: segments, bevel: 0.03, color: color },
               position,
               rotation),
-  sphere(name, radius, color, position=null, segments=16)::
-    self.mesh(name, 'Sphere', { radius: radius, segments: segments, color: color }, position),
+  sphere(name, radius, color, position=null, segments=16, material='ToyLit')::
+    self.mesh(name, 'Sphere', { radius: radius, segments: segments, color: color }, position, material=material),
   cone(name, radius, height, color, position=null)::
     self.mesh(name, 'Cone', { radius: radius, height: height, segments: 16, color: color }, position),
 

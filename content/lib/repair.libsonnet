@@ -321,4 +321,19 @@ local panels = {
   // worker zone.
   tutorial(name, fields)::
     (import 'tutorials.libsonnet').tutorial(name, 'Garage.RepairTutoSequence', fields),
+
+  // A world's guided first visit of its repair station, on the lane
+  // `laneId` served by `service` (made by `service` above), ending at the
+  // station's worker zone. `name` is its once-per-install key.
+  stationTutorial(name, service, laneId, workerZone)::
+    local benches = [ref(b) for b in service.benchIds(laneId)];
+    $.tutorial(name, {
+      _player: ref('player'),
+      _currencyRef: { '$asset': 'Money' },
+      _lane: ref(laneId),
+      _toolBenches: benches,
+      _availabledBenches: benches,
+      _binBench: ref(service.binId(laneId)),
+      _workerUnlockZone: ref(workerZone),
+    }),
 }

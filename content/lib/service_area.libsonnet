@@ -209,6 +209,8 @@ local ref(id) = { '$ref': id };
   //   gate      { account, flow }
   //   stations  four stations made by `station`, the first a washing one
   //   worldZone where the zone that opens the worlds screen stands, [x, z]
+  //   paving    (optional) colours of the lots under the lanes and of the
+  //             tarmac between them, { lot, tarmac }
   scene(world)::
     local n = std.length(world.stations);
     local name = world.name;
@@ -220,6 +222,7 @@ local ref(id) = { '$ref': id };
     local workerZoneOf(st) = if st.workers == null then null else st.workers.zone;
     local firstWorkerZone = workerZoneOf(first);
     local endX = $.endX(n);
+    local paving = { lot: '#a29b8b', tarmac: '#5b6170' } + std.get(world, 'paving', {});
     local gateExit = $.gateX - w.laneLength / 2;
     // What the services beyond washing give the player.
     local looks = bo.playerLooks('player');
@@ -256,9 +259,9 @@ local ref(id) = { '$ref': id };
                 // The gate shares the first station's skins entry, and sells none.
                 stationId=i,
                 teaser=l.teaser,
-                props=[l.lot(3)]
-                      + (if i == 0 then [l.forecourt('DriveIn', 4.6, 10)] else [])
-                      + (if i == n - 1 then [l.forecourt('DriveOut', -4.6, -12)] else [l.forecourt('Link', -4, -$.stationSpacing + 4)])
+                props=[l.lot(3, color=paving.lot)]
+                      + (if i == 0 then [l.forecourt('DriveIn', 4.6, 10, color=paving.tarmac)] else [])
+                      + (if i == n - 1 then [l.forecourt('DriveOut', -4.6, -12, color=paving.tarmac)] else [l.forecourt('Link', -4, -$.stationSpacing + 4, color=paving.tarmac)])
                       + st.props,
                 service=st.service,
                 deluxeBonus=st.deluxeBonus,
@@ -355,7 +358,7 @@ local ref(id) = { '$ref': id };
              world.gate.account,
              name + 'GateFee',
              world.lanes,
-             props=[l.lot(2)],
+             props=[l.lot(2, color=paving.lot)],
              bench=gateBench,
              workerZone='gateWorkerZone',
              spawner='Cars',

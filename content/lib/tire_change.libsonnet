@@ -297,4 +297,15 @@ local tireWidth = 0.3;
               },
               skins=skins,
               motion=motion),
+
+  // A world's guided first visit of its tire change station, on the lane
+  // `laneId`: the bin, then the rack. `name` is its once-per-install key.
+  stationTutorial(name, laneId)::
+    (import 'tutorials.libsonnet').tutorial(name, 'Garage.TireChangeTutoSequence', {
+      _player: ref('player'),
+      _currencyRef: { '$asset': 'Money' },
+      _lane: ref(laneId),
+      _toolBenches: [ref(laneId + 'Bin'), ref(laneId + 'Tires')],
+      _bin: ref(laneId + 'Bin'),
+    }),
 }

@@ -12,7 +12,6 @@ local tc = import 'tire_change.libsonnet';
 local wa = import 'washing.libsonnet';
 
 local workerSkins(id) = ch.workerSkins(id, ch.meadowWorkerLooks(), overview=pi.workerIcons('Meadow'));
-local ref(id) = { '$ref': id };
 
 // What each station does.
 local services = {
@@ -24,29 +23,8 @@ local services = {
 
 // The repair and tire change stations' guided first visits, on their main
 // lanes. Their names are once-per-install keys.
-local repairLane = 'RepairStationMainLane';
-local repairTuto = [
-  re.tutorial('DesertRepairTuto', {
-    _player: ref('player'),
-    _currencyRef: { '$asset': 'Money' },
-    _lane: ref(repairLane),
-    _toolBenches: [ref(b) for b in services.repair.benchIds(repairLane)],
-    _availabledBenches: [ref(b) for b in services.repair.benchIds(repairLane)],
-    _binBench: ref(services.repair.binId(repairLane)),
-    _workerUnlockZone: ref('repairWorkerZone'),
-  }),
-];
-local tireLane = 'TireChangeStationMainLane';
-local tireChangeTuto = [
-  (import 'tutorials.libsonnet').tutorial('DesertTireChangeTuto', 'Garage.TireChangeTutoSequence', {
-    _player: ref('player'),
-    _currencyRef: { '$asset': 'Money' },
-    _lane: ref(tireLane),
-    // The bin, then the rack.
-    _toolBenches: [ref(tireLane + 'Bin'), ref(tireLane + 'Tires')],
-    _bin: ref(tireLane + 'Bin'),
-  }),
-];
+local repairTuto = [re.stationTutorial('DesertRepairTuto', services.repair, 'RepairStationMainLane', 'repairWorkerZone')];
+local tireChangeTuto = [tc.stationTutorial('DesertTireChangeTuto', 'TireChangeStationMainLane')];
 
 sa.scene({
   name: 'Desert',

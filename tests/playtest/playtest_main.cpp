@@ -99,7 +99,8 @@ std::filesystem::path ExecutableFolder() {
 /// What one whole playtest found.
 struct Findings {
     int worldsFinished = 0;
-    std::set<int> finished;  // the worlds, by sequence index, whose flows and tutorials were all done
+    std::set<int> finished;          // the worlds, by sequence index, whose flows and tutorials were all done
+    std::vector<double> finishedAt;  // s of play at which each was, in the order they were
     int carsServed = 0;
     int vipCarsAccepted = 0;  // VIP cars whose video was watched
     int vipCarStands = 0;     // stands at which a VIP car was served and let go
@@ -195,8 +196,6 @@ std::string FirstDifference(const std::string& was, const std::string& is) {
 
 bool GuidanceDone(std::string& open);
 
-/// The purchases of a run, seen as rises of the unlock zones' levels: for
-/// the pacing, the longest wait between two of them while guided play goes on.
 /// A zone's name with its parents', for telling the lanes' zones apart.
 std::string ZonePath(const BriskTools::UnlockZone::UnlockZone& zone) {
     std::string path = zone.GetObject().Name();
@@ -205,11 +204,17 @@ std::string ZonePath(const BriskTools::UnlockZone::UnlockZone& zone) {
     return path;
 }
 
+/// The purchases of a run, seen as rises of the unlock zones' levels: for
+/// the pacing, the longest wait between two of them while guided play goes
+/// on, over the whole play and within each world.
 struct Purchases {
     int count = 0;
     double last = -1, longest = 0;
-    int levels = -1;     // the levels summed at the last reading; -1 takes the next as a start
-    bool trace = false;  // print each purchase as it happens
+    int world = -1;                           // the world of the last reading, by sequence index
+    double lastIn = -1;                       // the last purchase in that world
+    std::map<std::string, double> longestIn;  // by world index, as text for the report
+    int levels = -1;                          // the levels summed at the last reading; -1 takes the next as a start
+    bool trace = false;                       // print each purchase as it happens
     std::map<const BriskTools::UnlockZone::UnlockZone*, int> seen;
 
     void Observe(double played) {
@@ -217,6 +222,10 @@ struct Purchases {
         if (!game || game->IsLevelLoading()) {
             levels = -1;
             return;
+        }
+        if (game->LevelIndex() != world) {
+            world = game->LevelIndex();
+            lastIn = -1;
         }
         const std::vector<BriskTools::UnlockZone::UnlockZone*>& zones =
             Playtest::Found<BriskTools::UnlockZone::UnlockZone>(true);
@@ -234,6 +243,9 @@ struct Purchases {
             count += sum - levels;
             if (last >= 0) longest = std::max(longest, played - last);
             last = played;
+            double& in = longestIn[std::to_string(world)];
+            if (lastIn >= 0) in = std::max(in, played - lastIn);
+            lastIn = played;
         }
         levels = sum;
     }
@@ -715,7 +727,10 @@ int Play(const Options& options) {
                 if (findings.doneAt < 0) purchases.Observe(played);
                 auto* game = Garage::GameManager::Existing();
                 const bool done = game && !game->IsLevelLoading() && GuidanceDone(findings.progress);
-                if (done) findings.finished.insert(game->LevelIndex());
+                if (done && findings.finished.insert(game->LevelIndex()).second) {
+                    findings.finishedAt.push_back(played);
+                    std::printf("garage_playtest: world %d finished at %.0f s of play\n", game->LevelIndex(), played);
+                }
                 findings.worldsFinished = static_cast<int>(findings.finished.size());
                 if (game && !game->IsLevelLoading() && game->CurrentWorld()) {
                     const int at = game->LevelIndex();
@@ -793,6 +808,7 @@ int Play(const Options& options) {
                     findings.vipCarStands);
     if (!options.report.empty()) {
         Engine::Json report = {{"worlds_finished", findings.worldsFinished},
+                               {"worlds_finished_at", findings.finishedAt},
                                {"first_world_as_left", findings.asLeft},
                                {"cars_served", findings.carsServed},
                                {"vip_cars_accepted", findings.vipCarsAccepted},
@@ -805,6 +821,7 @@ int Play(const Options& options) {
                                {"guidance_done_at", findings.doneAt},
                                {"purchases", purchases.count},
                                {"longest_wait_between_purchases", purchases.longest},
+                               {"longest_wait_by_world", purchases.longestIn},
                                {"cars_served_hands_off", findings.carsServed - findings.servedAtDone},
                                {"bonuses", bonuses.Report()},
                                {"ads", adPacing.Report()},

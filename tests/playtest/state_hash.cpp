@@ -85,7 +85,10 @@ std::string WorldBuild() {
         if (const Engine::Transform* parent = c.GetTransform().Parent()) build += parent->GetObject().Name() + "/";
         build += c.GetObject().Name() + " " + std::to_string(a) + " " + std::to_string(b) + "\n";
     };
-    for (auto* zone : Found<BriskTools::UnlockZone::UnlockZone>(true)) line(*zone, zone->Level(), zone->IsLocked());
+    // A zone's lock counts while it is on sale: a bought-out zone is gone
+    // whatever its flag says.
+    for (auto* zone : Found<BriskTools::UnlockZone::UnlockZone>(true))
+        line(*zone, zone->Level(), zone->IsActive() && zone->GetObject().ActiveInHierarchy() ? zone->IsLocked() : -1);
     for (auto* lane : Found<Garage::BaseLane>(true)) line(*lane, lane->IsActive, 0);
     for (auto* skin : Found<Garage::SkinLane>(true)) line(*skin, skin->Id(), skin->Level());
     return build;

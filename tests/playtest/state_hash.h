@@ -12,7 +12,8 @@ namespace Playtest {
 std::string StateHash();
 
 /// What the player has built in the running world, one line a thing: each
-/// unlock zone's level and lock, which lanes are open, and each lane's look.
+/// unlock zone's level and, while it is on sale, its lock; which lanes are
+/// open; and each lane's look.
 /// A world left and opened again must read the same.
 std::string WorldBuild();
 

@@ -312,11 +312,14 @@ TEST_F(MeadowTest, TheHiredPainterPaintsEachCarInTheColourItAsksForAndItLeaves) 
 }
 
 TEST(WorldKeys, EachWorldRemembersItsWashingAndPaintingStationsAndTutorialsUnderNamesOfItsOwn) {
+    auto read = [](const std::string& path) {
+        std::ifstream file(std::string(GARAGE_CONTENT_DIR) + "/" + path);
+        return Engine::Json::parse(file, nullptr, false);
+    };
     // Their first times are stored under their object names, once for the install.
-    auto names = [](const std::string& world) {
+    auto names = [&](const std::string& world) {
         std::set<std::string> found;
-        std::ifstream file(std::string(GARAGE_CONTENT_DIR) + "/scenes/" + world + ".json");
-        const Engine::Json scene = Engine::Json::parse(file, nullptr, false);
+        const Engine::Json scene = read("scenes/" + world + ".json");
         std::function<void(const Engine::Json&)> walk = [&](const Engine::Json& o) {
             for (const Engine::Json& c : o.value("components", Engine::Json::array())) {
                 const std::string type = c.value("type", "");
@@ -330,10 +333,24 @@ TEST(WorldKeys, EachWorldRemembersItsWashingAndPaintingStationsAndTutorialsUnder
             for (const Engine::Json& o : scene["objects"]) walk(o);
         return found;
     };
-    const std::set<std::string> meadow = names("Meadow"), desert = names("Desert");
-    EXPECT_GE(meadow.size(), 5u) << "the washing and painting stations and the gate, washing and painting tutorials";
-    EXPECT_GE(desert.size(), 5u);
-    for (const std::string& name : meadow) EXPECT_EQ(desert.count(name), 0u) << name << " is in both worlds";
+    // Every world of the level sequence, by its scene.
+    std::vector<std::string> worlds;
+    const Engine::Json sequence = read("assets/Worlds.json");
+    ASSERT_TRUE(sequence.is_object());
+    for (const Engine::Json& level : sequence["fields"]["m_levelsData"])
+        worlds.push_back(
+            read("assets/" + level["$asset"].get<std::string>() + ".json")["fields"]["m_sceneReference"]["scenePath"]);
+    ASSERT_GE(worlds.size(), 2u);
+    std::vector<std::set<std::string>> keys;
+    for (const std::string& world : worlds) {
+        keys.push_back(names(world));
+        EXPECT_GE(keys.back().size(), 4u)
+            << world << ": its washing station and its gate and washing tutorials at least";
+    }
+    for (size_t a = 0; a < worlds.size(); ++a)
+        for (size_t b = a + 1; b < worlds.size(); ++b)
+            for (const std::string& name : keys[a])
+                EXPECT_EQ(keys[b].count(name), 0u) << name << " is in " << worlds[a] << " and " << worlds[b];
 }
 
 }  // namespace

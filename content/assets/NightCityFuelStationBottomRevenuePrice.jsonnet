@@ -1,0 +1,2 @@
+// The revenue levels of this Night city station's bottom lane.
+(import 'economy.libsonnet').asset('NightCity', 'FuelStation', 'BottomRevenuePrice')

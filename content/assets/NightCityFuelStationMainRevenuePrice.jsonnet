@@ -1,0 +1,2 @@
+// The revenue levels of this Night city station's main lane.
+(import 'economy.libsonnet').asset('NightCity', 'FuelStation', 'MainRevenuePrice')

@@ -1,0 +1,2 @@
+// What opens this Night city station's bottom lane.
+(import 'economy.libsonnet').asset('NightCity', 'RepairStation', 'BottomLanePrice')

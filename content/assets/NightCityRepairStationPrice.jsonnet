@@ -1,0 +1,2 @@
+// What opens this Night city station.
+(import 'economy.libsonnet').asset('NightCity', 'RepairStation', 'Price')

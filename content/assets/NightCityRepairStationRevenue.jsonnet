@@ -1,0 +1,2 @@
+// What a car pays at this Night city station, by lane level.
+(import 'economy.libsonnet').asset('NightCity', 'RepairStation', 'Revenue')

@@ -1,0 +1,2 @@
+// The revenue levels of this Night city station's top lane.
+(import 'economy.libsonnet').asset('NightCity', 'RepairStation', 'TopRevenuePrice')

@@ -1,0 +1,2 @@
+// The hires and raises of this Night city station's workers.
+(import 'economy.libsonnet').asset('NightCity', 'RepairStation', 'WorkerPrice')

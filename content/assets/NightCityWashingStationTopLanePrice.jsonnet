@@ -1,0 +1,2 @@
+// What opens this Night city station's top lane.
+(import 'economy.libsonnet').asset('NightCity', 'WashingStation', 'TopLanePrice')

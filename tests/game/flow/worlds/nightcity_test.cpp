@@ -1,0 +1,124 @@
+// The shipped Night city road with every station bought and every worker
+// hired, the gate's included: with nobody else touching a car, each is
+// washed, has its dented parts fitted and its broken tire changed, and is
+// filled with the fuel it asks for, then drives off the road.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/scene/scene.h"
+#include "game/flow/cars/car.h"
+#include "game/flow/cars/car_data.h"
+#include "game/flow/cars/fuel_car_spec.h"
+#include "game/flow/cars/repair_car_spec.h"
+#include "game/flow/cars/tire_change_car_spec.h"
+#include "game/flow/cars/washing_car_spec.h"
+#include "game/flow/lanes/base_lane.h"
+#include "game/flow/world/game_manager.h"
+#include "game/flow/world/world_level.h"
+#include "game/flow/zones/stations_manager.h"
+#include "tests/game/flow/flow_fixture.h"
+#include "toolkit/core/patterns/before_scene_load.h"
+
+namespace GameTests {
+namespace {
+
+const char* const kStations[] = {"NightCityWashingStation", "RepairStation", "TireChangeStation", "FuelStation"};
+
+struct NightCityTest : FlowFixture {
+    NightCityTest() { content = GARAGE_CONTENT_DIR; }
+
+    void TearDown() override {
+        Garage::GameManager::OpenAtStart("");
+        for (const std::string& e : Errors()) ADD_FAILURE() << e;
+    }
+
+    /// Boots into Night city with that zone save.
+    void Load(const std::string& zones) {
+        Restart();
+        WriteFile(data / "SaveZone.save", zones);
+        BriskTools::Core::DesignPatterns::OnBeforeSceneLoad();
+        Garage::GameManager::OpenAtStart("NightCity");
+        rt->Scenes().LoadBoot("Boot");
+        for (int i = 0; i < 60 * 10 && !World(); ++i) Frame();
+        ASSERT_NE(World(), nullptr) << "Night city loads from the boot scene";
+    }
+    static Garage::WorldLevel* World() {
+        auto* game = Garage::GameManager::Existing();
+        return game ? game->CurrentWorld() : nullptr;
+    }
+    void Play(float seconds) {
+        for (int i = 0; i < static_cast<int>(seconds * 60); ++i) Frame();
+    }
+};
+
+std::string Bought(const std::vector<std::pair<std::string, int>>& zones) {
+    std::string out = R"({"zoneSaveDatas": [)";
+    for (size_t i = 0; i < zones.size(); ++i)
+        out += (i ? ", " : "") + std::string(R"({"Id": ")") + zones[i].first + R"(", "Level": )" +
+               std::to_string(zones[i].second) + "}";
+    return out + "]}";
+}
+
+TEST_F(NightCityTest, WorkersAloneWashRepairChangeTiresAndFuelEveryCar) {
+    std::vector<std::pair<std::string, int>> zones = {{"NightCity_Gate_Worker", 1}};
+    for (const char* station : {"WashingStation", "RepairStation", "TireChangeStation", "FuelStation"}) {
+        for (const char* zone : {"_Zone", "_TopLaneZone", "_BottomLaneZone"})
+            zones.emplace_back(std::string("NightCity_") + station + zone, 1);
+        // Three hires: a worker on each lane.
+        zones.emplace_back(std::string("NightCity_") + station + "_Workers", 3);
+    }
+    Load(Bought(zones));
+    Play(3);  // the bought zones open their lanes
+    ASSERT_TRUE(Errors().empty()) << Errors().front();
+
+    struct Tally {
+        int served = 0, unserved = 0;
+    } washed, repaired, changed, fuelled;
+    auto tally = [](Tally& t, bool done) { ++(done ? t.served : t.unserved); };
+    int left = 0;
+    auto& cars = Find<Garage::StationsManager>("Cars");
+    cars.CarDeleted.Add(&cars, [&](Garage::Car&) { ++left; });
+    for (const char* key : {"Top", "Main", "Bottom"}) {
+        for (const char* station : kStations)
+            ASSERT_TRUE(Find<Garage::BaseLane>(std::string(station) + key + "Lane").IsActive) << station << key;
+        auto lane = [&](const char* station) -> Garage::BaseLane& {
+            return Find<Garage::BaseLane>(std::string(station) + key + "Lane");
+        };
+        lane(kStations[0])._carFinishedEvent.Add(&cars, [&](Garage::Car& car) {
+            auto* spec = car.TryGetCarSpec<Garage::WashingCarSpec>();
+            ASSERT_NE(spec, nullptr) << "every Night city car comes dirty";
+            tally(washed, !spec->ThereIsDirt() && !spec->ThereIsSoap());
+        });
+        lane(kStations[1])._carFinishedEvent.Add(&cars, [&](Garage::Car& car) {
+            auto* spec = car.TryGetCarSpec<Garage::RepairCarSpec>();
+            ASSERT_NE(spec, nullptr) << "every Night city car can be repaired";
+            bool fitted = !spec->ActiveZoneIndexes().empty();
+            for (int i : spec->ActiveZoneIndexes()) fitted = fitted && spec->RepairZones()[i].Repaired;
+            tally(repaired, fitted);
+        });
+        lane(kStations[2])._carFinishedEvent.Add(&cars, [&](Garage::Car& car) {
+            auto* spec = car.TryGetCarSpec<Garage::TireChangeCarSpec>();
+            ASSERT_NE(spec, nullptr) << "every Night city car comes for a lift";
+            tally(changed, spec->IsNewTirePlaced);
+        });
+        lane(kStations[3])._carFinishedEvent.Add(&cars, [&](Garage::Car& car) {
+            auto* spec = car.TryGetCarSpec<Garage::FuelCarSpec>();
+            ASSERT_NE(spec, nullptr) << "every Night city car has a tank";
+            tally(fuelled, spec->AsksForFuel() && !spec->IsFuelEmpty() && !spec->IsWrongFuel());
+        });
+    }
+    Play(200);
+    ASSERT_TRUE(Errors().empty()) << Errors().front();
+    const std::pair<const char*, Tally*> stations[] = {
+        {"washing", &washed}, {"repair", &repaired}, {"tire change", &changed}, {"fuel", &fuelled}};
+    for (const auto& [name, t] : stations) {
+        EXPECT_GE(t->served, 15) << name << ": its three workers serve car after car";
+        EXPECT_EQ(t->unserved, 0) << name << ": no car leaves it with its service undone";
+    }
+    EXPECT_GE(left, fuelled.served - 3) << "served cars drive off the road";
+}
+
+}  // namespace
+}  // namespace GameTests
