@@ -78,9 +78,10 @@ struct CardPicturesTest : GameFixture {
 TEST_F(CardPicturesTest, EveryCardPictureIsThereAndIsNotAllOneColour) {
     // The world cards, and a look of each kind and of the last level.
     for (const char* shipped :
-         {"MeadowCardIcon", "DesertCardIcon", "HarbourCardIcon", "SnowPassCardIcon", "MeadowLaneMain3BIcon",
-          "DesertLaneDeluxe3Icon", "DesertLaneTop1AIcon", "HarbourLaneBottom2BIcon", "SnowPassLaneDeluxe1Icon",
-          "MeadowWorker4DeluxeIcon", "HarbourWorker3AIcon", "SnowPassWorker2DeluxeIcon"})
+         {"MeadowCardIcon", "DesertCardIcon", "HarbourCardIcon", "SnowPassCardIcon", "NightCityCardIcon",
+          "MeadowLaneMain3BIcon", "DesertLaneDeluxe3Icon", "DesertLaneTop1AIcon", "HarbourLaneBottom2BIcon",
+          "SnowPassLaneDeluxe1Icon", "MeadowWorker4DeluxeIcon", "HarbourWorker3AIcon", "SnowPassWorker2DeluxeIcon",
+          "NightCityLaneTop3AIcon", "NightCityWorker4BIcon"})
         EXPECT_TRUE(names.count(shipped)) << shipped << " is on no card";
     for (const std::string& name : names) {
         const Engine::Texture* picture = Picture(name);
