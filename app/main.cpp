@@ -78,7 +78,7 @@ void LogTouches() {
 /// last of --frames, or else the first frame that starts with the boot scene
 /// loaded; taking it ends the run.
 int RunWindowed(Engine::Runtime& rt, Host::Window& window, const Engine::SceneOperation& boot, long frames, int fps,
-                const std::string& screenshot, bool logTouches) {
+                const std::string& screenshot, bool transparent, bool logTouches) {
     std::string error;
     std::unique_ptr<Engine::RenderBackend> backend = Garage::App::MakeRenderBackend(error);
     if (!backend) {
@@ -129,7 +129,8 @@ int RunWindowed(Engine::Runtime& rt, Host::Window& window, const Engine::SceneOp
         captures.Flush(window.DrawableWidth(), window.DrawableHeight());
         bool last = frames >= 0 ? i + 1 == frames : loadedBefore;
         if (!screenshot.empty() && last) {
-            if (!Host::SaveScreenshot(screenshot, window.DrawableWidth(), window.DrawableHeight(), error)) {
+            if (!Host::SaveScreenshot(screenshot, window.DrawableWidth(), window.DrawableHeight(), error,
+                                      transparent)) {
                 std::fprintf(stderr, "garage: %s\n", error.c_str());
                 return 1;
             }
@@ -180,6 +181,11 @@ int main(int argc, char** argv) {
                    "Write the frame to this PNG and stop: the last of --frames, else the first after loading; "
                    "works with no display too")
         ->excludes(headlessFlag);
+    bool transparent = false;
+    cli.add_flag("--transparent", transparent,
+                 "With --screenshot: keep the alpha that cameras clear to, so a see-through background stays "
+                 "see-through")
+        ->needs(cli.get_option("--screenshot"));
     cli.add_option("--fps", fps, "Target frame rate of the window (default: 60)")->check(CLI::PositiveNumber);
     std::string servicesFile;
     cli.add_option("--services", servicesFile,
@@ -218,6 +224,7 @@ int main(int argc, char** argv) {
         Host::WindowOptions windowOptions;
         std::sscanf(size.c_str(), "%dx%d", &windowOptions.width, &windowOptions.height);
         windowOptions.allowOffscreen = !screenshot.empty();
+        windowOptions.alpha = transparent;
         if (std::string error; !window.Open(windowOptions, error)) {
             std::fprintf(stderr, "garage: %s\n", error.c_str());
             return 2;
@@ -256,7 +263,7 @@ int main(int argc, char** argv) {
     }
     auto boot = rt.Scenes().LoadBoot(scene);
     if (!headless) {
-        int status = RunWindowed(rt, window, *boot, frames, fps, screenshot, logTouches);
+        int status = RunWindowed(rt, window, *boot, frames, fps, screenshot, transparent, logTouches);
         rt.Quit();
         return status;
     }

@@ -9,7 +9,7 @@
 
 namespace Host {
 
-bool SaveScreenshot(const std::string& path, int width, int height, std::string& error) {
+bool SaveScreenshot(const std::string& path, int width, int height, std::string& error, bool keepAlpha) {
     constexpr int kChannels = 4;
     const size_t row = static_cast<size_t>(width) * kChannels;
     std::vector<uint8_t> pixels(row * static_cast<size_t>(height));
@@ -43,11 +43,12 @@ bool SaveScreenshot(const std::string& path, int width, int height, std::string&
         error = "the frame could not be read back (GL error " + std::to_string(status) + ")";
         return false;
     }
-    // GL's rows start at the bottom; a PNG's at the top. The frame is opaque.
+    // GL's rows start at the bottom; a PNG's at the top.
     std::vector<uint8_t> flipped(pixels.size());
     for (int y = 0; y < height; ++y)
         std::memcpy(&flipped[row * static_cast<size_t>(y)], &pixels[row * static_cast<size_t>(height - 1 - y)], row);
-    for (size_t i = kChannels - 1; i < flipped.size(); i += kChannels) flipped[i] = 0xFF;
+    if (!keepAlpha)
+        for (size_t i = kChannels - 1; i < flipped.size(); i += kChannels) flipped[i] = 0xFF;
     if (!stbi_write_png(path.c_str(), width, height, kChannels, flipped.data(), static_cast<int>(row))) {
         error = "could not write " + path;
         return false;

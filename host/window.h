@@ -21,6 +21,9 @@ struct WindowOptions {
     int width = 0, height = 0;  // in the window system's units; 0: fit the display
     /// With no display, draw off screen rather than fail (for screenshots).
     bool allowOffscreen = false;
+    /// Give the frame an alpha channel, so that what a camera clears to
+    /// see-through stays see-through in a screenshot.
+    bool alpha = false;
 };
 
 class Window {

@@ -271,9 +271,6 @@ local tire = import 'tire_inflating.libsonnet';
       for v in ['A', 'B', 'Deluxe']
     ],
 
-  // The card pictures of Meadow's worker looks, by level (2 to 4) and look.
-  meadowWorkerIcons(level, v):: if level < 2 then null else 'MeadowWorker' + level + ['A', 'B', 'Deluxe'][v] + 'Icon',
-
   // Meadow's worker looks: a blue uniform at first; each level swaps the
   // cap for a bolder hat and adds a vest, and the deluxe look wears gold.
   meadowWorkerLooks(base=$.looks.worker):: {

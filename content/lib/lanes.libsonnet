@@ -180,11 +180,6 @@ local c = p.palette;
                    props=$.chevrons('#b4532f') + $.planters('#b4532f', ['#ff6f91', '#ffd166', '#ffffff'])),
   },
 
-  // The card pictures of Desert's lane looks.
-  desertIcons(key, v)::
-    if v == 2 then 'DesertLaneDeluxeIcon'
-    else 'DesertLane' + { top: 'Top', main: 'Main', bottom: 'Bottom' }[key] + ['A', 'B'][v] + 'Icon',
-
   // Desert's palette for the looks on sale, as meadowSkins.
   desertSkins:: {
     main: [
@@ -247,44 +242,49 @@ local c = p.palette;
       for j in std.range(0, 5)
     ],
 
-  // A lane's skins on sale, one list of three a revenue level (ids 1, 2 and
-  // 3), for the lane `key` ('top', 'main' or 'bottom') of the palette
-  // `theme`. Each level adds to the one before it: a first level repaints
-  // the floor and hangs its trim, a second raises a canopy, a third roofs
-  // it and lights the sides. The deluxe look is dark with gold at every
-  // level, with a carpet, bulbs and palms.
-  // `icons(key, v)` names the sprite of a look's card (v 0, 1 or 2).
-  skinsByLevel(laneId, key, theme, levels=3, icons=null)::
-    local t = theme[key];
+  // The look of a lane's skin on sale at revenue `level` (1, 2, 3), look
+  // `v` (0 and 1 standard, 2 deluxe), for the lane `key` ('top', 'main' or
+  // 'bottom') of the palette `theme`. Each level adds to the one before it:
+  // a first level repaints the floor and hangs its trim, a second raises a
+  // canopy, a third roofs it and lights the sides. The deluxe look is dark
+  // with gold at every level, with a carpet, bulbs and palms.
+  skinLookAt(key, theme, level, v)::
     local gold = '#f2c14e';
-    local look(level, v) =
-      local pal = if v == 2 then theme.deluxe else t[v];
-      local dressing =
-        (if v == 2 then $.vipDressing[0:3] else $.chevrons(pal.stripe))
-        + (if level >= 1 && v == 0 then $.tiles(pal.tile) else [])
-        + (if level >= 1 && v == 1 then $.flagLine(-2.6, pal.flags) + $.flagLine(2.6, pal.flags) else [])
-        + (if level >= 2 then [$.canopy(pal.frame, pal.sign, if v == 2 then $.bubbles else [])] else [])
-        + (if level >= 3 then $.roof(pal.roof) else [])
-        + (if level >= 3 && v == 0 then $.planters(pal.frame, ['#ff6f91', '#ffd166', '#ffffff']) else [])
-        + (if level >= 3 && v == 1 then $.bunting(pal.flags) else [])
-        + (if v == 2 then $.lights(gold) + (if level >= 2 then $.palms('#ffffff') else []) else []);
-      w.look(pal.floor, trim=pal.trim, stripe=pal.stripe, wall=pal.wall, props=dressing);
+    local pal = if v == 2 then theme.deluxe else theme[key][v];
+    local dressing =
+      (if v == 2 then $.vipDressing[0:3] else $.chevrons(pal.stripe))
+      + (if level >= 1 && v == 0 then $.tiles(pal.tile) else [])
+      + (if level >= 1 && v == 1 then $.flagLine(-2.6, pal.flags) + $.flagLine(2.6, pal.flags) else [])
+      + (if level >= 2 then [$.canopy(pal.frame, pal.sign, if v == 2 then $.bubbles else [])] else [])
+      + (if level >= 3 then $.roof(pal.roof) else [])
+      + (if level >= 3 && v == 0 then $.planters(pal.frame, ['#ff6f91', '#ffd166', '#ffffff']) else [])
+      + (if level >= 3 && v == 1 then $.bunting(pal.flags) else [])
+      + (if v == 2 then $.lights(gold) + (if level >= 2 then $.palms('#ffffff') else []) else []);
+    w.look(pal.floor, trim=pal.trim, stripe=pal.stripe, wall=pal.wall, props=dressing),
+
+  // A skin object showing `look` on its own, as a lane wears it.
+  skinLook(look):: w.skin('Look', look),
+
+  // A lane's skins on sale, one list of three a revenue level (ids 1, 2 and
+  // 3), for the lane `key` of the palette `theme`, as skinLookAt.
+  // `icons` names the sprite of a look's card: icons(key, level, v) pictures
+  // each level, icons(key, v) one picture for all levels.
+  skinsByLevel(laneId, key, theme, levels=3, icons=null)::
+    local icon(level, v) =
+      if icons == null then null
+      else if std.length(icons) == 3 then icons(key, level, v)
+      else icons(key, v);
     [
       [
         w.skin(laneId + 'Skin' + level + ['A', 'B', 'Deluxe'][v],
-               look(level, v),
+               $.skinLookAt(key, theme, level, v),
                skinId=v + 1,
                level=level,
-               overview=if icons == null then null else icons(key, v)) + { name: 'Skin' + level + ['A', 'B', 'Deluxe'][v] }
+               overview=icon(level, v)) + { name: 'Skin' + level + ['A', 'B', 'Deluxe'][v] }
         for v in [0, 1, 2]
       ]
       for level in std.range(1, levels)
     ],
-
-  // The card pictures of Meadow's lane looks.
-  meadowIcons(key, v)::
-    if v == 2 then 'MeadowLaneDeluxeIcon'
-    else 'MeadowLane' + { top: 'Top', main: 'Main', bottom: 'Bottom' }[key] + ['A', 'B'][v] + 'Icon',
 
   // Meadow's palette for the looks on sale: two standard looks a lane and
   // one deluxe look that all lanes share.

@@ -1,9 +1,9 @@
-// Harbour's lane looks, the looks on sale and their card pictures, and its
-// workers' looks: navy, sea teal, brick red, white and wood, with signal
+// Harbour's lane looks, the looks on sale and its workers' looks: navy, sea teal, brick red, white and wood, with signal
 // pennants, rope coils and crates where Meadow has flowers. Laid out in the
 // lane's frame as lanes.libsonnet's are.
 local ch = import 'characters.libsonnet';
 local l = import 'lanes.libsonnet';
+local pi = import 'pictures.libsonnet';
 local p = import 'props.libsonnet';
 local s = import 'scene.libsonnet';
 local w = import 'world.libsonnet';
@@ -69,11 +69,6 @@ local pennants = [brick, white, navy, '#f2c14e'];
     main: $.looks.main { props: [l.canopy(frame, sign, tops)] + l.chevrons(white) + $.lifeRings },
   },
 
-  // The card pictures of the lane looks.
-  icons(key, v)::
-    if v == 2 then 'HarbourLaneDeluxeIcon'
-    else 'HarbourLane' + { top: 'Top', main: 'Main', bottom: 'Bottom' }[key] + ['A', 'B'][v] + 'Icon',
-
   // The palette of the looks on sale, as lanes.meadowSkins.
   skins:: {
     main: [
@@ -117,9 +112,7 @@ local pennants = [brick, white, navy, '#f2c14e'];
     ],
   },
 
-  // The card pictures of the worker looks, by level (2 to 4) and look.
-  workerIcons(level, v):: if level < 2 then null else 'HarbourWorker' + level + ['A', 'B', 'Deluxe'][v] + 'Icon',
-
-  // A worker's looks, for sa.scene and the stations' workers.
-  workerSkins(id):: ch.workerSkins(id, $.workerLooks(), overview=$.workerIcons),
+  // A worker's looks, for sa.scene and the stations' workers, with the
+  // card pictures of content/pictures/Harbour.jsonnet.
+  workerSkins(id):: ch.workerSkins(id, $.workerLooks(), overview=pi.workerIcons('Harbour')),
 }

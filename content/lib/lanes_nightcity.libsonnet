@@ -1,8 +1,8 @@
-// Night city's lane looks, the looks on sale and their card pictures, and
-// its workers' looks: bright floors in neon pink, cyan and amber under
+// Night city's lane looks, the looks on sale and its workers' looks: bright floors in neon pink, cyan and amber under
 // glowing tubes, so that the lanes read first on the dark street.
 local ch = import 'characters.libsonnet';
 local l = import 'lanes.libsonnet';
+local pi = import 'pictures.libsonnet';
 local p = import 'props.libsonnet';
 local s = import 'scene.libsonnet';
 local w = import 'world.libsonnet';
@@ -60,11 +60,6 @@ local w = import 'world.libsonnet';
   // A station's main-lane look for another service, lit by tubes of `tube`.
   serviceLooks(frame, sign, tube, tops=[]):: l.serviceLooks($.lanes, frame, sign, tops + $.neonTubes(tube)),
 
-  // The card pictures of Night city's lane looks.
-  icons(key, v)::
-    if v == 2 then 'NightCityLaneDeluxeIcon'
-    else 'NightCityLane' + { top: 'Top', main: 'Main', bottom: 'Bottom' }[key] + ['A', 'B'][v] + 'Icon',
-
   // The looks on sale, as lanes.libsonnet's meadowSkins.
   skins:: {
     main: [
@@ -81,9 +76,6 @@ local w = import 'world.libsonnet';
     ],
     deluxe: { floor: '#1a1030', trim: '#f2c14e', stripe: '#ff3fa4', wall: '#120a24', frame: '#f2c14e', sign: '#ff3fa4', roof: ['#f2c14e', '#120a24'] },
   },
-
-  // The workers' card pictures, by level (2 to 4) and look.
-  workerIcons(level, v):: if level < 2 then null else 'NightCityWorker' + level + ['A', 'B', 'Deluxe'][v] + 'Icon',
 
   // The workers' looks: a night-shift jacket in violet with a cyan cap at
   // first; each level brighter, the deluxe look in black, pink and gold.
@@ -108,7 +100,8 @@ local w = import 'world.libsonnet';
       ],
     ],
   },
-  workerSkins(id):: ch.workerSkins(id, $.workerLooks(), overview=$.workerIcons),
+  // A worker's looks, with the card pictures of content/pictures/NightCity.jsonnet.
+  workerSkins(id):: ch.workerSkins(id, $.workerLooks(), overview=pi.workerIcons('NightCity')),
 
   // What marks the stations that Night city lights up: the shared props
   // of each trade with a neon ring round the totem's board.

@@ -55,11 +55,6 @@ local snow = '#f6f9fc';
   // A station's main-lane look for another service, its canopy snowed on.
   serviceLooks(frame, sign, tops=[]):: l.serviceLooks($.snowpass, frame, sign, tops + $.snowBeams),
 
-  // The card pictures of Snow pass's lane looks.
-  snowpassIcons(key, v)::
-    if v == 2 then 'SnowPassLaneDeluxeIcon'
-    else 'SnowPassLane' + { top: 'Top', main: 'Main', bottom: 'Bottom' }[key] + ['A', 'B'][v] + 'Icon',
-
   // Snow pass's palette for the looks on sale, as lanes.libsonnet's meadowSkins.
   snowpassSkins:: {
     main: [
@@ -76,9 +71,6 @@ local snow = '#f6f9fc';
     ],
     deluxe: { floor: '#1f3550', trim: '#f2c14e', stripe: '#ffd84d', wall: '#142438', frame: '#f2c14e', sign: '#d9534f', roof: ['#f2c14e', '#142438'] },
   },
-
-  // The card pictures of Snow pass's worker looks, by level (2 to 4) and look.
-  snowpassWorkerIcons(level, v):: if level < 2 then null else 'SnowPassWorker' + level + ['A', 'B', 'Deluxe'][v] + 'Icon',
 
   // Snow pass's worker looks: a red parka and a white bobble hat at first;
   // each level wraps them up warmer, and the deluxe look wears gold.

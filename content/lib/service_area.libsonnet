@@ -200,7 +200,7 @@ local ref(id) = { '$ref': id };
   //   save      its save asset; look its render settings asset
   //   theme     scenery.libsonnet's colours; scenery the verges' objects
   //   lanes     lanes.libsonnet's default looks (gate, vip, main, top, bottom)
-  //   skins     the lane looks on sale; laneIcons(key, v) their card pictures
+  //   skins     the lane looks on sale; laneIcons their card pictures, as skinsByLevel's icons
   //   workerSkins(id) the looks of a worker
   //   sun       colour, intensity, shadowStrength and euler of the light
   //   requests  the car request assets; models the car templates;

@@ -4,13 +4,14 @@
 local ch = import 'characters.libsonnet';
 local l = import 'lanes.libsonnet';
 local pa = import 'painting.libsonnet';
+local pi = import 'pictures.libsonnet';
 local re = import 'repair.libsonnet';
 local sc = import 'scenery.libsonnet';
 local sa = import 'service_area.libsonnet';
 local tc = import 'tire_change.libsonnet';
 local wa = import 'washing.libsonnet';
 
-local workerSkins(id) = ch.workerSkins(id, ch.meadowWorkerLooks(), overview=ch.meadowWorkerIcons);
+local workerSkins(id) = ch.workerSkins(id, ch.meadowWorkerLooks(), overview=pi.workerIcons('Meadow'));
 
 // What each station does.
 local services = {
@@ -31,7 +32,7 @@ sa.scene({
   look: 'DesertLook',
   lanes: l.desert,
   skins: l.desertSkins,
-  laneIcons: l.desertIcons,
+  laneIcons: pi.laneIcons('Desert'),
   workerSkins: workerSkins,
   // A high, white-hot sun with hard shadows.
   sun: { color: '#fff4dc', intensity: 0.95, shadowStrength: 0.75, euler: [62, 130, 0] },

@@ -5,6 +5,7 @@
 local fu = import 'fuel.libsonnet';
 local l = import 'lanes.libsonnet';
 local lh = import 'lanes_harbour.libsonnet';
+local pi = import 'pictures.libsonnet';
 local re = import 'repair.libsonnet';
 local sh = import 'scenery_harbour.libsonnet';
 local sa = import 'service_area.libsonnet';
@@ -43,7 +44,7 @@ sa.scene({
   look: 'HarbourLook',
   lanes: lh.looks,
   skins: lh.skins,
-  laneIcons: lh.icons,
+  laneIcons: pi.laneIcons('Harbour'),
   workerSkins: workerSkins,
   // A cool, bright morning sun, low over the sea behind the lanes.
   sun: { color: '#fbfaf4', intensity: 0.95, shadowStrength: 0.6, euler: [44, 200, 0] },

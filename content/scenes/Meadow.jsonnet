@@ -5,12 +5,13 @@ local ch = import 'characters.libsonnet';
 local fu = import 'fuel.libsonnet';
 local l = import 'lanes.libsonnet';
 local pa = import 'painting.libsonnet';
+local pi = import 'pictures.libsonnet';
 local sc = import 'scenery.libsonnet';
 local sa = import 'service_area.libsonnet';
 local ti = import 'tire_inflating.libsonnet';
 local wa = import 'washing.libsonnet';
 
-local workerSkins(id) = ch.workerSkins(id, ch.meadowWorkerLooks(), overview=ch.meadowWorkerIcons);
+local workerSkins(id) = ch.workerSkins(id, ch.meadowWorkerLooks(), overview=pi.workerIcons('Meadow'));
 
 // What each station does.
 local services = {
@@ -26,7 +27,7 @@ sa.scene({
   look: 'MeadowLook',
   lanes: l.meadow,
   skins: l.meadowSkins,
-  laneIcons: l.meadowIcons,
+  laneIcons: pi.laneIcons('Meadow'),
   workerSkins: workerSkins,
   sun: { color: '#fff1d6', intensity: 0.85, shadowStrength: 0.6, euler: [50, 150, 0] },
   models: ['CarCompact', 'CarSedan', 'CarPickup', 'CarVan'],

@@ -4,6 +4,7 @@
 // another block at -X.
 local fu = import 'fuel.libsonnet';
 local nl = import 'lanes_nightcity.libsonnet';
+local pi = import 'pictures.libsonnet';
 local re = import 'repair.libsonnet';
 local ns = import 'scenery_nightcity.libsonnet';
 local sa = import 'service_area.libsonnet';
@@ -25,7 +26,7 @@ sa.scene({
   look: 'NightCityLook',
   lanes: nl.lanes,
   skins: nl.skins,
-  laneIcons: nl.icons,
+  laneIcons: pi.laneIcons('NightCity'),
   workerSkins: nl.workerSkins,
   // A low, cool moon with soft shadows falling away from the camera.
   sun: { color: '#b4bfff', intensity: 0.55, shadowStrength: 0.45, euler: [38, 160, 0] },

@@ -7,12 +7,13 @@ local fu = import 'fuel.libsonnet';
 local l = import 'lanes.libsonnet';
 local ls = import 'lanes_snowpass.libsonnet';
 local pa = import 'painting.libsonnet';
+local pi = import 'pictures.libsonnet';
 local sc = import 'scenery_snowpass.libsonnet';
 local sa = import 'service_area.libsonnet';
 local tc = import 'tire_change.libsonnet';
 local wa = import 'washing.libsonnet';
 
-local workerSkins(id) = ch.workerSkins(id, ls.snowpassWorkerLooks(), overview=ls.snowpassWorkerIcons);
+local workerSkins(id) = ch.workerSkins(id, ls.snowpassWorkerLooks(), overview=pi.workerIcons('SnowPass'));
 local ref(id) = { '$ref': id };
 
 // What each station does.
@@ -43,7 +44,7 @@ sa.scene({
   look: 'SnowPassLook',
   lanes: ls.snowpass,
   skins: ls.snowpassSkins,
-  laneIcons: ls.snowpassIcons,
+  laneIcons: pi.laneIcons('SnowPass'),
   workerSkins: workerSkins,
   // A low, golden winter sun throwing long shadows over the snow.
   sun: { color: '#ffd9a0', intensity: 0.9, shadowStrength: 0.7, euler: [28, 125, 0] },

@@ -260,10 +260,13 @@ Asset* ContentLibrary::LoadAssetFile(std::string_view name, bool quiet) {
 
 bool ContentLibrary::LoadScene(Scene& scene, std::string_view name) {
     // The game's scenes first, then the small scenes that show one part of
-    // the toolkit on its own.
+    // the toolkit on its own, then those that the build films for cards.
     std::filesystem::path path = folder_ / "scenes" / (std::string(name) + ".json");
-    if (!std::filesystem::exists(path) && std::filesystem::exists(folder_ / "samples" / (std::string(name) + ".json")))
-        path = folder_ / "samples" / (std::string(name) + ".json");
+    for (const char* sub : {"samples", "pictures"}) {
+        if (std::filesystem::exists(path)) break;
+        std::filesystem::path other = folder_ / sub / (std::string(name) + ".json");
+        if (std::filesystem::exists(other)) path = other;
+    }
     Json j;
     std::string error;
     lastErrors_.clear();
@@ -329,6 +332,7 @@ size_t ContentLibrary::CheckAll(std::vector<std::string>& errors, const SceneRul
     };
     each("scenes", scenes);
     each("samples", scenes);
+    each("pictures", scenes);
     return errors.size() - before;
 }
 

@@ -49,7 +49,7 @@ public:
     /// A built-in resource: like an asset, but a missing one is no error.
     Asset* Resource(std::string_view name);
 
-    /// Fills a scene from scenes/NAME.json, or else samples/NAME.json. On
+    /// Fills a scene from scenes/NAME.json, or else samples/NAME.json or pictures/NAME.json. On
     /// failure logs every error and leaves what it made for the caller to
     /// remove.
     bool LoadScene(Scene& scene, std::string_view name);
