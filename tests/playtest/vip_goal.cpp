@@ -2,7 +2,11 @@
 // gold outline beside it. Its offer screen opens, and the video goal
 // watches the video; the car then drives in ahead of the queue. The offer
 // opens on stepping in, so one that did not (another screen was up as he
-// arrived) has him step out and in again, as a person would.
+// arrived) has him step out and in again, as a person would. An offer that
+// was shown and closed, with no video to be had, he leaves be.
+
+#include <algorithm>
+#include <vector>
 
 #include "engine/scene/scene_object.h"
 #include "engine/scene/transform.h"
@@ -24,9 +28,12 @@ public:
         vip_ = nullptr;
         // Another offer is up: this one would not open over it.
         if (Menus::RVBonusMenu* menu = Menus::RVBonusMenu::Existing(); menu && !menu->IsHiddenOrAlmost()) return false;
+        std::erase_if(offered_, [](const Engine::Ref<Garage::VIPCarSpec>& v) { return !v; });
         for (Garage::VIPCarSpec* vip : Found<Garage::VIPCarSpec>()) {
+            const bool offered = std::find(offered_.begin(), offered_.end(), vip) != offered_.end();
             Garage::TriggerEvent* trigger = vip->_trigger.Get();
-            if (vip->IsCountingDown() && !vip->IsOfferOpen() && trigger && trigger->GetObject().ActiveInHierarchy())
+            if (!offered && vip->IsCountingDown() && !vip->IsOfferOpen() && trigger &&
+                trigger->GetObject().ActiveInHierarchy())
                 vip_ = vip;
         }
         return static_cast<bool>(vip_);
@@ -42,6 +49,7 @@ public:
         }
         // Into the outline's middle: the offer opens as he steps in.
         const Engine::Vector3 target = trigger->GetTransform().Position();
+        near_ = glm::length(Engine::Vector2(target.x - c.Where().x, target.z - c.Where().z)) < kNear;
         if (c.WalkTo(target, 0.3f)) {
             if (inSince_ < 0) inSince_ = c.now;
             if (c.now - inSince_ > kInside) {
@@ -55,13 +63,22 @@ public:
             inSince_ = -1;
         }
     }
-    void Left() override { inSince_ = -1; }
+    /// Given way at the outline: its offer opened, and the offer goals
+    /// answer it.
+    void Left() override {
+        if (near_ && vip_) offered_.emplace_back(vip_);
+        near_ = false;
+        inSince_ = -1;
+    }
 
 private:
-    static constexpr float kInside = 2;  // s in the outline with no offer before he steps out
-    static constexpr float kOut = 1;     // s he walks out for
+    static constexpr float kInside = 2;   // s in the outline with no offer before he steps out
+    static constexpr float kOut = 1;      // s he walks out for
+    static constexpr float kNear = 2.5f;  // m from the outline's middle within which he may be in it
     Engine::Ref<Garage::VIPCarSpec> vip_;
+    std::vector<Engine::Ref<Garage::VIPCarSpec>> offered_;  // whose offer has been shown
     float inSince_ = -1;
+    bool near_ = false;
     Engine::Vector3 outTo_{0};
     float outUntil_ = 0;
 };
