@@ -18,7 +18,7 @@
 #include "game/flow/lanes/base_lane.h"
 #include "game/flow/world/game_manager.h"
 #include "game/flow/world/world_level.h"
-#include "tests/game/flow/flow_fixture.h"
+#include "tests/game/flow/worlds/world_fixture.h"
 #include "toolkit/audio/audio_manager.h"
 #include "toolkit/core/patterns/before_scene_load.h"
 
@@ -27,34 +27,19 @@ namespace {
 
 const char* const kRequests[] = {"DesertRequestDoor", "DesertRequestTrunk", "DesertRequestHood", "DesertRequestTire"};
 
-struct DesertTest : FlowFixture {
-    DesertTest() { content = GARAGE_CONTENT_DIR; }
-
-    void TearDown() override {
-        Garage::GameManager::OpenAtStart("");
-        for (const std::string& e : Errors()) ADD_FAILURE() << e;
-    }
-
+struct DesertTest : WorldFixture {
     /// Boots into Desert with that zone save, its cars washed already.
     void Load(const std::string& zones) {
-        Restart();
-        WriteFile(data / "SaveZone.save", zones);
-        for (const char* name : kRequests) {
-            auto* request = Engine::ContentLibrary::Get().Load<Garage::CarData>(name);
-            ASSERT_NE(request, nullptr) << name;
-            Engine::ReadContext ctx;
-            ASSERT_TRUE(Engine::ReadFields(request->Type(), request, Json{{"_isDirty", false}}, ctx));
-        }
-        BriskTools::Core::DesignPatterns::OnBeforeSceneLoad();
-        Garage::GameManager::OpenAtStart("Desert");
-        rt->Scenes().LoadBoot("Boot");
-        for (int i = 0; i < 60 * 10 && !World(); ++i) Frame();
-        ASSERT_NE(World(), nullptr) << "Desert loads from the boot scene";
+        Boot("Desert", zones, [] {
+            for (const char* name : kRequests) {
+                auto* request = Engine::ContentLibrary::Get().Load<Garage::CarData>(name);
+                ASSERT_NE(request, nullptr) << name;
+                Engine::ReadContext ctx;
+                ASSERT_TRUE(Engine::ReadFields(request->Type(), request, Json{{"_isDirty", false}}, ctx));
+            }
+        });
+        if (HasFatalFailure()) return;
         ASSERT_EQ(Garage::GameManager::Existing()->LevelIndex(), 1) << "Desert is the second world";
-    }
-    static Garage::WorldLevel* World() {
-        auto* game = Garage::GameManager::Existing();
-        return game ? game->CurrentWorld() : nullptr;
     }
     /// Plays on, letting every car at the barrier through.
     void Play(float seconds) {
@@ -65,14 +50,6 @@ struct DesertTest : FlowFixture {
         }
     }
 };
-
-std::string Bought(const std::vector<std::pair<std::string, int>>& zones) {
-    std::string out = R"({"zoneSaveDatas": [)";
-    for (size_t i = 0; i < zones.size(); ++i)
-        out += (i ? ", " : "") + std::string(R"({"Id": ")") + zones[i].first + R"(", "Level": )" +
-               std::to_string(zones[i].second) + "}";
-    return out + "]}";
-}
 
 TEST_F(DesertTest, WorkersAloneFitEveryDentedPartAndChangeEveryBrokenTire) {
     std::vector<std::pair<std::string, int>> zones;

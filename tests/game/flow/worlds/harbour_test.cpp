@@ -17,7 +17,7 @@
 #include "game/flow/lanes/base_lane.h"
 #include "game/flow/world/game_manager.h"
 #include "game/flow/world/world_level.h"
-#include "tests/game/flow/flow_fixture.h"
+#include "tests/game/flow/worlds/world_fixture.h"
 #include "toolkit/core/patterns/before_scene_load.h"
 
 namespace GameTests {
@@ -28,37 +28,10 @@ const char* const kStations[] = {"WashingStation", "RepairStation", "TireInflati
 // a name of its own.
 const char* const kLanePrefixes[] = {"HarbourWashingStation", "RepairStation", "TireInflatingStation", "FuelStation"};
 
-struct HarbourTest : FlowFixture {
-    HarbourTest() { content = GARAGE_CONTENT_DIR; }
-
-    void TearDown() override {
-        Garage::GameManager::OpenAtStart("");
-        for (const std::string& e : Errors()) ADD_FAILURE() << e;
-    }
-
+struct HarbourTest : WorldFixture {
     /// Boots into Harbour with that zone save.
-    void Load(const std::string& zones) {
-        Restart();
-        WriteFile(data / "SaveZone.save", zones);
-        BriskTools::Core::DesignPatterns::OnBeforeSceneLoad();
-        Garage::GameManager::OpenAtStart("Harbour");
-        rt->Scenes().LoadBoot("Boot");
-        for (int i = 0; i < 60 * 10 && !World(); ++i) Frame();
-        ASSERT_NE(World(), nullptr) << "Harbour loads from the boot scene";
-    }
-    static Garage::WorldLevel* World() {
-        auto* game = Garage::GameManager::Existing();
-        return game ? game->CurrentWorld() : nullptr;
-    }
+    void Load(const std::string& zones) { Boot("Harbour", zones); }
 };
-
-std::string Bought(const std::vector<std::pair<std::string, int>>& zones) {
-    std::string out = R"({"zoneSaveDatas": [)";
-    for (size_t i = 0; i < zones.size(); ++i)
-        out += (i ? ", " : "") + std::string(R"({"Id": ")") + zones[i].first + R"(", "Level": )" +
-               std::to_string(zones[i].second) + "}";
-    return out + "]}";
-}
 
 TEST_F(HarbourTest, WorkersAloneWashRepairPumpAndFuelEveryCar) {
     std::vector<std::pair<std::string, int>> zones = {{"Harbour_Gate_Worker", 1}};

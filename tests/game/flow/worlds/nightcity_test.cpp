@@ -18,7 +18,7 @@
 #include "game/flow/world/game_manager.h"
 #include "game/flow/world/world_level.h"
 #include "game/flow/zones/stations_manager.h"
-#include "tests/game/flow/flow_fixture.h"
+#include "tests/game/flow/worlds/world_fixture.h"
 #include "toolkit/core/patterns/before_scene_load.h"
 
 namespace GameTests {
@@ -26,40 +26,10 @@ namespace {
 
 const char* const kStations[] = {"NightCityWashingStation", "RepairStation", "TireChangeStation", "FuelStation"};
 
-struct NightCityTest : FlowFixture {
-    NightCityTest() { content = GARAGE_CONTENT_DIR; }
-
-    void TearDown() override {
-        Garage::GameManager::OpenAtStart("");
-        for (const std::string& e : Errors()) ADD_FAILURE() << e;
-    }
-
+struct NightCityTest : WorldFixture {
     /// Boots into Night city with that zone save.
-    void Load(const std::string& zones) {
-        Restart();
-        WriteFile(data / "SaveZone.save", zones);
-        BriskTools::Core::DesignPatterns::OnBeforeSceneLoad();
-        Garage::GameManager::OpenAtStart("NightCity");
-        rt->Scenes().LoadBoot("Boot");
-        for (int i = 0; i < 60 * 10 && !World(); ++i) Frame();
-        ASSERT_NE(World(), nullptr) << "Night city loads from the boot scene";
-    }
-    static Garage::WorldLevel* World() {
-        auto* game = Garage::GameManager::Existing();
-        return game ? game->CurrentWorld() : nullptr;
-    }
-    void Play(float seconds) {
-        for (int i = 0; i < static_cast<int>(seconds * 60); ++i) Frame();
-    }
+    void Load(const std::string& zones) { Boot("NightCity", zones); }
 };
-
-std::string Bought(const std::vector<std::pair<std::string, int>>& zones) {
-    std::string out = R"({"zoneSaveDatas": [)";
-    for (size_t i = 0; i < zones.size(); ++i)
-        out += (i ? ", " : "") + std::string(R"({"Id": ")") + zones[i].first + R"(", "Level": )" +
-               std::to_string(zones[i].second) + "}";
-    return out + "]}";
-}
 
 TEST_F(NightCityTest, WorkersAloneWashRepairChangeTiresAndFuelEveryCar) {
     std::vector<std::pair<std::string, int>> zones = {{"NightCity_Gate_Worker", 1}};

@@ -20,7 +20,7 @@
 #include "game/flow/world/game_manager.h"
 #include "game/flow/world/world_level.h"
 #include "game/flow/zones/stations_manager.h"
-#include "tests/game/flow/flow_fixture.h"
+#include "tests/game/flow/worlds/world_fixture.h"
 #include "toolkit/core/patterns/before_scene_load.h"
 
 namespace GameTests {
@@ -37,31 +37,9 @@ constexpr StationNames kStations[] = {{"SnowPassWashingStation", "WashingStation
                                       {"FuelStation", "FuelStation"}};
 constexpr const char* kLanes[] = {"TopLane", "MainLane", "BottomLane"};
 
-struct SnowPassTest : FlowFixture {
-    SnowPassTest() { content = GARAGE_CONTENT_DIR; }
-
-    void TearDown() override {
-        Garage::GameManager::OpenAtStart("");
-        for (const std::string& e : Errors()) ADD_FAILURE() << e;
-    }
-
+struct SnowPassTest : WorldFixture {
     /// Boots into Snow pass with that zone save.
-    void Load(const std::string& zones) {
-        Restart();
-        WriteFile(data / "SaveZone.save", zones);
-        BriskTools::Core::DesignPatterns::OnBeforeSceneLoad();
-        Garage::GameManager::OpenAtStart("SnowPass");
-        rt->Scenes().LoadBoot("Boot");
-        for (int i = 0; i < 60 * 10 && !World(); ++i) Frame();
-        ASSERT_NE(World(), nullptr) << "Snow pass loads from the boot scene";
-    }
-    static Garage::WorldLevel* World() {
-        auto* game = Garage::GameManager::Existing();
-        return game ? game->CurrentWorld() : nullptr;
-    }
-    void Play(float seconds) {
-        for (int i = 0; i < static_cast<int>(seconds * 60); ++i) Frame();
-    }
+    void Load(const std::string& zones) { Boot("SnowPass", zones); }
 };
 
 TEST_F(SnowPassTest, WorkersAloneGiveEveryCarEveryServiceOfThePassAndItDrivesOn) {
