@@ -1,2 +1,2 @@
 // The CarDriving sound effect.
-(import 'audio.libsonnet').sound('EngineSound', volume=0.3, loop=true)
+(import 'audio.libsonnet').placed('EngineSound', volume=0.3, loop=true)

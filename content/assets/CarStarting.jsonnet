@@ -1,2 +1,2 @@
 // The CarStarting sound effect.
-(import 'audio.libsonnet').sound('StarterSound', volume=0.4)
+(import 'audio.libsonnet').placed('StarterSound', volume=0.4)

@@ -1,2 +1,2 @@
 // The CarStopping sound effect.
-(import 'audio.libsonnet').sound('BrakeSound', volume=0.35)
+(import 'audio.libsonnet').placed('BrakeSound', volume=0.35)

@@ -1,2 +1,2 @@
 // The CarWaiting sound effect.
-(import 'audio.libsonnet').sound('HornSound', volume=0.7)
+(import 'audio.libsonnet').placed('HornSound', volume=0.7)

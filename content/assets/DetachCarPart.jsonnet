@@ -1,2 +1,2 @@
 // The DetachCarPart sound effect.
-(import 'audio.libsonnet').sound('ClunkSound')
+(import 'audio.libsonnet').placed('ClunkSound')

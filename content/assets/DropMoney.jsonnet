@@ -1,2 +1,2 @@
 // The DropMoney sound effect.
-(import 'audio.libsonnet').sound('CoinSound', volume=0.45)
+(import 'audio.libsonnet').placed('CoinSound', volume=0.45)

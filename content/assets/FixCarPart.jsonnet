@@ -1,2 +1,2 @@
 // The FixCarPart sound effect.
-(import 'audio.libsonnet').sound('RatchetSound')
+(import 'audio.libsonnet').placed('RatchetSound')

@@ -1,2 +1,2 @@
 // The FootSteps sound effect.
-(import 'audio.libsonnet').sound('StepSound', volume=0.3)
+(import 'audio.libsonnet').placed('StepSound', volume=0.3)

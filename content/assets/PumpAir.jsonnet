@@ -1,2 +1,2 @@
 // The PumpAir sound effect: one stroke of the tire pump.
-(import 'audio.libsonnet').sound('PumpStrokeSound', volume=0.8)
+(import 'audio.libsonnet').placed('PumpStrokeSound', volume=0.8)

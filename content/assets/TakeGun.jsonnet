@@ -1,2 +1,2 @@
 // The TakeGun sound effect.
-(import 'audio.libsonnet').sound('PopSound')
+(import 'audio.libsonnet').placed('PopSound')

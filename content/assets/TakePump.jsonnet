@@ -1,2 +1,2 @@
 // The TakePump sound effect.
-(import 'audio.libsonnet').sound('ClunkSound', volume=0.7)
+(import 'audio.libsonnet').placed('ClunkSound', volume=0.7)

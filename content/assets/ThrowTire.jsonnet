@@ -1,2 +1,2 @@
 // The ThrowTire sound effect: an old tire landing in the bin.
-(import 'audio.libsonnet').sound('ClunkSound')
+(import 'audio.libsonnet').placed('ClunkSound')

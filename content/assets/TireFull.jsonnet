@@ -1,2 +1,2 @@
 // The TireFull sound effect: a tire reaches its full size.
-(import 'audio.libsonnet').sound('TireFullSound')
+(import 'audio.libsonnet').placed('TireFullSound')

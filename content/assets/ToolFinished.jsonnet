@@ -1,2 +1,2 @@
 // The ToolFinished sound effect.
-(import 'audio.libsonnet').sound('SparkleSound', volume=0.6)
+(import 'audio.libsonnet').placed('SparkleSound', volume=0.6)

@@ -1,2 +1,2 @@
 // The UseBin sound effect.
-(import 'audio.libsonnet').sound('ClunkSound', volume=0.8)
+(import 'audio.libsonnet').placed('ClunkSound', volume=0.8)

@@ -1,2 +1,2 @@
 // The UsingFuelGun sound effect.
-(import 'audio.libsonnet').sound('GlugSound')
+(import 'audio.libsonnet').placed('GlugSound')

@@ -1,2 +1,2 @@
 // The UsingPaintGun sound effect.
-(import 'audio.libsonnet').sound('SpraySound')
+(import 'audio.libsonnet').placed('SpraySound')

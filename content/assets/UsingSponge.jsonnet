@@ -1,2 +1,2 @@
 // The UsingSponge sound effect.
-(import 'audio.libsonnet').sound('SquishSound')
+(import 'audio.libsonnet').placed('SquishSound')

@@ -1,2 +1,2 @@
 // The Worker sound effect.
-(import 'audio.libsonnet').sound('SparkleSound', volume=0.45)
+(import 'audio.libsonnet').placed('SparkleSound', volume=0.45)

@@ -1,6 +1,6 @@
 // Camera rigs: the real camera on an object named "CameraManager", with the
-// brain that follows the live virtual camera and the manager that switches
-// between managed ones.
+// brain that follows the live virtual camera, the manager that switches
+// between managed ones, and the ears that placed sounds are heard by.
 local s = import 'scene.libsonnet';
 
 {
@@ -9,6 +9,7 @@ local s = import 'scene.libsonnet';
     s.object('CameraManager', id=id, components=[
       { type: 'Engine.Camera', fields: { fieldOfView: fieldOfView, clearMode: 'Skybox', farClip: farClip } },
       { type: 'Engine.CameraBrain' },
+      { type: 'Engine.AudioListener' },
       {
         type: 'BriskTools.CameraManager.CameraManager',
         fields: { defaultTransition: { '$asset': defaultTransition } },

@@ -334,7 +334,7 @@ local tire = import 'tire_inflating.libsonnet';
       ] + states + fu.fuelStates(id) + [repair.state(id)] + tc.tireStates(id) + tire.pumpStates(id)),
       (if skins == null then $.model(look, motion) else $.skinnedModel(skins, motion)) + { children+: modelChildren + fu.fuelKit(id) + repair.hands(id) + tc.tireKit(id) + tire.pumpKit(id) },
       s.object('Footsteps', id=steps, components=[
-        { type: 'Engine.AudioSource' },
+        (import 'audio.libsonnet').source,
         { type: 'BriskTools.AudioManager.AudioObject', fields: { currentAudioData: { '$asset': footsteps } } },
       ]),
     ] + children),

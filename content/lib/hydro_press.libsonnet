@@ -87,7 +87,7 @@ local ref(id) = { '$ref': id };
       $.jack('Jack', id + 'Jack', [0.1, 0.8, -0.55]),
       p.box('Toolbox', [0.4, 0.22, 0.24], '#3d8be0', position=[-0.45, 0.91, -0.6], radius=0.04),
       s.object('Sound', id=id + 'Sound', components=[
-        { type: 'Engine.AudioSource', fields: { spatialBlend: 0.6 } },
+        (import 'audio.libsonnet').source,
         { type: 'BriskTools.AudioManager.AudioObject', fields: { currentAudioData: { '$asset': 'TakeCarPart' } } },
       ]),
     ]),

@@ -1,12 +1,17 @@
 // The shipped game from its boot scene: Meadow loads behind the cover and the
 // loading screen, the money counter and the in-game screen are up once it is
 // revealed, and the first two cars stop at the gate and wait there while its
-// first station is still unbought; and money lying in a lane's pile is there
-// again after a quit.
+// first station is still unbought; money lying in a lane's pile is there
+// again after a quit; and the cars are heard where they are.
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
+#include "engine/audio/audio_clip.h"
+#include "engine/audio/audio_output.h"
+#include "engine/audio/audio_system.h"
+#include "engine/camera/camera.h"
 #include "engine/scene/scene.h"
 #include "game/economy/vault/vault.h"
 #include "game/economy/vault/vault_stack.h"
@@ -64,6 +69,53 @@ TEST_F(MeadowBootTest, TheGameBootsIntoMeadowAndTwoCarsQueueAtTheGate) {
     ASSERT_NE(gateLane->CurrentCar(), nullptr);
     EXPECT_TRUE(gateLane->CarIsParked) << "the first car waits at the barrier";
     EXPECT_EQ(gateLane->NbWaitingCars(), 1) << "the second queues behind it";
+}
+
+// What the host is asked to play, and from where it is heard.
+struct HeardOutput : Engine::AudioOutput {
+    struct Start {
+        std::string clip;
+        Engine::VoiceSettings settings;
+    };
+    std::vector<Start> starts;
+    Engine::Vector3 listener{0};
+    void Start(uint64_t, const Engine::AudioClip& clip, float, const Engine::VoiceSettings& s) override {
+        starts.push_back({clip.Name(), s});
+    }
+    void Update(uint64_t, const Engine::VoiceSettings&) override {}
+    void SetPaused(uint64_t, bool) override {}
+    void Stop(uint64_t) override {}
+    void SetListener(const Engine::Vector3& p, const Engine::Quaternion&) override { listener = p; }
+};
+
+TEST_F(MeadowBootTest, TheMusicPlaysFlatAndACarIsHeardFromTheCameraWhereTheCarIs) {
+    StartRun();
+    HeardOutput heard;
+    Engine::AudioSystem::Get().SetOutput(&heard);
+    rt->Scenes().LoadBoot("Boot");
+    Frame(60 * 30);
+    Engine::AudioSystem::Get().SetOutput(nullptr);
+    ASSERT_TRUE(Errors().empty()) << Errors().front();
+    Engine::Camera* camera = Engine::Camera::Main();
+    ASSERT_NE(camera, nullptr);
+    EXPECT_LT(glm::length(heard.listener - camera->GetTransform().Position()), 0.01f) << "the camera has the ears";
+
+    bool music = false, carNearACar = false;
+    std::vector<Garage::Car*> cars;
+    rt->Scenes().FindObjectsOfType(cars);
+    for (const auto& start : heard.starts) {
+        if (start.clip == "IntroSound") {
+            music = true;
+            EXPECT_EQ(start.settings.spatialBlend, 0) << "the music plays for the whole scene";
+        }
+        if (start.clip == "BrakeSound") {
+            EXPECT_GT(start.settings.spatialBlend, 0) << "a car's stop is heard from where it stops";
+            for (auto* car : cars)
+                carNearACar |= glm::length(start.settings.position - car->GetTransform().Position()) < 3;
+        }
+    }
+    EXPECT_TRUE(music);
+    EXPECT_TRUE(carNearACar) << "a car braking at the gate is heard from the gate";
 }
 
 TEST_F(MeadowBootTest, TheFeesLyingInTheGatesPileAreThereAgainAfterAQuit) {
