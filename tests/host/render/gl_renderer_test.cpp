@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -152,9 +153,12 @@ protected:
         Vector3 s = cam.WorldToScreenPoint(world);
         return At(s.x, s.y);
     }
+    // A picture of the frame to look at, in the temporary folder, so that a
+    // run from any folder leaves nothing behind in it.
     void Save(const std::string& file) const {
         stbi_flip_vertically_on_write(1);  // image files start at the top row
-        stbi_write_png(file.c_str(), W, H, 4, pixels_.data(), W * 4);
+        std::string path = (std::filesystem::temp_directory_path() / file).string();
+        stbi_write_png(path.c_str(), W, H, 4, pixels_.data(), W * 4);
     }
 
     OffscreenContext context_;
