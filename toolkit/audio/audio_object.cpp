@@ -31,6 +31,14 @@ void AudioObject::Start() {
     if (currentAudioData) Setup(currentAudioData->channel);
 }
 
+void AudioObject::OnEnabled() {
+    if (_audioSource || GetComponent<Engine::AudioSource>()) AudioSource().SetMute(!SwitchedOn());
+}
+
+bool AudioObject::SwitchedOn() const {
+    return channel == Channels::Music ? SoundSwitches::MusicEnabled() : SoundSwitches::SFXEnabled();
+}
+
 void AudioObject::Setup(Channels c) {
     channel = c;
     if (AudioManager* manager = AudioManager::Existing()) manager->AddAudioObject(*this);
@@ -43,9 +51,11 @@ void AudioObject::Play(AudioData& data, float volume, float pitch) {
 }
 
 void AudioObject::Play(float volume, float pitch) {
-    if (channel == Channels::SFX && !SoundSwitches::SFXEnabled()) return;
-    if (channel == Channels::Music && !SoundSwitches::MusicEnabled()) return;
+    // A tune or engine loop started while its switch is off waits muted, or
+    // turning the switch on would bring back only the sounds played after.
+    const bool on = SwitchedOn();
     AudioData* data = currentAudioData.Get();
+    if (!on && !(data && data->loop)) return;
     if (!data) {
         Engine::Log::Error("there is no AudioData attached to \"{}\" AudioObject. Can't play audio.",
                            GetObject().Name());
@@ -75,6 +85,7 @@ void AudioObject::Play(float volume, float pitch) {
     source.SetPlayOnAwake(data->playOnAwake);
     source.SetLoop(data->loop);
     source.SetSpatialBlend(data->spatialBlend);
+    if (!on) source.SetMute(true);
     source.Play();
     // A source that is off or has no clip refuses; a muted one or one at no volume is not heard.
     if (manager && source.IsPlaying() && !source.Mute() && source.Volume() > 0) manager->NoteStarted(*data);

@@ -12,7 +12,9 @@ public:
     static void Describe(Engine::TypeBuilder<AudioObject>& type);
 
     void Play(AudioData& data, float volume, float pitch);
-    /// Plays currentAudioData, unless the player's switch for the channel is off.
+    /// Plays currentAudioData, unless the player's switch for the channel is
+    /// off: then a looping sound starts muted, to be heard once the switch is
+    /// on again, and any other plays nothing.
     void Play(float volume, float pitch);
     void Play() { Play(kAssetValue, kAssetValue); }
     void Stop();
@@ -34,6 +36,9 @@ public:
 
 private:
     void Start() override;
+    /// A player hidden while its switch flipped missed the mute or unmute.
+    void OnEnabled() override;
+    bool SwitchedOn() const;
 
     Engine::Ref<AudioData> currentAudioData;
     bool canOverride = false;

@@ -62,7 +62,8 @@ void PaintGunTool::SetActivePaintFX(bool value) {
     auto* audio = _audioObject.Get();
     if (value) {
         if (!fx->IsPlaying()) fx->Play();
-        if (audio && !audio->IsPlaying()) audio->Play();
+        // A gun still hidden in the hand starts its hiss once it shows.
+        if (audio && !audio->IsPlaying() && audio->GetObject().ActiveInHierarchy()) audio->Play();
     } else {
         fx->Stop();
         if (audio && audio->IsPlaying()) audio->Stop();

@@ -218,6 +218,37 @@ TEST_F(AudioManagerTest, TheSoundEffectSwitchSilencesOnlyItsChannelAndSurvivesAR
     EXPECT_FALSE(Player(m, 0, 0).AudioSource().Mute());
 }
 
+// Turned off and on again, a switch must bring back what it silenced: the tune
+// started while it was off, and a player that was hidden as it flipped.
+TEST_F(AudioManagerTest, ASwitchTurnedOnAgainBringsBackTheLoopStartedSilentAndThePlayerHiddenMeanwhile) {
+    auto& intro = Data("Intro", Channels::Music, {&Clip("intro")});
+    intro.loop = true;
+    auto& click = Data("click", Channels::SFX, {&Clip("click")});
+    AudioManager& m = Manager({Entry("SFX", 1, {&click}), Entry("Music", 1, {&intro})});
+    SoundSwitches::LoadSettings();
+    SoundSwitches::DisableMusic();
+    SoundSwitches::DisableSFX();
+    m.Play(Music::Intro, kAssetValue, kAssetValue);
+    m.Play(click, kAssetValue, kAssetValue);
+    EXPECT_TRUE(Player(m, 1, 0).IsPlaying()) << "the looping tune waits";
+    EXPECT_TRUE(Player(m, 1, 0).AudioSource().Mute()) << "but is not heard";
+    EXPECT_FALSE(Player(m, 0, 0).IsPlaying()) << "a one-shot plays nothing";
+    SoundSwitches::EnableMusic();
+    EXPECT_FALSE(Player(m, 1, 0).AudioSource().Mute());
+
+    Engine::SceneObject& tool = Engine::SceneObject::Create("tool");
+    tool.AddComponent<Engine::AudioSource>();
+    AudioObject& spray = tool.AddComponent<AudioObject>();
+    spray.Setup(Channels::SFX);
+    SoundSwitches::EnableSFX();
+    SoundSwitches::DisableSFX();
+    EXPECT_TRUE(spray.AudioSource().Mute());
+    tool.SetActive(false);
+    SoundSwitches::EnableSFX();  // reaches only the players that are shown
+    tool.SetActive(true);
+    EXPECT_FALSE(spray.AudioSource().Mute());
+}
+
 TEST_F(AudioManagerTest, PositionedPlayersRegisterAndMissingSoundsWarn) {
     auto& engine = Data("engine", Channels::SFX, {&Clip("engine")});
     engine.spatialBlend = 1;
