@@ -1,2 +1,0 @@
-// The TireFull sound effect: a tire reaches its full size.
-(import 'audio.libsonnet').placed('TireFullSound')
