@@ -135,7 +135,7 @@ void OpenAlOutput::DropUnusedBuffers() {
     });
 }
 
-unsigned OpenAlOutput::TakeSource() {
+unsigned OpenAlOutput::TakeSource(float gain) {
     if (free_.empty()) {
         // Sources that ran out before the engine's clock did are free again.
         for (auto it = voices_.begin(); it != voices_.end();) {
@@ -147,7 +147,12 @@ unsigned OpenAlOutput::TakeSource() {
                 ++it;
         }
     }
-    if (free_.empty()) return 0;
+    if (free_.empty()) {
+        auto quietest = std::min_element(voices_.begin(), voices_.end(),
+                                         [](auto& a, auto& b) { return a.second.gain < b.second.gain; });
+        if (quietest == voices_.end() || quietest->second.gain >= gain) return 0;
+        Release(quietest);
+    }
     unsigned s = free_.back();
     free_.pop_back();
     return s;
@@ -160,7 +165,7 @@ void OpenAlOutput::Release(std::map<uint64_t, Voice>::iterator it) {
     voices_.erase(it);
 }
 
-void OpenAlOutput::Apply(unsigned source, const Engine::VoiceSettings& s) const {
+float OpenAlOutput::GainOf(const Engine::VoiceSettings& s, Vector3* placeOut) const {
     float blend = std::clamp(s.spatialBlend, 0.0f, 1.0f);
     float gain = s.volume;
     Vector3 place{0};
@@ -179,7 +184,12 @@ void OpenAlOutput::Apply(unsigned source, const Engine::VoiceSettings& s) const 
             if (length > 1e-4f) place = direction / length;
         }
     }
-    alSourcef(source, AL_GAIN, std::max(gain, 0.0f));
+    if (placeOut) *placeOut = place;
+    return std::max(gain, 0.0f);
+}
+
+void OpenAlOutput::Apply(unsigned source, const Engine::VoiceSettings& s, float gain, Vector3 place) const {
+    alSourcef(source, AL_GAIN, gain);
     alSourcef(source, AL_PITCH, std::clamp(std::fabs(s.pitch), 1.0f / 64, 8.0f));
     alSourcei(source, AL_LOOPING, s.loop ? AL_TRUE : AL_FALSE);
     alSource3f(source, AL_POSITION, place.x, place.y, -place.z);  // OpenAL looks down -Z
@@ -191,17 +201,23 @@ void OpenAlOutput::Start(uint64_t voice, const Engine::AudioClip& clip, float ti
     if (auto it = voices_.find(voice); it != voices_.end()) Release(it);
     unsigned buffer = BufferFor(clip);
     if (!buffer) return;
-    unsigned source = TakeSource();
-    if (!source) return;  // every source is busy: this one goes unheard
+    Vector3 place;
+    float gain = GainOf(settings, &place);
+    unsigned source = TakeSource(gain);
+    if (!source) return;  // every source is busy with a louder voice: this one goes unheard
     alSourcei(source, AL_BUFFER, static_cast<ALint>(buffer));
-    Apply(source, settings);
+    Apply(source, settings, gain, place);
     if (time > 0) alSourcef(source, AL_SEC_OFFSET, time);
     alSourcePlay(source);
-    voices_[voice] = {source, buffer};
+    voices_[voice] = {source, buffer, gain};
 }
 
 void OpenAlOutput::Update(uint64_t voice, const Engine::VoiceSettings& settings) {
-    if (auto it = voices_.find(voice); it != voices_.end()) Apply(it->second.source, settings);
+    auto it = voices_.find(voice);
+    if (it == voices_.end()) return;
+    Vector3 place;
+    it->second.gain = GainOf(settings, &place);
+    Apply(it->second.source, settings, it->second.gain, place);
 }
 
 void OpenAlOutput::SetPaused(uint64_t voice, bool paused) {

@@ -1,7 +1,8 @@
 #pragma once
 // OpenAlOutput: the engine's sound through OpenAL Soft. Clips are decoded
 // from their WAV files (or taken from their samples) on first use and kept;
-// voices take sources from a fixed pool. With no device it logs one line and
+// voices take sources from a fixed pool, and when it is used up a new voice
+// takes the source of the quietest one, if it is louder. With no device it logs one line and
 // every call does nothing, so the game plays on silently.
 
 #include <cstdint>
@@ -41,12 +42,16 @@ private:
     struct Voice {
         unsigned source = 0;
         unsigned buffer = 0;
+        float gain = 0;  // as last heard
     };
     unsigned BufferFor(const Engine::AudioClip& clip);
     unsigned MakeBuffer(const std::vector<float>& samples, int frequency, int channels);
-    unsigned TakeSource();
+    /// A free source, or the source of a voice quieter than gain; 0 when none.
+    unsigned TakeSource(float gain);
     void Release(std::map<uint64_t, Voice>::iterator it);
-    void Apply(unsigned source, const Engine::VoiceSettings& settings) const;
+    /// How loud the voice is heard from where the listener is.
+    float GainOf(const Engine::VoiceSettings& settings, Engine::Vector3* place = nullptr) const;
+    void Apply(unsigned source, const Engine::VoiceSettings& settings, float gain, Engine::Vector3 place) const;
     void DropUnusedBuffers();
 
     ALCdevice* device_ = nullptr;

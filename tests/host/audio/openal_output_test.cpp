@@ -174,7 +174,7 @@ TEST(OpenAlOutput, WithNoDeviceSaysSoOnceAndStaysSilent) {
     EXPECT_EQ(warnings, 1);
 }
 
-TEST(OpenAlOutput, ReusesItsSourcesAndDropsVoicesPastThePool) {
+TEST(OpenAlOutput, ReusesItsSourcesAndGivesAFullPoolsQuietestSourceToALouderVoice) {
     Writer();
     Runtime rt({});
     Host::OpenAlOutput output(nullptr, 2);
@@ -189,9 +189,21 @@ TEST(OpenAlOutput, ReusesItsSourcesAndDropsVoicesPastThePool) {
     }
     EXPECT_EQ(output.ActiveVoices(), 0u) << "stopped voices give their sources back";
     for (uint64_t voice = 21; voice <= 23; ++voice) output.Start(voice, clip, 0.1f, loud);
-    EXPECT_EQ(output.ActiveVoices(), 2u) << "a voice past the pool goes unheard";
+    EXPECT_EQ(output.ActiveVoices(), 2u) << "a voice past the pool, no louder than those playing, goes unheard";
     output.Stop(23);  // never had a source
     output.Stop(21);
-    output.Start(24, clip, 0, loud);
+    VoiceSettings soft;
+    soft.volume = 0.2f;
+    output.Start(24, clip, 0, soft);
     EXPECT_EQ(output.ActiveVoices(), 2u);
+    VoiceSettings farAway = loud;  // placed, but well beyond where it fades
+    farAway.spatialBlend = 1;
+    farAway.position = {0, 0, 100};
+    output.Update(22, farAway);
+    output.Start(25, clip, 0, loud);
+    output.Start(26, clip, 0, loud);
+    EXPECT_EQ(output.ActiveVoices(), 2u) << "the two quietest gave their sources up";
+    output.Stop(25);
+    output.Stop(26);
+    EXPECT_EQ(output.ActiveVoices(), 0u) << "voice 24 and 22 lost theirs for good";
 }
