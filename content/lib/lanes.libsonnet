@@ -504,14 +504,30 @@ local c = p.palette;
     ],
 
   // Tarmac where a station's lane roads fan out from one lane to three,
-  // from x0 to x1 in the station's frame, with kerbs along both sides.
-  forecourt(name, x0, x1, color='#5b6170')::
+  // from x0 to x1 in the station's frame, with kerbs along both sides. At
+  // `marksAt` (a station-frame x, clear of the zones past the lanes' exits)
+  // each lane's line has an arrow the way the cars drive (-X) between two
+  // dashes.
+  forecourt(name, x0, x1, color='#5b6170', marksAt=null, marking='#ffffff')::
     local d = 2 * w.laneSpacing + 2.8;
-    s.object(name, position=[(x0 + x1) / 2, 0, 0], children=[
+    local mid = (x0 + x1) / 2;
+    s.object(name, position=[mid, 0, 0], children=[
       p.box('Tarmac', [std.abs(x1 - x0), 0.05, d], color, position=[0, 0.025, 0], radius=0.02, castShadows=false),
       p.box('KerbNear', [std.abs(x1 - x0), 0.16, 0.28], '#e9e4d6', position=[0, 0.08, d / 2 + 0.14], radius=0.05),
       p.box('KerbFar', [std.abs(x1 - x0), 0.16, 0.28], '#e9e4d6', position=[0, 0.08, -d / 2 - 0.14], radius=0.05),
-    ]),
+    ] + (if marksAt == null then [] else [
+           p.box('Dash' + k + side, [0.8, 0.02, 0.16], marking, position=[marksAt - mid + (if side == 'In' then 1.3 else -1.3), 0.055, (k - 1) * w.laneSpacing], radius=0.01, castShadows=false)
+           for k in [0, 1, 2]
+           for side in ['In', 'Out']
+         ] + [
+           p.mesh('Arrow' + k,
+                  'Extrude',
+                  { outline: [[0.3, 0.42], [0.3, -0.42], [-0.35, 0]], depth: 0.02, color: marking },
+                  [marksAt - mid, 0.06, (k - 1) * w.laneSpacing],
+                  rotation=[90, 0, 0],
+                  castShadows=false)
+           for k in [0, 1, 2]
+         ])),
 
   // The paved lot a station's lanes stand on, with a kerb all round.
   lot(lanes, color='#a29b8b')::
