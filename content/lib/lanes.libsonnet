@@ -15,20 +15,27 @@ local c = p.palette;
   // near side beam at a player working close along the car; lower than
   // this, that beam hides his head and shoulders.
   canopyHeight:: 4.2,
+  // Where a station's totem sign stands, in the station's frame: by its
+  // entry, past the far side lane's wall. The camera looks from the near
+  // side, so there it never stands between the camera and the player.
+  totemAt:: [4.5, 0, -11],
   // The height that the tops below are authored for.
   local topsHeight = 3.3,
 
-  // An open frame over the stand on four posts, with a sign on its entry
-  // beam and a row of `tops` along each side beam.
+  // An open frame over the stand, with a sign on its entry beam and a row
+  // of `tops` along each side beam. It stands on its two far posts alone:
+  // a post on the near side would stand between the camera and the player
+  // at the car's ends and on his way to the corner benches.
   canopy(color, sign, tops=[])::
     local h = $.canopyHeight;
     s.object('Canopy', children=[
-      p.box('Post' + i, [0.28, h, 0.28], color, position=[[3.4, h / 2, 2.75], [3.4, h / 2, -2.75], [-3.4, h / 2, 2.75], [-3.4, h / 2, -2.75]][i], radius=0.1)
-      for i in std.range(0, 3)
+      p.box('Post' + i, [0.36, h, 0.36], color, position=[[3.4, h / 2, -2.75], [-3.4, h / 2, -2.75]][i], radius=0.12)
+      for i in [0, 1]
     ] + [
       p.box('BeamL', [7.1, 0.3, 0.34], color, position=[0, h, -2.75], radius=0.1),
       p.box('BeamR', [7.1, 0.3, 0.34], color, position=[0, h, 2.75], radius=0.1),
       p.box('BeamIn', [0.34, 0.5, 5.8], color, position=[3.4, h, 0], radius=0.12),
+      p.box('BeamOut', [0.34, 0.4, 5.8], color, position=[-3.4, h, 0], radius=0.12),
       p.box('Sign', [0.3, 0.9, 3], sign, position=[3.5, h + 0.7, 0], radius=0.16),
       p.box('SignBand', [0.34, 0.22, 2.3], '#ffffff', position=[3.52, h + 0.7, 0], radius=0.06),
       s.object('Tops', position=[0, h - topsHeight, 0], children=tops),
@@ -309,7 +316,7 @@ local c = p.palette;
   // in the station's frame (its main stand at the origin).
   washProps::
     [
-      s.object('Totem', position=[4.5, 0, 11], children=[
+      s.object('Totem', position=$.totemAt, children=[
         p.box('Foot', [1.4, 0.4, 1], c.kerb, position=[0, 0.2, 0], radius=0.08),
         p.box('Pole', [0.5, 4.6, 0.5], '#3d8be0', position=[0, 2.5, 0], radius=0.14),
         p.box('Board', [2.6, 1.6, 0.4], '#ffffff', position=[0, 4.2, 0], radius=0.2),
@@ -342,7 +349,7 @@ local c = p.palette;
   // A tall totem sign by a station's entry with its service's emblem on
   // top, and a prop of the trade at each far corner, in the station's frame.
   local totem(color, emblem) =
-    s.object('Totem', position=[4.5, 0, 11], children=[
+    s.object('Totem', position=$.totemAt, children=[
       p.box('Foot', [1.4, 0.4, 1], c.kerb, position=[0, 0.2, 0], radius=0.08),
       p.box('Pole', [0.5, 4.6, 0.5], color, position=[0, 2.5, 0], radius=0.14),
       p.box('Board', [2.6, 1.6, 0.4], '#ffffff', position=[0, 4.2, 0], radius=0.2),
@@ -374,7 +381,7 @@ local c = p.palette;
     ]),
 
   // What marks each service's station, in the station's frame (its main
-  // stand at the origin): near the entry on the near side and along the
+  // stand at the origin): a totem by the entry and props along the
   // far side, clear of the lanes.
   paintProps::
     [
@@ -497,14 +504,30 @@ local c = p.palette;
     ],
 
   // Tarmac where a station's lane roads fan out from one lane to three,
-  // from x0 to x1 in the station's frame, with kerbs along both sides.
-  forecourt(name, x0, x1, color='#5b6170')::
+  // from x0 to x1 in the station's frame, with kerbs along both sides. At
+  // `marksAt` (a station-frame x, clear of the zones past the lanes' exits)
+  // each lane's line has an arrow the way the cars drive (-X) between two
+  // dashes.
+  forecourt(name, x0, x1, color='#5b6170', marksAt=null, marking='#ffffff')::
     local d = 2 * w.laneSpacing + 2.8;
-    s.object(name, position=[(x0 + x1) / 2, 0, 0], children=[
+    local mid = (x0 + x1) / 2;
+    s.object(name, position=[mid, 0, 0], children=[
       p.box('Tarmac', [std.abs(x1 - x0), 0.05, d], color, position=[0, 0.025, 0], radius=0.02, castShadows=false),
       p.box('KerbNear', [std.abs(x1 - x0), 0.16, 0.28], '#e9e4d6', position=[0, 0.08, d / 2 + 0.14], radius=0.05),
       p.box('KerbFar', [std.abs(x1 - x0), 0.16, 0.28], '#e9e4d6', position=[0, 0.08, -d / 2 - 0.14], radius=0.05),
-    ]),
+    ] + (if marksAt == null then [] else [
+           p.box('Dash' + k + side, [0.8, 0.02, 0.16], marking, position=[marksAt - mid + (if side == 'In' then 1.3 else -1.3), 0.055, (k - 1) * w.laneSpacing], radius=0.01, castShadows=false)
+           for k in [0, 1, 2]
+           for side in ['In', 'Out']
+         ] + [
+           p.mesh('Arrow' + k,
+                  'Extrude',
+                  { outline: [[0.3, 0.42], [0.3, -0.42], [-0.35, 0]], depth: 0.02, color: marking },
+                  [marksAt - mid, 0.06, (k - 1) * w.laneSpacing],
+                  rotation=[90, 0, 0],
+                  castShadows=false)
+           for k in [0, 1, 2]
+         ])),
 
   // The paved lot a station's lanes stand on, with a kerb all round.
   lot(lanes, color='#a29b8b')::

@@ -105,7 +105,7 @@ local w = import 'world.libsonnet';
 
   // What marks the stations that Night city lights up: the shared props
   // of each trade with a neon ring round the totem's board.
-  local ring(color) = s.object('Neon', position=[4.5, 4.2, 11], children=[
+  local ring(color) = s.object('Neon', position=[l.totemAt[0], 4.2, l.totemAt[2]], children=[
     p.box('Top', [2.8, 0.1, 0.1], color, position=[0, 0.85, 0.22], radius=0.04, castShadows=false, material='Glow'),
     p.box('Bottom', [2.8, 0.1, 0.1], color, position=[0, -0.85, 0.22], radius=0.04, castShadows=false, material='Glow'),
     p.box('Left', [0.1, 1.8, 0.1], color, position=[-1.4, 0, 0.22], radius=0.04, castShadows=false, material='Glow'),

@@ -392,11 +392,11 @@ local c = p.palette;
     ] + [
       $.fence('Fence', [(x0 + 20) / 2, 0, 16.8], span - 4, color='#c9a063'),
       // By the gate, in the first view of the world.
-      $.cactus('GateCactusA', [3.5, 0, 12.6], 2.6),
+      $.cactus('GateCactusA', [4.2, 0, 10.2], 2.6),
       $.cactus('GateCactusB', [15.5, 0, 11.5], 2.1),
       $.barrel('GateBarrelA', [6.2, 0, 9.6], 0.42),
       $.barrel('GateBarrelB', [9.4, 0, 10.8], 0.34),
-      $.boulder('GateRock', [11.8, 0, 13.2], 0.7),
+      $.boulder('GateRock', [10.9, 0, 9.8], 0.7),
       $.tumbleweed('GateWeed', [0.8, 0, 9.8], 0.38),
       // Far off, both ways: more cacti and rocks on the open sand.
     ] + [

@@ -209,8 +209,8 @@ local ref(id) = { '$ref': id };
   //   gate      { account, flow }
   //   stations  four stations made by `station`, the first a washing one
   //   worldZone where the zone that opens the worlds screen stands, [x, z]
-  //   paving    (optional) colours of the lots under the lanes and of the
-  //             tarmac between them, { lot, tarmac }
+  //   paving    (optional) colours of the lots under the lanes, of the
+  //             tarmac between them and of its markings, { lot, tarmac, marking }
   scene(world)::
     local n = std.length(world.stations);
     local name = world.name;
@@ -222,7 +222,7 @@ local ref(id) = { '$ref': id };
     local workerZoneOf(st) = if st.workers == null then null else st.workers.zone;
     local firstWorkerZone = workerZoneOf(first);
     local endX = $.endX(n);
-    local paving = { lot: '#a29b8b', tarmac: '#5b6170' } + std.get(world, 'paving', {});
+    local paving = { lot: '#a29b8b', tarmac: '#5b6170', marking: '#ffffff' } + std.get(world, 'paving', {});
     local gateExit = $.gateX - w.laneLength / 2;
     // What the services beyond washing give the player.
     local looks = bo.playerLooks('player');
@@ -260,8 +260,9 @@ local ref(id) = { '$ref': id };
                 stationId=i,
                 teaser=l.teaser,
                 props=[l.lot(3, color=paving.lot)]
-                      + (if i == 0 then [l.forecourt('DriveIn', 4.6, 10, color=paving.tarmac)] else [])
-                      + (if i == n - 1 then [l.forecourt('DriveOut', -4.6, -12, color=paving.tarmac)] else [l.forecourt('Link', -4, -$.stationSpacing + 4, color=paving.tarmac)])
+                      + (if i == 0 then [l.forecourt('DriveIn', 4.6, 10, color=paving.tarmac, marksAt=7, marking=paving.marking)] else [])
+                      + (if i == n - 1 then [l.forecourt('DriveOut', -4.6, -12, color=paving.tarmac, marksAt=-10, marking=paving.marking)]
+                         else [l.forecourt('Link', -4, -$.stationSpacing + 4, color=paving.tarmac, marksAt=-10, marking=paving.marking)])
                       + st.props,
                 service=st.service,
                 deluxeBonus=st.deluxeBonus,

@@ -81,5 +81,7 @@ sa.scene({
                looks=l.serviceLooks(l.desert, '#e2453c', '#ffd84d')),
   ],
   worldZone: [13, 7.5],
+  // Sandstone slabs under the lanes, warm against the sand and the road.
+  paving: { lot: '#c2a282' },
   scenery: sc.desertVerges(sc.themes.desert, west=sa.tunnelOutX(4)),
 })

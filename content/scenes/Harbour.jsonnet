@@ -84,5 +84,8 @@ sa.scene({
                looks=lh.serviceLooks('#f39c34', lh.colors.navy)),
   ],
   worldZone: [13, 7.5],
+  // Brick setts under the lanes, and the tarmac and yellow markings of the
+  // port's road between them.
+  paving: { lot: '#b5725b', tarmac: sh.theme.road, marking: sh.theme.marking },
   scenery: sh.verges(west=sa.tunnelOutX(4)),
 })

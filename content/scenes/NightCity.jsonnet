@@ -71,6 +71,6 @@ sa.scene({
   ],
   worldZone: [13, 7.5],
   // Dark slabs under the lanes and tarmac between them, their kerbs bright.
-  paving: { lot: '#4a4878', tarmac: '#2f3248' },
+  paving: { lot: '#4a4878', tarmac: ns.theme.road, marking: ns.theme.marking },
   scenery: ns.verges(ns.theme, west=sa.tunnelOutX(4)),
 })
