@@ -14,7 +14,7 @@ using Vault::Currency;
 using Vault::Price;
 
 namespace {
-constexpr float kNoteOverHead = 2.1f;   // m over the payer's feet where a note leaves: above a capped head
+constexpr float kNoteOverHead = 2.4f;   // m over the payer's feet where a note leaves: clear of a capped head
 constexpr float kNoteLeaveBack = 0.3f;  // m behind him where it leaves, so that the rise never crosses his face
 constexpr float kNoteFarSide = 0.7f;    // m beyond the zone's centre where it lands, on the half the price leaves free
 constexpr float kNoteBeyondPayer = 0.8f;  // m beyond the payer it lands at least, where his body hides the landing
