@@ -1,5 +1,6 @@
 // Banknotes that fly to the money counter: 2 for a small sum, up to 12 for
-// the capped 60 a row is handed.
+// the capped 60 a row is handed. They leave from over the player's head and
+// bow upward only, never back down across him.
 local t = import 'tweens.libsonnet';
 {
   type: 'BriskTools.Menus.Animations.UiCollectData',
@@ -12,6 +13,6 @@ local t = import 'tweens.libsonnet';
     _duration: 0.7,
     _moveCurve: t.curve([[0, 0, 0, 0], [1, 1, 2.2, 0]]),
     _horizontalShiftBounds: [-180, 180],
-    _verticalShiftBounds: [-80, 160],
+    _verticalShiftBounds: [0, 180],
   },
 }

@@ -108,6 +108,13 @@ local s = import 'scene.libsonnet';
       },
     ]),
 
+  // The close view of a worker skin screen, which the hiring zone has follow
+  // the worker and look at his CamTarget, low by his feet: far and high
+  // enough that the whole of him, cap to shoes, shows above the screen's
+  // panel along the bottom, and near enough to stay in front of the lane's
+  // near pennants, which would otherwise hang across his cap.
+  workerView(name):: $.skinView(name, offset=[0, 3.2, 5.2], fieldOfView=44),
+
   // The world's camera visits over the cameras `cams` (names given to
   // visit), freezing the player of id `player` while one runs.
   flow(cams, player='player')::

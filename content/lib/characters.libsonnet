@@ -396,8 +396,9 @@ local tire = import 'tire_inflating.libsonnet';
       _idleTarget: { '$ref': seat },
       _audioObjectReaction: { '$ref': id + 'Reaction' },
     } + (if skins == null then {} else {
-           // The hiring zone's camera looks at the worker's chest; the
-           // sparkles play at each hire, level and new look.
+           // The hiring zone's camera looks at this point by the worker's
+           // feet (see camera.workerView); the sparkles play at each hire,
+           // level and new look.
            _camTargetToLookAt: { '$ref': id + 'CamTarget' },
            _levelUpFx: { '$ref': id + 'LevelUpFx' },
          }) + controllerFields, function(steps) [
@@ -410,7 +411,7 @@ local tire = import 'tire_inflating.libsonnet';
       // Heard as a car parks on his lane.
       au.player('Reaction', 'Worker', id + 'Reaction'),
     ] + (if skins == null then [] else [
-           s.object('CamTarget', id=id + 'CamTarget', position=[0, 1.2, 0]),
+           s.object('CamTarget', id=id + 'CamTarget', position=[0, 0.3, 0]),
            s.object('LevelUpFx', id=id + 'LevelUpFx', position=[0, 1, 0], components=[
              { type: 'Engine.ParticleSystem', fields: {
                materials: [{ '$asset': 'ZoneSparkle' }],

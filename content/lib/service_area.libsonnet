@@ -298,9 +298,13 @@ local ref(id) = { '$ref': id };
                        ] else []),
                   children: (if st.workers != null then [st.workers.make(laneId)] else []) + [
                     // The close views of the skin screens, left alone when the lane shows.
+                    // The lane's view stands back far enough to take in the lane's
+                    // width, and aims at a point on the near side, so that the
+                    // whole lane shows above the screen's panel along the bottom.
                     s.object('VCamLane', children=[
-                      cam.skinView(laneId + 'SkinCam', [0, 9.5, 9], lookAt=laneId),
-                    ] + (if key == 'main' && wz != null then [cam.skinView(wz + 'Cam', offset=[0, 2.6, 4.2], fieldOfView=40)] else [])),
+                      cam.skinView(laneId + 'SkinCam', [0, 13, 16], lookAt=laneId + 'SkinFocus'),
+                      cam.focus(laneId + 'SkinFocus', [0, 0, 4]),
+                    ] + (if key == 'main' && wz != null then [cam.workerView(wz + 'Cam')] else [])),
                   ],
                 },
                 children=[]);
@@ -379,7 +383,7 @@ local ref(id) = { '$ref': id };
                             offer=false),
              ],
              workers=[
-               s.object('VCamLane', children=[cam.skinView('gateWorkerCam', offset=[0, 2.6, 4.2], fieldOfView=40)]),
+               s.object('VCamLane', children=[cam.workerView('gateWorkerCam')]),
                s.object('Workers', children=[
                  // He stands on the bench's disc, facing the parked car.
                  ch.gateWorker('GateWorker',

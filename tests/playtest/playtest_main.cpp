@@ -704,7 +704,8 @@ int Play(const Options& options) {
             if (shots.IsOpen() && clock.TimeExact() >= nextShot) {
                 if (std::string error; !shots.Take(dt, error))
                     std::fprintf(stderr, "garage_playtest: a picture failed: %s\n", error.c_str());
-                nextShot = std::max(nextShot + options.shotEvery, clock.TimeExact() + 1);
+                // A picture pulled early for a bonus does not bring on a burst of others.
+                nextShot = std::max(nextShot + options.shotEvery, clock.TimeExact() + std::min(options.shotEvery, 1.0));
             } else {
                 run.Runtime().Frame(dt);
             }

@@ -43,10 +43,15 @@ bool AccountCurrencyDrawer::Counting() const {
     return Engine::Runtime::Current().Routines().IsRunning(_refresher);
 }
 
+Engine::Vector3 AccountCurrencyDrawer::CollectStart(const Engine::Camera& camera, const Engine::Vector3& gainedAt) {
+    constexpr float kRise = 2.8f;  // m over the spot: a whole icon clear of a capped head
+    return camera.WorldToScreenPoint(gainedAt + Engine::Vector3(0, kRise, 0));
+}
+
 void AccountCurrencyDrawer::Refresh(float amount, Engine::Vector3 fromWorldPosition) {
     if (amount > 0 && _collectData && _collectStart && _collectTarget) {
         if (Engine::Camera* cam = MainCamera())
-            _collectStart->GetTransform().SetPosition(cam->WorldToScreenPoint(fromWorldPosition));
+            _collectStart->GetTransform().SetPosition(CollectStart(*cam, fromWorldPosition));
         MenuManager* registry = MenuManager::Exists() ? MenuManager::Instance() : nullptr;
         Engine::SceneObject* host = registry ? registry->UiCollectObject() : nullptr;
         if (UiCollect* collect = host ? host->GetComponent<UiCollect>() : nullptr)

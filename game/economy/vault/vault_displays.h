@@ -36,6 +36,10 @@ public:
     /// world position to the row; then counts _value towards _value + amount.
     /// The text is left to the caller, who writes the balance first.
     void Refresh(float amount, Engine::Vector3 fromWorldPosition);
+    /// Where on the screen the icons of money gained at `gainedAt` leave:
+    /// over the head of whoever picked it up, so that the stream to the
+    /// counter does not hide him. Both money counters use it.
+    static Engine::Vector3 CollectStart(const Engine::Camera& camera, const Engine::Vector3& gainedAt);
     void StopRefresh();
     void Bounce();
 

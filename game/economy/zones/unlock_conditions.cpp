@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "engine/camera/camera.h"
 #include "engine/scene/scene_object.h"
 #include "game/economy/vault/vault.h"
 #include "game/economy/zones/unlock_zone.h"
@@ -11,6 +12,35 @@ namespace BriskTools::UnlockZone {
 
 using Vault::Currency;
 using Vault::Price;
+
+namespace {
+constexpr float kNoteOverHead = 2.4f;   // m over the payer's feet where a note leaves: clear of a capped head
+constexpr float kNoteLeaveBack = 0.3f;  // m behind him where it leaves, so that the rise never crosses his face
+constexpr float kNoteFarSide = 0.7f;    // m beyond the zone's centre where it lands, on the half the price leaves free
+constexpr float kNoteBeyondPayer = 0.8f;  // m beyond the payer it lands at least, where his body hides the landing
+
+// Away from the camera along the ground: the gameplay view looks toward -Z.
+Engine::Vector3 AwayFromCamera() {
+    if (Engine::Camera* camera = Engine::Camera::Main()) {
+        Engine::Vector3 f = camera->GetTransform().Forward();
+        f.y = 0;
+        if (Engine::Maths::Magnitude(f) > 1e-3f) return Engine::Maths::Normalized(f);
+    }
+    return Engine::Vector3(0, 0, -1);
+}
+}  // namespace
+
+UnlockConditionsByPriceData::Flight UnlockConditionsByPriceData::PaymentFlight(const Engine::Vector3& payer,
+                                                                               const Engine::Vector3& zone) {
+    const Engine::Vector3 away = AwayFromCamera();
+    Flight flight;
+    flight.from = payer + Engine::Vector3(0, kNoteOverHead, 0) + away * kNoteLeaveBack;
+    flight.to = zone + away * kNoteFarSide;
+    flight.to.y = zone.y;
+    const float beyond = glm::dot(flight.to - payer, away);
+    if (beyond < kNoteBeyondPayer) flight.to = flight.to + away * (kNoteBeyondPayer - beyond);
+    return flight;
+}
 
 void UnlockConditionsData::Describe(Engine::TypeBuilder<UnlockConditionsData>& type) {
     type.Name("BriskTools.UnlockZone.UnlockConditionsData").Base<Engine::Asset>();
@@ -125,8 +155,8 @@ EReturnCondition UnlockConditionsByPriceData::TryExecute(const UnlockConditionAr
         payer->Spend(currency, paid, Engine::Vector3(0));
         collecter.OnSpend();
         zoneAccount->Gain(currency, paid, Engine::Vector3(0));
-        Vault::Vault::CurrencyJumpAnimation(currency, collecter.Position(), zone.GetTransform().Position(),
-                                            FlightDuration, &zone, nullptr, true);
+        const Flight flight = PaymentFlight(collecter.Position(), zone.GetTransform().Position());
+        Vault::Vault::CurrencyJumpAnimation(currency, flight.from, flight.to, FlightDuration, &zone, nullptr, true);
         float left = rest - paid;
         if (left < 1) left = 0;
         zone.OnCharactePaid(*currency, static_cast<int>(left));

@@ -80,6 +80,14 @@ public:
 
     /// Seconds of a paid item's flight from the collecter to the zone.
     static constexpr float FlightDuration = 0.5f;
+
+    /// Where a paid note leaves and lands: over the payer's head, and on the
+    /// zone's far side as the camera sees it, at least a step beyond him, so
+    /// that a long payment never hides him nor the price on the near half.
+    struct Flight {
+        Engine::Vector3 from{0}, to{0};
+    };
+    static Flight PaymentFlight(const Engine::Vector3& payer, const Engine::Vector3& zone);
 };
 
 }  // namespace BriskTools::UnlockZone

@@ -5,8 +5,10 @@
 #include <fmt/format.h>
 
 #include "engine/reflection/type_builder.h"
+#include "engine/scene/scene_object.h"
 #include "engine/scene/transform.h"
 #include "engine/tween/tween.h"
+#include "services/ads/screens/rv_bonus_menu.h"
 
 namespace Menus {
 
@@ -23,6 +25,14 @@ void VIPCarTimerMenu::Describe(Engine::TypeBuilder<VIPCarTimerMenu>& type) {
         .Field("_button", &VIPCarTimerMenu::_button)
         .Field("_timerTextStartColor", &VIPCarTimerMenu::_timerTextStartColor)
         .Field("ButtonClicked", &VIPCarTimerMenu::ButtonClicked);
+}
+
+void VIPCarTimerMenu::Update() {
+    Engine::Transform* container = _container.Get();
+    if (!container) return;
+    const RVBonusMenu* offer = RVBonusMenu::Existing();
+    const bool offerUp = offer && offer->IsShownOrAlmost();
+    if (container->GetObject().ActiveSelf() == offerUp) container->GetObject().SetActive(!offerUp);
 }
 
 void VIPCarTimerMenu::OnShowStart() {

@@ -1,7 +1,9 @@
 #pragma once
 // VIPCarTimerMenu: the countdown of a VIP car's offer. Its container pulses
 // while it shows, the time turns red in the last 20 s, and its button answers
-// one click per showing until 3 s are left.
+// one click per showing until 3 s are left. While a bonus offer is up the
+// countdown stands still and its container steps out of sight, as the
+// offer's panel would half cover it beside the offer's close button.
 
 #include "engine/canvas/event_system.h"
 #include "engine/canvas/rect_transform.h"
@@ -26,6 +28,7 @@ public:
     Engine::Event<> ButtonClicked;
 
 protected:
+    void Update() override;
     void OnShowStart() override;
     void OnShowEnd() override;
     void OnHideStart() override;

@@ -183,6 +183,28 @@ TEST_F(BonusScreensTest, TheVipCountdownTurnsRedLocksItsButtonAndTakesOneClickPe
     EXPECT_EQ(clicks, 2);
 }
 
+TEST_F(BonusScreensTest, TheVipCountdownStepsOutOfSightWhileABonusOfferIsUp) {
+    Boot();
+    Menus::VIPCarTimerMenu* countdown = Menus::VIPCarTimerMenu::Instance();
+    Menus::RVBonusMenu* offer = Menus::RVBonusMenu::Instance();
+    Engine::SceneObject& box = Find<Engine::Image>(*countdown, "box")->GetObject();
+    countdown->Show();
+    Seconds(0.5f);
+    EXPECT_TRUE(box.ActiveInHierarchy());
+
+    offer->Show();
+    Frame(2);
+    EXPECT_FALSE(box.ActiveInHierarchy()) << "the offer's panel would half cover it";
+    offer->Hide();
+    Seconds(1);
+    EXPECT_TRUE(box.ActiveInHierarchy()) << "back once the offer is gone";
+    Engine::Button* button = Find<Engine::Button>(*countdown, "button");
+    int clicks = 0;
+    countdown->ButtonClicked.Add(countdown, [&] { ++clicks; });
+    button->onClick.Invoke();
+    EXPECT_EQ(clicks, 1) << "its button still answers";
+}
+
 TEST_F(BonusScreensTest, TheAdCountdownCountsWholeSecondsAndHidesAtZero) {
     Boot();
     Menus::AutoAdsMenu* menu = Menus::AutoAdsMenu::Instance();

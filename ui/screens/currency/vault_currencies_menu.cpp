@@ -155,7 +155,8 @@ void MenuCurrencyInfo::Refresh(float value, Engine::Vector3 fromWorldPosition) {
     const float d = value - _value;
     if (d > 0 && _collectData && _collectStart && _collectTarget) {
         if (Engine::Camera* cam = MainCamera())
-            _collectStart->GetTransform().SetPosition(cam->WorldToScreenPoint(fromWorldPosition));
+            _collectStart->GetTransform().SetPosition(
+                BriskTools::Vault::AccountCurrencyDrawer::CollectStart(*cam, fromWorldPosition));
         Engine::SceneObject* host = uiCollectObject();
         if (UiCollect* collect = host ? host->GetComponent<UiCollect>() : nullptr)
             collect->Play(*_collectData, d, *_collectStart, *_collectTarget,

@@ -3,6 +3,8 @@
 #include <memory>
 #include <optional>
 
+#include "engine/camera/camera.h"
+#include "engine/render/renderer.h"
 #include "services/ads/advertisement.h"
 #include "services/ads/advertisement_remote_values.h"
 #include "services/analytics/analytics.h"
@@ -217,4 +219,49 @@ TEST_F(ZoneFixture, ALevelUpIsReportedAndOnlyAPaidOneAsksForAnInterstitial) {
     for (size_t i = 0; i < services->designs.size(); ++i)
         if (services->designs[i] == "Wash_LvlUp") levels.push_back(services->designValues[i]);
     EXPECT_EQ(levels, (std::vector<std::optional<float>>{1.0f, 2.0f}));
+}
+
+// The gameplay view trails the player from above on the +Z side. However
+// long the payment, no flying note passes in front of him: each is either
+// over his head on the screen or behind his body.
+TEST_F(ZoneFixture, APaymentsNotesNeverHideThePayer) {
+    struct Case {
+        const char* where;
+        Engine::Vector3 at;  // the payer, in the zone of 2.6 at the origin
+    };
+    for (const Case& c : {Case{"in the middle", {0, 0, 0}}, Case{"on the far edge", {0, 0, -1.2f}},
+                          Case{"on the near edge", {0.8f, 0, 1.2f}}}) {
+        SCOPED_TRACE(c.where);
+        ClearData();
+        StartZoneRun(1000);
+        Engine::SceneObject& eye = Engine::SceneObject::Create("CameraManager");
+        eye.SetTag(Engine::Camera::MainTag);
+        Engine::Camera& camera = eye.AddComponent<Engine::Camera>();
+        eye.GetTransform().SetPosition(c.at + Engine::Vector3(0, 16, 13));
+        eye.GetTransform().SetForward(-Engine::Vector3(0, 16, 13));
+        UnlockZone& zone = MakeZone("Wash", Prices({Costs({1000}, {money})}), 5);
+        MovePlayer(c.at);
+        // His outline on the screen, from his feet to the top of a cap.
+        const Engine::Vector3 feet = camera.WorldToScreenPoint(c.at);
+        const Engine::Vector3 head = camera.WorldToScreenPoint(c.at + Engine::Vector3(0, 1.9f, 0));
+        const float halfWidth = std::abs(camera.WorldToScreenPoint(c.at + Engine::Vector3(0.6f, 0, 0)).x - feet.x);
+        int notesSeen = 0;
+        for (int frame = 0; frame < 150; ++frame) {
+            Frame();
+            std::vector<Engine::MeshRenderer*> notes;
+            rt->Scenes().FindObjectsOfType(notes);
+            for (Engine::MeshRenderer* note : notes) {
+                const Engine::Vector3 p = note->GetTransform().Position();
+                const Engine::Vector3 seen = camera.WorldToScreenPoint(p);
+                ++notesSeen;
+                // How high on him it shows, 0 at his feet and 1 at his cap, and his depth there.
+                const float up = (seen.y - feet.y) / (head.y - feet.y);
+                const bool overHim = std::abs(seen.x - feet.x) < halfWidth && up > 0 && up < 1;
+                EXPECT_FALSE(overHim && seen.z < feet.z + up * (head.z - feet.z))
+                    << "a note at (" << p.x << ", " << p.y << ", " << p.z << ") in front of him, frame " << frame;
+            }
+        }
+        EXPECT_GT(notesSeen, 100) << "the notes flew";
+        EXPECT_EQ(zone.Level(), 1);
+    }
 }

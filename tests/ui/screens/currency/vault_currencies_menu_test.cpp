@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/camera/camera.h"
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/event_system.h"
 #include "engine/content/content.h"
@@ -76,7 +77,7 @@ struct CounterTest : GameTests::GameFixture {
               {"name": "Value", "id": "value", "components": [{"type": "Engine.RectTransform"}, {"type": "Engine.Text"}]},
               {"name": "From", "id": "from", "components": [{"type": "Engine.RectTransform"}]}]}]})");
         WriteFile(content / "scenes" / "Boot.json", R"({"objects": [
-            {"name": "Camera", "position": [0, 5, -10], "components": [{"type": "Engine.Camera"}]},
+            {"name": "Camera", "tag": "MainCamera", "position": [0, 5, -10], "components": [{"type": "Engine.Camera"}]},
             {"name": "Menus", "components": [{"type": "BriskTools.Menus.MenuManager", "fields": {
               "_menusTemplates": [{"$template": "VaultCurrenciesMenu"}, {"$template": "MenuCurrencyInfo"}],
               "_uiCollectTemplate": {"$template": "UiCollect"}}}]}]})");
@@ -183,9 +184,14 @@ TEST_F(CounterTest, TheSingleCounterCountsAndFliesOnlyForARise) {
     info->ShowImmediately();
     info->SetInstantly(100);
     EXPECT_EQ(info->_valueText->GetText(), "100");
-    info->Refresh(150, {0, 0, 0});
+    info->Refresh(150, {0, 0, 10});
     Frame(1);
     EXPECT_GT(Flying(), 0);
+    // They leave over the head of whoever stands where the money was gained.
+    const Engine::Camera& camera = *Engine::Camera::Main();
+    const Vector3 start = info->_collectStart->GetTransform().Position();
+    EXPECT_NEAR(start.x, camera.WorldToScreenPoint({0, 0, 10}).x, 0.5f);
+    EXPECT_GT(start.y, camera.WorldToScreenPoint({0, 2, 10}).y) << "not across his body";
     Frame(40);
     EXPECT_EQ(info->_valueText->GetText(), "150");
     Frame(60);
