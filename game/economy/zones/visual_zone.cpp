@@ -9,6 +9,7 @@
 #include "engine/scene/transform.h"
 #include "engine/tween/tween.h"
 #include "game/economy/vault/vault.h"
+#include "game/economy/zones/worker_unlock_zone.h"
 #include "toolkit/audio/audio_manager.h"
 
 namespace BriskTools::UnlockZone {
@@ -159,8 +160,13 @@ void VisualZone::SetDisplay(bool value) {
     if (_levelDisplay) _levelDisplay->SetActive(!value);
     if (_parentTransform) _parentTransform->GetObject().SetActive(value);
     if (Engine::Text* text = _levelText.Get()) {
-        const int level = _unlockZone ? _unlockZone->Level() : 0;
-        text->SetText(fmt::format("LEVEL {0}", level + 1));
+        // A worker zone tells whether its next step hires a worker or raises them.
+        if (const auto* workers = dynamic_cast<const Garage::WorkerUnlockZone*>(_unlockZone.Get())) {
+            text->SetText(workers->WithLevelUp() ? "LEVEL UP" : "NEW");
+        } else {
+            const int level = _unlockZone ? _unlockZone->Level() : 0;
+            text->SetText(fmt::format("LEVEL {0}", level + 1));
+        }
     }
 }
 

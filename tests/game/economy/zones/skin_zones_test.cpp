@@ -17,6 +17,7 @@
 #include "game/characters/workers/worker_controller.h"
 #include "game/economy/zones/revenue_unlock_zone.h"
 #include "game/economy/zones/skin_choice.h"
+#include "game/economy/zones/visual_zone.h"
 #include "game/economy/zones/worker_unlock_zone.h"
 #include "game/flow/lanes/lane.h"
 #include "game/flow/lanes/skins/skin_lane.h"
@@ -197,6 +198,23 @@ TEST_F(WorkerZones, TwoHiresThenARaiseThatOpensTheScreenAndWaitsForTheChoice) {
     EXPECT_TRUE(zone->Collider()->Enabled());
     EXPECT_EQ(services->shown.size(), 3u) << "after the choice";
     EXPECT_EQ(Values(*services, "Hires_SkinValidated"), std::vector<float>{2});
+}
+
+TEST_F(WorkerZones, ItsPadReadsNewForAHireAndLevelUpForARaise) {
+    Start({Step::ActiveWorker, Step::LevelUpWorker});
+    Engine::SceneObject& pad = Engine::SceneObject::Create("Visual", &zone->GetTransform());
+    pad.SetActive(false);
+    auto& label = Engine::SceneObject::Create("Level", &pad.GetTransform()).AddComponent<Engine::Text>();
+    auto& visual = pad.AddComponent<BriskTools::UnlockZone::VisualZone>();
+    visual._unlockZone = zone;
+    visual._levelText = &label;
+    pad.SetActive(true);
+    visual.SetDisplay(false);
+    EXPECT_EQ(label.GetText(), "NEW");
+    zone->LevelUp(false);
+    services->Finish(true);
+    visual.SetDisplay(false);
+    EXPECT_EQ(label.GetText(), "LEVEL UP");
 }
 
 TEST_F(WorkerZones, TheThirdSkinShowsNoInterstitial) {
