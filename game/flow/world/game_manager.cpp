@@ -138,6 +138,12 @@ void GameManager::OpenAtStart(std::string scene) {
 void GameManager::Start() {
     // The frame rate is the host's (--fps); the engine has no target of its own to set.
     BriskTools::Vesper::Vesper::Subscribe(*this);
+    // The level-based banner reads the level of the world being played.
+    BriskTools::PylonManager::Advertisement::SetWorldLevelSource([] {
+        GameManager* game = Existing();
+        WorldLevel* world = game ? game->CurrentWorld() : nullptr;
+        return world ? static_cast<int>(world->CurrentLevel()) : 0;
+    });
     Initialize();
 }
 

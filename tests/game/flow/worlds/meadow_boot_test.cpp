@@ -20,6 +20,7 @@
 #include "game/flow/lanes/base_lane.h"
 #include "game/flow/world/game_manager.h"
 #include "game/flow/world/world_level.h"
+#include "services/ads/advertisement.h"
 #include "tests/services/services_fixture.h"
 #include "ui/framework/transitions/transitioner.h"
 #include "ui/screens/currency/vault_currencies_menu.h"
@@ -88,6 +89,23 @@ TEST_F(MeadowBootTest, ThePlayerStandsStillWhileTheWorldsScreenIsUp) {
     worlds->Hide();
     Frame(60);
     EXPECT_FALSE(player->IsLocked());
+}
+
+TEST_F(MeadowBootTest, TheLevelBasedBannerComesAtTheWorldsLevelUpToItsMark) {
+    StartRun();
+    rt->Scenes().LoadBoot("Boot");
+    Frame(60 * 5);
+    auto* ads = BriskTools::PylonManager::Advertisement::Existing();
+    ASSERT_NE(ads, nullptr);
+    services->Arrive({{"LevelBaseBanner", "true"}, {"ShowBannerAt", "2"}});
+    Frame(60);
+    Garage::WorldLevel* world = Garage::GameManager::Existing()->CurrentWorld();
+    world->LevelUp();
+    Frame();
+    EXPECT_FALSE(ads->IsBannerDisplayed()) << "level 1 is below the mark";
+    world->LevelUp();
+    Frame();
+    EXPECT_TRUE(ads->IsBannerDisplayed()) << "the world's level reached 2";
 }
 
 // What the host is asked to play, and from where it is heard.
