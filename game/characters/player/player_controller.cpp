@@ -226,7 +226,11 @@ bool PlayerController::Active() {
     if (_usingUnlockZone) {
         UnlockZone* zone = _currentUnlockZone.Get();
         Engine::Collider* trigger = zone ? zone->Collider() : nullptr;
-        if (trigger && trigger->IsActiveAndEnabled() && zone->Contains(this)) return false;
+        // A zone whose trigger was off as he walked out never heard him leave:
+        // only a zone he still stands in holds him.
+        const Engine::Vector3 at = GetTransform().Position();
+        const bool inside = trigger && Engine::Maths::Magnitude(trigger->ClosestPointOnBounds(at) - at) < 1e-3f;
+        if (trigger && trigger->IsActiveAndEnabled() && zone->Contains(this) && inside) return false;
         _usingUnlockZone = false;  // gone, switched off, or no longer holding him
     }
     return true;

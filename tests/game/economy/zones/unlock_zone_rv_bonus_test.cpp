@@ -352,6 +352,31 @@ TEST_F(MeadowOffer, ASwitchOfWorldsEndsEveryOfferBonusAndCountdownWithItsWorld) 
     EXPECT_GT(player->SpeedRatio(), 1) << "the new world's pickups work";
 }
 
+// A zone's trigger that was off as the player walked out never tells him he
+// left: he must still pick money up once he is out of it.
+TEST_F(MeadowOffer, APlayerWhoLeftAZoneWhileItsTriggerWasOffCollectsAgain) {
+    StartRun();
+    rt->Scenes().LoadBoot("Boot");
+    Seconds(30);
+    world = Garage::GameManager::Existing()->CurrentWorld();
+    ASSERT_NE(world, nullptr);
+    player = world->Player();
+    BriskTools::PylonManager::Advertisement::Existing()->SetAutoAds(false);
+    world->PlayerAccount()->Store(0, 0);
+    UnlockZone& zone = Named<UnlockZone>("WashingStationZone");
+    player->GetTransform().SetPosition(zone.GetTransform().Position());
+    Seconds(2);
+    ASSERT_TRUE(zone.Contains(player));
+    ASSERT_FALSE(player->Active()) << "standing in a zone he pays into, he picks nothing up";
+    zone.Collider()->SetEnabled(false);
+    Seconds(0.5f);
+    player->GetTransform().SetPosition(zone.GetTransform().Position() + Engine::Vector3(0, 0, 8));
+    Seconds(0.5f);
+    zone.Collider()->SetEnabled(true);
+    Seconds(0.5f);
+    EXPECT_TRUE(player->Active());
+}
+
 TEST_F(MeadowOffer, EachSpeedPickupDressesThePlayerInItsOwnLookUntilTheBoostIsOver) {
     ASSERT_NE(BuyTheStationAndWaitForAnOffer(), nullptr);
     std::vector<Garage::SpeedRVBonus*> kinds;
