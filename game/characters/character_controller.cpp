@@ -260,6 +260,7 @@ void CharacterController::OnTriggerEnter(Engine::Collider& other) {
     }
     if (!_canChangeLane) return;
     if (Lane* lane = other.GetObject().GetComponent<Lane>()) {
+        if (lane == _currentLane.Get()) _laneRecheckSteps = 0;
         if (!current) {
             SetCurrentLane(lane);
             _onLaneEnterEvent.Invoke(lane);
@@ -270,6 +271,8 @@ void CharacterController::OnTriggerEnter(Engine::Collider& other) {
 }
 
 void CharacterController::OnTriggerStay(Engine::Collider& other) {
+    if (_laneRecheckSteps > 0 && _currentLane && other.GetObject().GetComponent<Lane>() == _currentLane.Get())
+        _laneRecheckSteps = 0;
     // Linking is otherwise tried only on entering the car: a painter who
     // loads the gun at a bucket the car reaches over would never paint it.
     if (Car* car = _carInReach.Get(); car && other.GetObject().GetComponent<Car>() == car) {
@@ -298,10 +301,31 @@ void CharacterController::OnTriggerExit(Engine::Collider& other) {
     Lane* lane = other.GetObject().GetComponent<Lane>();
     if (!lane) return;
     if (lane == _currentLane.Get()) {
-        if (RaisesLaneExit()) _onLaneExitEvent.Invoke(lane);
-        SetCurrentLane(nullptr);
+        LeaveCurrentLane();
     } else {
         std::erase(_triggeredLanes, Engine::Ref<Lane>(lane));
+    }
+}
+
+void CharacterController::LeaveCurrentLane() {
+    _laneRecheckSteps = 0;
+    Lane* lane = _currentLane.Get();
+    if (!lane) return;
+    if (RaisesLaneExit()) _onLaneExitEvent.Invoke(lane);
+    SetCurrentLane(nullptr);
+}
+
+void CharacterController::RecheckLane() {
+    // The first step after this one tests him afresh and its events come
+    // before the second step's fixed updates.
+    if (_canChangeLane && _currentLane) _laneRecheckSteps = 2;
+}
+
+void CharacterController::FixedUpdate() {
+    if (_laneRecheckSteps > 0 && --_laneRecheckSteps == 0) {
+        // Of the lanes he was heard entering meanwhile, the next takes over
+        // as on an exit.
+        LeaveCurrentLane();
     }
 }
 

@@ -135,6 +135,11 @@ public:
 
     Lane* DefaultLane() const;
     bool CanChangeLane() const { return _canChangeLane; }
+    /// His collisions are back on: the lane he was in must be heard again
+    /// within a physics step or two, or he is taken out of it. Contacts
+    /// dropped while his collisions were off end without an exit, so one who
+    /// stood at a lane's edge then would stay in it for good.
+    void RecheckLane();
     /// The lane's current car, when the character stands within its reach unlinked.
     Car* CarInReach() const { return _carInReach.Get(); }
     float TurnSpeed() const { return _turnSpeed; }
@@ -180,11 +185,17 @@ protected:
     void OnTriggerEnter(Engine::Collider& other) override;
     void OnTriggerStay(Engine::Collider& other) override;
     void OnTriggerExit(Engine::Collider& other) override;
+    void FixedUpdate() override;
     /// Workers raise no lane-exit event.
     virtual bool RaisesLaneExit() const { return false; }
+    /// Out of the current lane, with its exit event where he raises one.
+    void LeaveCurrentLane();
 
     Engine::Ref<Lane> _currentLane;
     std::vector<Engine::Ref<Lane>> _triggeredLanes;
+    // Physics steps left for the current lane to be heard after a recheck;
+    // 0 when there is none.
+    int _laneRecheckSteps = 0;
     // The lane's current car, entered while the held tool could not work on
     // it (an empty gun, no tool): a tool made ready within its reach links.
     Engine::Ref<Car> _carInReach;

@@ -27,7 +27,11 @@ void CharacterMover::Resolve() {
 
 void CharacterMover::EnableCollisions(bool value) {
     Resolve();
-    if (_capsuleController) _capsuleController->SetEnabled(value);
+    if (!_capsuleController) return;
+    const bool wasOff = !_capsuleController->Enabled();
+    _capsuleController->SetEnabled(value);
+    if (value && wasOff)
+        if (CharacterController* character = _characterController.Get()) character->RecheckLane();
 }
 
 void CharacterMover::Move(Engine::Vector3 direction) {

@@ -170,6 +170,38 @@ TEST_F(CharacterTest, ASecondLaneCountsOnlyOnceTheFirstIsLeft) {
     EXPECT_EQ(player.CurrentLane(), nullptr) << "the player has no default lane";
 }
 
+TEST_F(CharacterTest, ALaneLeftWhileLockedIsLeftOnceUnlocked) {
+    auto& laneObject = Engine::SceneObject::Create("LaneA");
+    auto& box = laneObject.AddComponent<Engine::BoxCollider>();
+    box.SetSize({4, 2, 4});
+    box.SetIsTrigger(true);
+    Garage::Lane& lane = laneObject.AddComponent<Garage::Lane>();
+    auto& player = Make<Garage::PlayerController>("Player", {0, 0, 0});
+    player._canChangeLane = true;
+    player.AddOnEnterLaneListener(ear, &Tests::CharacterEar::OnEnter);
+    player.AddOnExitLaneListener(ear, &Tests::CharacterEar::OnExit);
+    Frame(3);
+    Heard();
+    ASSERT_EQ(player.CurrentLane(), &lane);
+    // Locked and unlocked where he stands: still in it, and nothing heard.
+    player.SetLock(true);
+    Frame(3);
+    player.SetLock(false);
+    Frame(3);
+    EXPECT_TRUE(Heard().empty());
+    EXPECT_EQ(player.CurrentLane(), &lane);
+    // Out of it while his collisions were off, as a step taken in the frame
+    // that locked him: no exit came, and the unlock must find it out.
+    player.SetLock(true);
+    Frame();
+    player.GetTransform().SetPosition({9, 0, 0});
+    Frame(3);
+    player.SetLock(false);
+    Frame(3);
+    EXPECT_EQ(Heard(), (std::vector<std::string>{"exit LaneA"}));
+    EXPECT_EQ(player.CurrentLane(), nullptr);
+}
+
 TEST_F(CharacterTest, LeavingALaneWithAToolPutsItDown) {
     auto& laneObject = Engine::SceneObject::Create("Lane");
     auto& box = laneObject.AddComponent<Engine::BoxCollider>();
