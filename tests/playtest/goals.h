@@ -53,6 +53,8 @@ std::unique_ptr<Goal> MakeArrowGoal();
 /// Once every first-time flow of the world is done and the next world is
 /// open: taps the worlds button, then the next world's card.
 std::unique_ptr<Goal> MakeNextWorldGoal();
+/// Closes the worlds screen when it is up and no world is to be chosen.
+std::unique_ptr<Goal> MakeCloseWorldsGoal();
 /// The earlier world, by sequence index, that the worlds goal goes back to
 /// instead of on; -1 for none.
 int& WorldToRevisit();

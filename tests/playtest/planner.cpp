@@ -78,6 +78,8 @@ Planner::Planner(bool watchVideos) {
     goals_.push_back(MakeSkinChoiceGoal(watchVideos));
     // A finished world leads on to the next one.
     goals_.push_back(MakeNextWorldGoal());
+    // Otherwise the worlds screen, opened by a stray touch, is closed again.
+    goals_.push_back(MakeCloseWorldsGoal());
     // A VIP car waits only a minute: its offer before the work at hand.
     if (watchVideos) goals_.push_back(MakeVipCarGoal());
     // A new player goes where the arrow points before anything else.

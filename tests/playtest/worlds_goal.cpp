@@ -76,6 +76,31 @@ private:
     float nextTap_ = 0;
 };
 
+/// The worlds screen opened by a stray touch, while no world is to be
+/// chosen: closed again, as it holds the player while it is up.
+class CloseWorldsGoal final : public Goal {
+public:
+    const char* Name() const override { return "close the worlds screen"; }
+    bool OnScreen() const override { return true; }
+    bool Wanted(Context&) override {
+        Menus::WorldsMenu* menu = Menus::WorldsMenu::Existing();
+        return menu && menu->IsShownOrAlmost();
+    }
+    void Act(Context& c) override {
+        c.stick.Release();
+        if (c.now < nextTap_) return;
+        if (MenuButton* close = ShownButton(Found<MenuButton>(), "Close")) {
+            const Engine::Vector3 at = close->GetTransform().Position();
+            c.stick.Tap({at.x, at.y});
+            nextTap_ = c.now + kBetweenTaps;
+        }
+    }
+
+private:
+    static constexpr float kBetweenTaps = 1;  // s of game time
+    float nextTap_ = 0;
+};
+
 }  // namespace
 
 int& WorldToRevisit() {
@@ -85,6 +110,10 @@ int& WorldToRevisit() {
 
 std::unique_ptr<Goal> MakeNextWorldGoal() {
     return std::make_unique<NextWorldGoal>();
+}
+
+std::unique_ptr<Goal> MakeCloseWorldsGoal() {
+    return std::make_unique<CloseWorldsGoal>();
 }
 
 }  // namespace Playtest

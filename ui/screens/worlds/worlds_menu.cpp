@@ -1,8 +1,11 @@
 #include "ui/screens/worlds/worlds_menu.h"
 
+#include <utility>
+
 #include "engine/content/content.h"
 #include "engine/core/log.h"
 #include "engine/tween/tween.h"
+#include "game/characters/player/player_controller.h"
 #include "game/economy/levels/level_manager.h"
 #include "game/flow/world/game_manager.h"
 #include "game/flow/world/world_level.h"
@@ -182,13 +185,25 @@ void WorldsMenu::OnDestroyed() {
     MenuOf::OnDestroyed();
 }
 
+// While the screen is up, touches on its cards must not walk the player
+// behind it.
+static Garage::PlayerController* CurrentPlayer() {
+    Garage::GameManager* game = Garage::GameManager::Existing();
+    Garage::WorldLevel* world = game ? game->CurrentWorld() : nullptr;
+    return world ? world->Player() : nullptr;
+}
+
 void WorldsMenu::OnShowEnd() {
     MenuOf::OnShowEnd();
-    // The player's lock while the screen is up comes with the player controller.
+    if (Garage::PlayerController* player = CurrentPlayer(); player && !player->IsLocked()) {
+        player->SetLock(true);
+        _heldPlayer = player;
+    }
 }
 
 void WorldsMenu::OnHideStart() {
     MenuOf::OnHideStart();
+    if (Garage::PlayerController* player = std::exchange(_heldPlayer, nullptr).Get()) player->SetLock(false);
 }
 
 void WorldsMenu::Init(const std::vector<Garage::LevelData*>& worldsData) {

@@ -14,6 +14,7 @@
 
 namespace Garage {
 class LevelData;
+class PlayerController;
 
 /// A world's card on the worlds screen.
 class WorldButton final : public Engine::Component {
@@ -93,6 +94,9 @@ private:
     Engine::Ref<Garage::WorldButton> _worldButtonRef;
     Engine::Ref<BriskTools::Menus::Utils::MenuButton> _closeButton;
     std::vector<Engine::Ref<Garage::WorldButton>> _worldButtons;
+    // The player this screen locked; one locked already by a camera visit or
+    // a skin screen is left to what locked him.
+    Engine::Ref<Garage::PlayerController> _heldPlayer;
 };
 
 }  // namespace Menus

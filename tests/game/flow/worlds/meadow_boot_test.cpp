@@ -13,6 +13,7 @@
 #include "engine/audio/audio_system.h"
 #include "engine/camera/camera.h"
 #include "engine/scene/scene.h"
+#include "game/characters/player/player_controller.h"
 #include "game/economy/vault/vault.h"
 #include "game/economy/vault/vault_stack.h"
 #include "game/flow/cars/car.h"
@@ -25,6 +26,7 @@
 #include "ui/screens/currency/vault_currencies_menu.h"
 #include "ui/screens/worlds/in_game_menu.h"
 #include "ui/screens/worlds/loading_menu.h"
+#include "ui/screens/worlds/worlds_menu.h"
 
 namespace GameTests {
 namespace {
@@ -70,6 +72,23 @@ TEST_F(MeadowBootTest, TheGameBootsIntoMeadowAndTwoCarsQueueAtTheGate) {
     ASSERT_NE(gateLane->CurrentCar(), nullptr);
     EXPECT_TRUE(gateLane->CarIsParked) << "the first car waits at the barrier";
     EXPECT_EQ(gateLane->NbWaitingCars(), 1) << "the second queues behind it";
+}
+
+TEST_F(MeadowBootTest, ThePlayerStandsStillWhileTheWorldsScreenIsUp) {
+    StartRun();
+    rt->Scenes().LoadBoot("Boot");
+    Frame(60 * 5);
+    Garage::PlayerController* player = Garage::GameManager::Existing()->CurrentWorld()->Player();
+    ASSERT_NE(player, nullptr);
+    EXPECT_FALSE(player->IsLocked());
+    Menus::WorldsMenu* worlds = Menus::WorldsMenu::Instance();
+    ASSERT_NE(worlds, nullptr);
+    worlds->Show();
+    Frame(60);
+    EXPECT_TRUE(player->IsLocked()) << "touches on the cards must not walk him";
+    worlds->Hide();
+    Frame(60);
+    EXPECT_FALSE(player->IsLocked());
 }
 
 TEST_F(MeadowBootTest, TheLevelBasedBannerComesAtTheWorldsLevelUpToItsMark) {
