@@ -37,6 +37,19 @@ void GateTutoSequence::Start() {
     if (PlayerBalance() >= 1) _showedStationZone = true;
     if (_workerZone.Get()) _workerZoneShape = Engine::Ref<Engine::Rectangle>(BorderShapeOf(_workerZone.Get()));
     if (TutoSequence* next = _nextStationTutoSequence.Get(); next && next->IsDone) PlayGateFTUE();
+    if (_startWithCar) ShowGateBeforeFirstCar();
+}
+
+void GateTutoSequence::ShowGateBeforeFirstCar() {
+    // The first car takes some seconds to come: meanwhile the gate bench is
+    // the thing to do, so the arrow, the line and the tinted disc show it
+    // from the first frame. The first park then carries on from there.
+    TutoArrow* arrow = _tutoArrow.Get();
+    Engine::Transform* target = _currentTarget.Get();
+    if (!arrow || !target) return;
+    Engine::Tween::KillTweensOf(arrow->GetTransform());  // the pop out that the start asked for
+    arrow->MoveTo(*target, false);
+    arrow->Show(Engine::TweenCallback::Bind(this, [this] { Move(); }));
 }
 
 bool GateTutoSequence::FindToolBench() {

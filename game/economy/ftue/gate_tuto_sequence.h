@@ -1,6 +1,7 @@
 #pragma once
 // GateTutoSequence: the guided first visit of the entry gate. It also walks
-// the player through the world's first payments: the gate, the money drop
+// the player through the world's first payments: the gate (from the first
+// frame, before any car has come), the money drop
 // when the player has nothing, the station's unlock zone, the gate again
 // until a car passes, then (once the next station's tutorial has ended) the
 // worker zone while the gate's first-time flow starts.
@@ -30,6 +31,7 @@ private:
     void OnWorkerZoneAccountChanged(BriskTools::Vault::Currency& currency, float amount, Engine::Vector3 position);
     void OnWorkerZoneLevelUp(BriskTools::UnlockZone::UnlockZone& zone);
     void PlayGateFTUE();
+    void ShowGateBeforeFirstCar();
     void SetLineActive(bool value);
 
     Engine::Ref<Tools::GateToolBench> _gate;

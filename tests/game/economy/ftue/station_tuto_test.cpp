@@ -80,10 +80,17 @@ struct GateTest : GameTests::TutoFixture {
 
 TEST_F(GateTest, GuidesTheFirstPaymentsInOrderThenHandsOverToTheWorkerZone) {
     Build(0, 0);
-    EXPECT_LT(ArrowScale(), 1e-3f) << "nothing is guided before the first car";
+    // Before the first car has come, the gate bench is already the thing to do.
+    Frame(60);
+    EXPECT_EQ(Target(), GateTarget());
+    EXPECT_NEAR(ArrowScale(), 1, 1e-3f);
+    EXPECT_NEAR(arrow->GetTransform().Position().x, GateTarget()->Position().x, 1e-3f) << "the arrow over the bench";
+    EXPECT_EQ(gate->InteractionShape()->GetColor(), Engine::Color(1, 0, 0, 1));
+    ASSERT_EQ(line->PositionCount(), 2u);
+    EXPECT_NEAR(line->GetPosition(1).x, GateTarget()->Position().x, 1e-3f) << "the line runs to the gate bench";
     lane->Park(*car);
     Frame(5);
-    EXPECT_EQ(Target(), GateTarget());
+    EXPECT_EQ(Target(), GateTarget()) << "the first car carries on from the gate";
     EXPECT_EQ(gate->InteractionShape()->GetColor(), Engine::Color(1, 0, 0, 1));
 
     lane->Finish(*car);  // the car went through
