@@ -128,12 +128,19 @@ void Planner::Step(StickDriver& stick, float now) {
     const bool held = player->IsLocked();
     if (held) stick.Release();
     Context c{*player, stick, now, detour_};
+    Goal* pinned = nullptr;
+    for (const auto& goal : goals_)
+        if (goal->Pins(c) && goal->Wanted(c)) {
+            pinned = goal.get();
+            break;
+        }
     Goal* next = nullptr;
     size_t at = 0;
     for (; at < goals_.size(); ++at) {
         Goal* goal = goals_[at].get();
-        if (goal == resting_ && now < restUntil_) continue;
+        if (goal == resting_ && now < restUntil_ && goal != pinned) continue;
         if (held && !goal->OnScreen()) continue;
+        if (pinned && goal != pinned && !goal->OnScreen()) continue;
         if (goal->Wanted(c)) {
             next = goal;
             break;
@@ -142,7 +149,7 @@ void Planner::Step(StickDriver& stick, float now) {
     // One service's cars can keep him busy while a car waits at another
     // that comes later in the order; once it has waited long, that service
     // goes first for as long as it has cars.
-    if (next && at >= servicesBegin_ && at < servicesEnd_) {
+    if (next && next != pinned && at >= servicesBegin_ && at < servicesEnd_) {
         if (promoted_ && promoted_ != next) {
             if ((promoted_ != resting_ || now >= restUntil_) && promoted_->Wanted(c))
                 next = promoted_;
@@ -168,7 +175,7 @@ void Planner::Step(StickDriver& stick, float now) {
         if (current_) current_->Left();
         current_ = next;
         since_ = now;
-    } else if (current_ && now - since_ > kPatience) {
+    } else if (current_ && current_ != pinned && now - since_ > kPatience) {
         // Whatever keeps it from finishing, the others get their turn.
         current_->Left();
         resting_ = current_;

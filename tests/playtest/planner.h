@@ -66,6 +66,9 @@ public:
     virtual void Left() {}
     /// Acts by tapping the screen, so also while the player is held.
     virtual bool OnScreen() const { return false; }
+    /// He is at a task that holds him where he stands and that only this
+    /// goal finishes (a pump on a wheel): no goal that walks comes first.
+    virtual bool Pins(Context&) const { return false; }
 };
 
 class Planner {

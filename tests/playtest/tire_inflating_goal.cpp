@@ -31,6 +31,12 @@ public:
         return static_cast<bool>(car_);
     }
 
+    bool Pins(Context& c) const override {
+        // Pumping stands him at the wheel until the tire is full.
+        auto* pump = c.player.TireInflatingState();
+        return pump && c.player.IsInState("TireInflatingState") && pump->IsLinkedToACar();
+    }
+
     void Act(Context& c) override {
         Garage::Car* car = car_.Get();
         Garage::Wheel* wheel = Flat(c, car);
