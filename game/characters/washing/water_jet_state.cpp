@@ -88,7 +88,7 @@ void WaterJetState::StopAiming() {
     AnimationSetBool(WaterGunHash(), false);
     _visualCharacterDirection = {0, 0, 0};
     _visualFollowSpeed = _initialVisualFollowSpeed;
-    if (CharacterController* c = Character()) c->SetSpeed(c->DefaultSpeed());
+    if (CharacterController* c = Character()) c->RestoreDefaultSpeed();
 }
 
 void WaterJetState::UpdateState(float dt) {
@@ -171,7 +171,7 @@ void WaterJetState::ExitState(float dt, CharacterStateBase* toState) {
     gun->TurnOn(false, Engine::Callback<>::Bind(this, [this] {
                     if (Tools::WaterJetTool* g = _gun.Get()) g->SetActive(false);
                     AnimationSetBool(WaterGunHash(), false);
-                    if (CharacterController* c = Character()) c->SetSpeed(c->DefaultSpeed());
+                    if (CharacterController* c = Character()) c->RestoreDefaultSpeed();
                     AnimationSetBool(DropHash(), true);
                     Engine::Tween::DelayedCall(this, _dropDuration, [this] { AnimationSetBool(DropHash(), false); });
                 }));
