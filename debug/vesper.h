@@ -83,7 +83,7 @@ public:
         int smtpPort = 587;
         /// Certificate authorities to trust instead of the system's store.
         std::string caFile;
-        /// Who receives the console's log report.
+        /// Who receives the console's log report when its settings name nobody.
         std::string logReceiver;
     };
 

@@ -497,7 +497,9 @@ void VesperGUI::SendLogs() {
         for (const Logs::Log& entry : l->Items()) body += entry.Build();
     body += "====================" + br + br + "Thank you for using the console.";
     if (sendWithScreenshot) Hide();
-    const std::string receiver = Vesper::Mail().logReceiver;
+    // The settings asset names the receiver; left empty, the mail setup's one is used.
+    const ::BriskTools::Vesper::Settings* s = settings.Get();
+    const std::string receiver = s && !s->logReceiver.empty() ? s->logReceiver : Vesper::Mail().logReceiver;
     if (Email* e = email.Get())
         e->Send(receiver, "Vesper logs report from " + app.productName, body, sendWithScreenshot);
     Engine::Log::Info("Trying to send logs sent to {}...", receiver);

@@ -15,7 +15,7 @@ public:
     static void Describe(Engine::TypeBuilder<Settings>& type);
 
     // Options.
-    /// The report's recipient; configuration fills it, nothing is built in.
+    /// The report's recipient; left empty, the mail settings' receiver gets it. Nothing is built in.
     std::string logReceiver;
     /// While the panel is hidden its show button has no text and no colour.
     bool hideButton = false;

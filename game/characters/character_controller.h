@@ -79,6 +79,8 @@ public:
     /// The speed in force times SpeedRatio; the setter stores the speed in force.
     virtual float Speed() const { return _currentSpeed * SpeedRatio(); }
     virtual void SetSpeed(float value) { _currentSpeed = value; }
+    /// A tool put down: the speed in force is the default one again, the ratio still on top.
+    virtual void RestoreDefaultSpeed() { SetSpeed(_defaultSpeed); }
     virtual float SpeedRatio() const { return _currentSpeedRatio; }
     virtual void SetSpeedRatio(float value) { _currentSpeedRatio = value; }
     /// Interactible: after delay seconds (at once for 0 or less), stop and call back.

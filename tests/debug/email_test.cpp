@@ -3,6 +3,8 @@
 #include <fstream>
 
 #include "debug/vesper.h"
+#include "debug/vesper_gui.h"
+#include "debug/vesper_settings.h"
 #include "engine/scene/scene_object.h"
 #include "tests/game/game_fixture.h"
 
@@ -172,4 +174,32 @@ TEST_F(EmailTest, AnOutcomeAfterTheConsoleIsGoneReachesNothing) {
     Frame();
     transport.sent[0].done.Invoke({true, {}});
     EXPECT_FALSE(Logged("The log report was sent to team@garage.test"));
+}
+
+TEST_F(EmailTest, TheConsolesSettingsNameTheReportsReceiverAndTheMailSetupFillsInWhenTheyAreEmpty) {
+    struct Case {
+        const char* onSettings;
+        const char* fromMailSetup;
+        const char* receiver;
+    };
+    const Case cases[] = {
+        {"desk@garage.test", "team@garage.test", "desk@garage.test"},
+        {"desk@garage.test", "", "desk@garage.test"},
+        {"", "team@garage.test", "team@garage.test"},
+    };
+    auto& panel = email->GetObject().AddComponent<BriskTools::Vesper::VesperGUI>();
+    auto& settings = Engine::Asset::Make<BriskTools::Vesper::Settings>("ConsoleSettings");
+    panel.settings = Engine::Ref<BriskTools::Vesper::Settings>(&settings);
+    panel.email = Engine::Ref<Email>(email);
+    for (const Case& c : cases) {
+        transport.sent.clear();
+        log.clear();
+        settings.logReceiver = c.onSettings;
+        Vesper::Mail().logReceiver = c.fromMailSetup;
+        panel.SendLogs();
+        ASSERT_EQ(transport.sent.size(), 1u) << c.onSettings << " / " << c.fromMailSetup;
+        EXPECT_EQ(transport.sent[0].message.to, c.receiver);
+        EXPECT_TRUE(Logged(std::string("Trying to send logs sent to ") + c.receiver + "..."));
+    }
+    Vesper::Mail().logReceiver.clear();
 }

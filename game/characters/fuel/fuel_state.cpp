@@ -71,7 +71,7 @@ void FuelState::ExitState(float dt, CharacterStateBase* toState) {
     UnlinkToFuelTank();
     if (Tools::FuelTool* tool = _tool.Get()) tool->SetActive(false, _fuelType);
     AnimationSetBool(FuelGun(), false);
-    if (CharacterController* c = Character()) c->SetSpeed(c->DefaultSpeed());
+    if (CharacterController* c = Character()) c->RestoreDefaultSpeed();
     AnimationSetBool(DropHash(), true);
     Engine::Tween::DelayedCall(this, _dropDuration, [this] { AnimationSetBool(DropHash(), false); }).SetUnscaled();
 }
@@ -109,7 +109,7 @@ void FuelState::UpdateTarget(Engine::Vector3 target) {
     AnimationSetBool(FuelGun(), false);
     _visualCharacterDirection = {0, 0, 0};
     _visualFollowSpeed = _initialVisualFollowSpeed;
-    if (CharacterController* c = Character()) c->SetSpeed(c->DefaultSpeed());
+    if (CharacterController* c = Character()) c->RestoreDefaultSpeed();
 }
 
 void FuelState::LinkToFuelTank(Car& car) {

@@ -53,7 +53,7 @@ void TireChangeState::ExitState(float dt, CharacterStateBase* toState) {
     if (_agentWasEnabled)
         if (Engine::NavMeshAgent* agent = _navigationAgent.Get()) agent->SetEnabled(true);
     _agentWasEnabled = false;
-    if (CharacterController* c = Character()) c->SetSpeed(c->DefaultSpeed());
+    if (CharacterController* c = Character()) c->RestoreDefaultSpeed();
 }
 
 void TireChangeState::UpdateState(float dt) {
@@ -91,7 +91,7 @@ void TireChangeState::UpdateTarget(Engine::Vector3 target) {
     SteerToTarget(target);
     _visualCharacterDirection = {0, 0, 0};
     _visualFollowSpeed = _initialVisualFollowSpeed;
-    if (CharacterController* c = Character()) c->SetSpeed(c->DefaultSpeed());
+    if (CharacterController* c = Character()) c->RestoreDefaultSpeed();
 }
 
 }  // namespace Garage::CharacterStates

@@ -55,7 +55,7 @@ void TireInflatingState::ExitState(float dt, CharacterStateBase* toState) {
     UnlinkToTire();
     if (Tools::TireInflatingTool* tool = _tool.Get()) tool->SetActive(false);
     AnimationSetBool(HoldingHash(), false);
-    if (CharacterController* c = Character()) c->SetSpeed(c->DefaultSpeed());
+    if (CharacterController* c = Character()) c->RestoreDefaultSpeed();
     AnimationSetBool(DropHash(), true);
     Engine::Tween::DelayedCall(this, _dropDuration, [this] { AnimationSetBool(DropHash(), false); }).SetUnscaled();
 }
@@ -110,7 +110,7 @@ void TireInflatingState::UpdateTarget(Engine::Vector3 target) {
     AnimationSetBool(HoldingHash(), false);
     _visualCharacterDirection = {0, 0, 0};
     _visualFollowSpeed = _initialVisualFollowSpeed;
-    if (CharacterController* c = Character()) c->SetSpeed(c->DefaultSpeed());
+    if (CharacterController* c = Character()) c->RestoreDefaultSpeed();
 }
 
 void TireInflatingState::UpdateState(float dt) {

@@ -88,7 +88,7 @@ void WaterJetState::StopAiming() {
     AnimationSetBool(WaterGunHash(), false);
     _visualCharacterDirection = {0, 0, 0};
     _visualFollowSpeed = _initialVisualFollowSpeed;
-    if (CharacterController* c = Character()) c->SetSpeed(c->DefaultSpeed());
+    if (CharacterController* c = Character()) c->RestoreDefaultSpeed();
 }
 
 void WaterJetState::UpdateState(float dt) {
@@ -166,15 +166,21 @@ void WaterJetState::ExitState(float dt, CharacterStateBase* toState) {
         if (Engine::NavMeshAgent* agent = _navigationAgent.Get(); agent && !agent->Enabled()) agent->SetEnabled(true);
     _car = nullptr;
     ResetSplineController();
+    // A gun that never showed (the state left within its display delay)
+    // ignores the turn-off and would never call back: put it away at once.
     Tools::WaterJetTool* gun = _gun.Get();
-    if (!gun) return;
-    gun->TurnOn(false, Engine::Callback<>::Bind(this, [this] {
-                    if (Tools::WaterJetTool* g = _gun.Get()) g->SetActive(false);
-                    AnimationSetBool(WaterGunHash(), false);
-                    if (CharacterController* c = Character()) c->SetSpeed(c->DefaultSpeed());
-                    AnimationSetBool(DropHash(), true);
-                    Engine::Tween::DelayedCall(this, _dropDuration, [this] { AnimationSetBool(DropHash(), false); });
-                }));
+    if (gun && gun->GetObject().ActiveInHierarchy())
+        gun->TurnOn(false, Engine::Callback<>::Bind(this, [this] { PutGunAway(); }));
+    else
+        PutGunAway();
+}
+
+void WaterJetState::PutGunAway() {
+    if (Tools::WaterJetTool* gun = _gun.Get()) gun->SetActive(false);
+    AnimationSetBool(WaterGunHash(), false);
+    if (CharacterController* c = Character()) c->RestoreDefaultSpeed();
+    AnimationSetBool(DropHash(), true);
+    Engine::Tween::DelayedCall(this, _dropDuration, [this] { AnimationSetBool(DropHash(), false); });
 }
 
 }  // namespace Garage::CharacterStates

@@ -60,6 +60,8 @@ private:
     void FollowSplineCar(float dt);
     void TakeLaneCar();
     void StopAiming();
+    /// Hides the gun, ends the hold and the aiming pace, and plays the drop.
+    void PutGunAway();
 
     Engine::Vector3 _currentCarTangent{0};
     Engine::Ref<WashingCarSpec> _washingCarSpec;

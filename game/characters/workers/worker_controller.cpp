@@ -74,6 +74,11 @@ void WorkerController::SetSpeed(float value) {
     if (AIMover* mover = GetAIMover(); mover && mover->Agent()) mover->Agent()->SetSpeed(value);
 }
 
+void WorkerController::RestoreDefaultSpeed() {
+    _currentSpeed = _defaultSpeed;
+    if (AIMover* mover = GetAIMover(); mover && mover->Agent()) mover->Agent()->SetSpeed(Speed());
+}
+
 void WorkerController::SetSpeedRatio(float value) {
     _currentSpeedRatio = value;
     for (CharacterStates::BaseState* state : AllStates()) {

@@ -42,6 +42,8 @@ public:
     float DefaultSpeed() const override { return _defaultSpeed * SpeedRatio(); }
     void SetDefaultSpeed(float value) override;
     void SetSpeed(float value) override;
+    /// The stored default speed, not DefaultSpeed: that one has the ratio in already.
+    void RestoreDefaultSpeed() override;
     /// Passes the ratio to every state and sets the agent's speed from it.
     void SetSpeedRatio(float value) override;
     /// The empty-handed worker state.

@@ -202,10 +202,17 @@ void Car::DisplayBubbleRequest(CarData::EFuelType fuel) {
 void Car::DisplayBubbleRequest(BaseStation* station) {
     const CarData* data = _data.Get();
     if (!data) return;
-    if (dynamic_cast<FuelStation*>(station))
+    if (dynamic_cast<FuelStation*>(station)) {
         DisplayBubbleRequest(data->FuelType());
-    else if (dynamic_cast<PaintingStation*>(station))
-        DisplayBubbleRequest(data->PaintingRequested());
+    } else if (dynamic_cast<PaintingStation*>(station)) {
+        // The station reads the request its own way: no colour asked for shows green here, not blue.
+        switch (data->PaintingRequested()) {
+            case CarData::EPaintType::Red: DisplayBubble(BubbleRequest::PaintRed); break;
+            case CarData::EPaintType::Yellow: DisplayBubble(BubbleRequest::PaintYellow); break;
+            case CarData::EPaintType::Blue: DisplayBubble(BubbleRequest::PaintBlue); break;
+            default: DisplayBubble(BubbleRequest::PaintGreen); break;
+        }
+    }
 }
 
 Engine::Transform* Car::FuelTank() {

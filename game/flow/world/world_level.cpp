@@ -37,13 +37,13 @@ void WorldSaveData::Describe(Engine::TypeBuilder<WorldSaveData>& type) {
 }
 
 bool WorldSaveData::LoadOnce() {
-    return _isLoaded ? true : LoadAgain();
+    return _isLoaded ? _lastLoadRead : LoadAgain();
 }
 
 bool WorldSaveData::LoadAgain() {
-    const bool read = Load();
+    _lastLoadRead = Load();
     _isLoaded = true;
-    return read;
+    return _lastLoadRead;
 }
 
 const WorldSaveData::SkinsByStation* WorldSaveData::SkinsOf(int stationId) const {
@@ -256,7 +256,7 @@ BriskTools::Core::Save::WorldSaveData* WorldLevel::SaveData() {
     if (save && !_saveIsInitialized) {
         const bool read = save->LoadOnce();
         _saveIsInitialized = true;
-        Engine::Log::Info("{0}.SaveData : loadResult = {1}", GetObject().Name(), read);
+        Engine::Log::Info("{0}.SaveData : loadResult = {1}", GetObject().Name(), read ? "True" : "False");
     }
     return save;
 }

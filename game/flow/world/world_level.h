@@ -39,7 +39,8 @@ public:
 
     static void Describe(Engine::TypeBuilder<WorldSaveData>& type);
 
-    /// Reads the file the first time in a run; later calls keep what is in memory.
+    /// Reads the file the first time in a run; later calls keep what is in memory
+    /// and give again whether that last read found a readable file.
     bool LoadOnce();
     /// Reads the file now, whatever was read before.
     bool LoadAgain();
@@ -60,6 +61,7 @@ public:
 
 private:
     bool _isLoaded = false;
+    bool _lastLoadRead = false;
 };
 
 }  // namespace BriskTools::Core::Save

@@ -1,10 +1,16 @@
 // Cars on roads and through zones: driving, spacing, hand-over and leaving a
-// stand, played frame by frame.
+// stand, played frame by frame; and the request icons of a car's bubble.
 #include <gtest/gtest.h>
 
+#include "engine/content/content.h"
 #include "engine/core/time.h"
 #include "engine/physics/collider.h"
 #include "engine/reflection/type_builder.h"
+#include "engine/render/particles.h"
+#include "game/flow/cars/car_data.h"
+#include "game/flow/stations/fuel_station.h"
+#include "game/flow/stations/painting_station.h"
+#include "game/flow/stations/washing_station.h"
 #include "game/flow/triggers/trigger_event.h"
 #include "tests/game/flow/flow_fixture.h"
 
@@ -149,6 +155,70 @@ TEST_F(CarFlow, TriggerRelayPassesOnlyTheChosenLayers) {
         Find<Engine::SphereCollider>(name).GetTransform().SetPosition({5, 0, 0});
     Frame(2);
     EXPECT_EQ(heard, (std::vector<std::string>{"+eight", "+forty", "-eight", "-forty"})) << "layer 40 counts as 8";
+}
+
+TEST_F(CarFlow, TheBubbleShowsTheIconOfTheRequestAsEachCallerReadsIt) {
+    const std::vector<std::string> icons = {"_redFuel",    "_yellowFuel", "_greenFuel",  "_bluePaint",
+                                            "_greenPaint", "_redPaint",   "_yellowPaint"};
+    Json bubble = Json::object(), children = Json::array();
+    for (const std::string& icon : icons) {
+        bubble[icon] = Ref(icon);
+        children.push_back(Object(icon, {Component("Engine.ParticleSystem")}));
+    }
+    ASSERT_TRUE(Load({Object("Car", {Component("Garage.Car", {{"_bubble", bubble}})}, children),
+                      Object("Fuel", {Component("Garage.FuelStation")}),
+                      Object("Painting", {Component("Garage.PaintingStation")}),
+                      Object("Washing", {Component("Garage.WashingStation")})}));
+    auto& car = Find<Car>("Car");
+    // The icons shown once the call is made on a bubble cleared of them.
+    auto shown = [&](auto call) {
+        car.DisplayBubbleReaction(Car::BubbleFeedback::Happy);
+        call();
+        std::string out;
+        for (const std::string& icon : icons)
+            if (Find<Engine::ParticleSystem>(icon).GetObject().ActiveSelf()) out += (out.empty() ? "" : " ") + icon;
+        return out;
+    };
+    auto ask = [&](const Json& request) {
+        auto& data = Engine::Asset::Make<Garage::CarData>("Request");
+        EXPECT_TRUE(Engine::OverwriteFromJson(data, request));
+        car.SetData(data);
+        Engine::Asset::Discard(&data);
+    };
+    auto* fuel = &Find<Garage::FuelStation>("Fuel");
+    auto* painting = &Find<Garage::PaintingStation>("Painting");
+    auto* washing = &Find<Garage::WashingStation>("Washing");
+
+    struct Paint {
+        const char* paint;
+        const char* asPaint;    // the paint form's reading
+        const char* atStation;  // a painting station's own reading
+    };
+    for (const Paint& c : {Paint{"None", "_bluePaint", "_greenPaint"}, Paint{"Blue", "_bluePaint", "_bluePaint"},
+                           Paint{"Red", "_redPaint", "_redPaint"}, Paint{"Yellow", "_yellowPaint", "_yellowPaint"},
+                           Paint{"Green", "_greenPaint", "_greenPaint"}}) {
+        SCOPED_TRACE(c.paint);
+        ask({{"_paintingRequested", c.paint}});
+        EXPECT_EQ(shown([&] { car.DisplayBubbleRequest(car.Data()->PaintingRequested()); }), c.asPaint);
+        EXPECT_EQ(shown([&] { car.DisplayBubbleRequest(painting); }), c.atStation);
+    }
+    struct Fuel {
+        const char* fuel;
+        const char* icon;  // the same through either form
+    };
+    for (const Fuel& c : {Fuel{"None", "_greenFuel"}, Fuel{"Red", "_redFuel"}, Fuel{"Yellow", "_yellowFuel"},
+                          Fuel{"Green", "_greenFuel"}}) {
+        SCOPED_TRACE(c.fuel);
+        ask({{"_fuelType", c.fuel}});
+        EXPECT_EQ(shown([&] { car.DisplayBubbleRequest(car.Data()->FuelType()); }), c.icon);
+        EXPECT_EQ(shown([&] { car.DisplayBubbleRequest(fuel); }), c.icon);
+    }
+    // Any other station, or none, shows no icon.
+    EXPECT_EQ(shown([&] {
+                  car.DisplayBubbleRequest(washing);
+                  car.DisplayBubbleRequest(static_cast<Garage::BaseStation*>(nullptr));
+              }),
+              "");
 }
 
 }  // namespace

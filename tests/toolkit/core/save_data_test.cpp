@@ -193,6 +193,33 @@ TEST_F(SaveTest, ExistingFilesAreReplacedIncrementedOrLeftAlone) {
     EXPECT_NE(ReadFile(a), "old");
 }
 
+TEST_F(SaveTest, AnIncrementedNameChangesOnlyTheFileNameNeverItsFolder) {
+    struct Case {
+        std::vector<std::string> taken;
+        std::string request, expected;
+    };
+    const Case cases[] = {
+        {{}, "s.save", "s.save"},
+        {{"s.save"}, "s.save", "s_0001.save"},
+        {{"s_0001.save", "s_0002.save"}, "s_0001.save", "s_0003.save"},
+        {{"s_12.save"}, "s_12.save", "s_12_0001.save"},
+        {{"s_ab12.save"}, "s_ab12.save", "s_ab12_0001.save"},
+        {{"s_12345.save"}, "s_12345.save", "s_1235.save"},
+        // A folder whose name ends in four digits once gave x_2025.save beside the folder.
+        {{"x_2024/s.save"}, "x_2024/s.save", "x_2024/s_0001.save"},
+        {{"x_2024/s.save", "x_2024/s_0001.save"}, "x_2024/s.save", "x_2024/s_0002.save"},
+        {{"x_2024/s_0007.save"}, "x_2024/s_0007.save", "x_2024/s_0008.save"},
+        {{"run_0005/notes"}, "run_0005/notes", "run_0005/notes_0001"},
+    };
+    for (const Case& c : cases) {
+        ClearData();
+        for (const std::string& file : c.taken) WriteFile(data / file, "old");
+        std::string resolved;
+        EXPECT_TRUE(SerializationManager::ResolveExistingFile(Mode::Increment, (data / c.request).string(), resolved));
+        EXPECT_EQ(resolved, (data / c.expected).string()) << "request " << c.request;
+    }
+}
+
 TEST_F(SaveTest, LoadingANewRecordGivesItOnlyForAReadableFile) {
     const std::string path = (data / "vault.save").string();
     EXPECT_EQ(SaveManager<Tests::Balances>::Load(path), nullptr);

@@ -61,9 +61,11 @@ bool ResolveExistingFile(ExistingFileResolveMode mode, const std::string& fullPa
     for (int count = 0; count < kMaxIncrementCandidates; ++count) {
         fs::path current(candidate);
         std::string stem = (current.parent_path() / current.stem()).string();
+        // The number is looked for in the name only: an underscore in a folder must not move the file.
+        std::size_t nameStart = stem.size() - current.stem().string().size();
         auto underscore = stem.rfind('_');
         int n = -1;
-        if (underscore != std::string::npos && stem.size() - underscore - 1 >= 4) {
+        if (underscore != std::string::npos && underscore >= nameStart && stem.size() - underscore - 1 >= 4) {
             std::string digits = stem.substr(underscore + 1, 4);
             if (digits.find_first_not_of("0123456789") == std::string::npos) n = std::stoi(digits);
         }

@@ -239,7 +239,7 @@ bool WorldsMenu::IsLockedWorld(int index, const Garage::LevelData* levelData) {
     const auto* save = game ? game->GetWorldSave(index) : levelData ? levelData->Save() : nullptr;
     const bool unlocked = save && save->IsUnlocked;
     Engine::Log::Info("IsLockedWorld({0}) {1}.Save.IsUnlocked => {2}", levelData ? levelData->Id() : std::string(),
-                      save ? save->Name() : std::string(), unlocked);
+                      save ? save->Name() : std::string(), unlocked ? "True" : "False");
     return !unlocked;
 }
 
@@ -249,7 +249,7 @@ bool WorldsMenu::IsActiveWorld(const Garage::LevelData* levelData) {
     const std::string id = levelData ? levelData->Id() : std::string();
     const std::string activeId = active ? active->Id() : std::string();
     const bool result = levelData && active && id == activeId;
-    Engine::Log::Info("IsActiveWorld({0}) {1} => {2}", id, activeId, result);
+    Engine::Log::Info("IsActiveWorld({0}) {1} => {2}", id, activeId, result ? "True" : "False");
     return result;
 }
 

@@ -7,6 +7,7 @@
 
 #include <filesystem>
 
+#include "engine/animation/animator.h"
 #include "engine/content/content.h"
 #include "engine/navigation/nav_mesh_agent.h"
 #include "engine/reflection/type_builder.h"
@@ -436,6 +437,42 @@ TEST_F(WashingLane, TheJetTakesTheNewCarsRequirementAndHidingItMidStreamResetsTh
         Frames(10);
         EXPECT_EQ(gun.DrawAmount(), 0) << "phase " << phase;
     }
+}
+
+TEST_F(WashingLane, AJetPutDownBeforeItsGunShowedStillEndsTheHoldAndTheAimingPace) {
+    TakeOver();
+    // The shipped motion ignores the tool's parameters: one that has them shows what the state asks.
+    auto& motion = Engine::Asset::Make<Engine::AnimatorController>("JetMotion");
+    motion.parameters = {{"Run", Engine::AnimatorParameterType::Bool},
+                         {"RunSpeed", Engine::AnimatorParameterType::Float},
+                         {"Grab", Engine::AnimatorParameterType::Bool},
+                         {"Drop", Engine::AnimatorParameterType::Bool},
+                         {"Holding", Engine::AnimatorParameterType::Bool}};
+    Engine::Animator& animator = *washer->GetComponentInChildren<Engine::Animator>();
+    Engine::AnimatorController* shipped = animator.Controller();
+    animator.SetController(&motion);
+    const int holding = Engine::Animator::StringToHash("Holding"), drop = Engine::Animator::StringToHash("Drop");
+    Tools::WaterJetTool& gun = *washer->GetComponentInChildren<Tools::WaterJetTool>(true);
+    auto* state = TakeFrom<CharacterStates::WaterJetState>(*jet);
+    ASSERT_TRUE(state);
+    Frames(1);
+    ASSERT_FALSE(gun.GetObject().ActiveSelf()) << "the gun shows 0.15 s after the take";
+    ASSERT_TRUE(animator.GetBool(holding)) << "a worker aims at once";
+    ASSERT_NEAR(washer->Speed(), state->_speed * washer->SpeedRatio(), 1e-4f) << "at the aiming pace";
+
+    washer->SwitchTool(nullptr);
+    Frames(2);
+    ASSERT_FALSE(washer->IsInState("WaterJetState"));
+    EXPECT_FALSE(animator.GetBool(holding));
+    EXPECT_TRUE(animator.GetBool(drop));
+    const float walking = washer->_speed * washer->SpeedRatio();
+    EXPECT_NEAR(washer->Speed(), walking, 1e-4f);
+    EXPECT_NEAR(washer->GetComponent<Engine::NavMeshAgent>()->Speed(), walking, 1e-4f);
+    Frames(40);
+    EXPECT_FALSE(animator.GetBool(drop)) << "the drop is over";
+    EXPECT_FALSE(gun.GetObject().ActiveSelf()) << "and the gun never showed";
+    animator.SetController(shipped);
+    Engine::Asset::Discard(&motion);
 }
 
 }  // namespace

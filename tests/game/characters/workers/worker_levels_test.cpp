@@ -1,11 +1,17 @@
 // A worker's level and skin: the ratio each gives, the look shown, the
-// cards of the skin screen, the rewarded bonus and the fuel filling time.
+// cards of the skin screen, the rewarded bonus, the fuel filling time and
+// the speed a tool leaves behind.
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "game/characters/fuel/fuel_state.h"
 #include "game/characters/skin_character.h"
 #include "game/characters/states/base_state.h"
 #include "game/characters/states/no_tool_worker_state.h"
+#include "game/characters/tire_change/tire_change_state.h"
+#include "game/characters/tire_inflating/tire_inflating_state.h"
+#include "game/characters/washing/water_jet_state.h"
 #include "game/characters/workers/worker_controller.h"
 #include "tests/game/characters/character_fixture.h"
 
@@ -56,10 +62,13 @@ struct WorkerLevels : GameTests::CharacterFixture {
         return skin;
     }
     /// A worker with a default look, three looks for each level from 2 and
-    /// a super look; `savedLevel` is applied before its first frame.
+    /// a super look; `savedLevel` is applied before its first frame, and
+    /// `addStates` may give its machine more states before then.
     template <class State = Garage::CharacterStates::NoToolWorkerState>
-    void MakeWorker(bool withLevelSkins = true, int savedLevel = 1) {
+    void MakeWorker(bool withLevelSkins = true, int savedLevel = 1,
+                    const std::function<void(Engine::SceneObject& states)>& addStates = {}) {
         worker = &Make<WorkerController, State>("Worker", {0, 0, 0}, true);
+        if (addStates) addStates(MachineOf(*worker).GetObject());
         defaultSkin = &Skin("Default", "plain");
         defaultSkin->GetObject().SetActive(true);
         worker->_defaultSkin = defaultSkin;
@@ -186,6 +195,42 @@ TEST_F(WorkerLevels, TheSkinScreenShowsTheNextLevelsLooksAtTheCurrentSpeed) {
     EXPECT_NEAR(cards[2].speed, worker->Speed() + 1.5f, 1e-5f);
     EXPECT_EQ(worker->GetSkinsInfoByLevel(9)[0].text, "a4") << "past the table: its last entry";
     EXPECT_EQ(worker->GetSkinsInfoByLevel(-3)[0].text, "a2");
+}
+
+TEST_F(WorkerLevels, AToolPutDownLeavesTheWorkerAtItsSpeedTimesTheRatio) {
+    using namespace Garage::CharacterStates;
+    MakeWorker(true, 4, [](Engine::SceneObject& states) {
+        states.AddComponent<FuelState>();
+        states.AddComponent<WaterJetState>();
+        states.AddComponent<TireChangeState>();
+        states.AddComponent<TireInflatingState>();
+    });
+    const float base = worker->_speed;
+    // The agent walks at, the character reports and the skin screen shows one speed.
+    auto expectSpeed = [&](float ratio, const char* when) {
+        SCOPED_TRACE(when);
+        EXPECT_NEAR(worker->Speed(), base * ratio, 1e-4f);
+        EXPECT_NEAR(worker->GetAIMover()->Agent()->Speed(), base * ratio, 1e-4f);
+        EXPECT_NEAR(worker->GetSkinsInfoByLevel(4)[0].speed, base * ratio, 1e-4f);
+    };
+    ASSERT_NEAR(worker->SpeedRatio(), 2, 1e-5f) << "level 4, second look";
+    for (const char* tool : {"FuelState", "WaterJetState", "TireChangeState", "TireInflatingState"}) {
+        SCOPED_TRACE(tool);
+        worker->SetState(tool);
+        Frame();
+        ASSERT_TRUE(worker->IsInState(tool));
+        MachineOf(*worker).UpdateTarget({3, 0, 3});  // a new target while the tool is held
+        Frame();
+        expectSpeed(2, "holding the tool");
+        worker->NoTool(false);
+        Frame(30);  // past the drop
+        ASSERT_TRUE(worker->IsInState("NoToolWorkerState"));
+        expectSpeed(2, "the tool put down");
+        worker->OnWorkerBonusTriggered(3);
+        expectSpeed(3, "during the bonus");
+        worker->OnWorkerBonusOver();
+        expectSpeed(2, "the bonus over");
+    }
 }
 
 TEST_F(WorkerLevels, TheFuelFillingTakesFiveOrTwoSecondsOverTheRatio) {

@@ -161,6 +161,21 @@ TEST_F(WorldsTest, AWorldAskedForAtStartOpensInsteadOfTheSavedOne) {
     EXPECT_FALSE(GameManager::IsWorldScene("Boot")) << "only the sequence's worlds";
 }
 
+TEST_F(WorldsTest, TheWorldLogsWhetherItsSaveFileWasReadThoughTheGameManagerReadItFirst) {
+    const std::pair<const char*, const char*> cases[] = {
+        {nullptr, "False"},  // no file yet
+        {R"({"IsUnlocked":true,"CurrentLevel":4})", "True"},
+        {"not a save", "False"},
+    };
+    for (auto [file, result] : cases) {
+        SCOPED_TRACE(file ? file : "no file");
+        if (file) WriteFile(data / "world0.save", file);
+        Boot();
+        UntilRevealed();
+        EXPECT_TRUE(Logged(std::string("World0.SaveData : loadResult = ") + result));
+    }
+}
+
 TEST_F(WorldsTest, MoneyCountsRoundedGainsAndActionEventsNumberThemselvesAndPauseSaves) {
     Boot();
     UntilRevealed();
