@@ -43,10 +43,8 @@ TEST_F(WorkersKeptInLane, AWorkerShovedOutIsBackAtTheNearestPointOfTheLaneTheNex
         Engine::Vector3 shovedTo, expected;
     };
     const Case cases[] = {
-        {"PastTheExit", {-7, 0, 1}, {-3, 0, 1}},
-        {"PastTheEntry", {9, 0, -1.5f}, {5, 0, -1.5f}},
-        {"OffTheFarSide", {2, 0, -6}, {2, 0, -2}},
-        {"OffACorner", {8, 0, 4}, {5, 0, 2}},
+        {"PastTheExit", {-7, 0, 1}, {-3, 0, 1}},   {"PastTheEntry", {9, 0, -1.5f}, {5, 0, -1.5f}},
+        {"OffTheFarSide", {2, 0, -6}, {2, 0, -2}}, {"OffACorner", {8, 0, 4}, {5, 0, 2}},
         {"UnderTheFloor", {0, -1, 0}, {0, 0, 0}},
     };
     std::vector<WorkerController*> workers;
