@@ -61,7 +61,8 @@ local ref(id) = { '$ref': id };
   // through), `props` what marks it, `objects` more root objects it brings
   // (its tutorial, say). `workers`, when set, makes its worker
   // zone and its workers: { zone its id, make(laneId) the "Workers" child
-  // of a lane, ids(lanes) the workers in hiring order, flow }.
+  // of a lane, worker(laneId) the id of that lane's worker, ids(lanes) the
+  // workers in hiring order, flow }.
   station(id, name, service=null, props=[], looks=null, workers=null, account=null, assets=null, flow=null, deluxeBonus=4, objects=[]):: {
     assert std.endsWith(id, 'Station') : id + ': a station name ends in "Station"',
     id: id,
@@ -98,6 +99,7 @@ local ref(id) = { '$ref': id };
                   skins=workerSkins(laneId + 'Washer'),
                   motion=motion) + { active: false, rotation: { euler: [0, 90, 0] } },
       ]),
+    worker(laneId):: laneId + 'Washer',
     ids(lanes):: [lanes.main + 'Washer', lanes.top + 'Washer', lanes.bottom + 'Washer'],
     flow:: ['ActiveWorker', 'ActiveWorker', 'ActiveWorker', 'LevelUpWorker', 'LevelUpWorker', 'LevelUpWorker'],
   },
@@ -116,6 +118,7 @@ local ref(id) = { '$ref': id };
         ]),
         makeWorker(laneId, seat, workerSkins(laneId + suffix)) + { active: false, rotation: { euler: [0, 90, 0] } },
       ]),
+    worker(laneId):: laneId + suffix,
     ids(lanes):: [lanes.main + suffix, lanes.top + suffix, lanes.bottom + suffix],
     flow:: ['ActiveWorker', 'ActiveWorker', 'ActiveWorker', 'LevelUpWorker', 'LevelUpWorker', 'LevelUpWorker'],
   },
@@ -172,6 +175,7 @@ local ref(id) = { '$ref': id };
                   skins=workerSkins(laneId + 'Painter'),
                   motion=motion) + { active: false },
       ]),
+    worker(laneId):: laneId + 'Painter',
     ids(lanes):: [lanes.main + 'Painter', lanes.top + 'Painter', lanes.bottom + 'Painter'],
     flow:: ['ActiveWorker', 'ActiveWorker', 'ActiveWorker', 'LevelUpWorker', 'LevelUpWorker', 'LevelUpWorker'],
   },
@@ -268,7 +272,9 @@ local ref(id) = { '$ref': id };
                 deluxeBonus=st.deluxeBonus,
                 upgrades=function(key, laneId) {
                   skinsByLevel: l.skinsByLevel(laneId, key, world.skins, icons=world.laneIcons),
-                  fields: { _revenueZone: ref(revenueZone(key)) } + (
+                  fields: { _revenueZone: ref(revenueZone(key)) }
+                          // The lane keeps its worker within its volume.
+                          + (if st.workers != null then { _workers: [ref(st.workers.worker(laneId))] } else {}) + (
                     // The next station goes on sale once this one's last lane
                     // opens, when it is bought and again at every load, as
                     // lock flags are not saved.
@@ -366,6 +372,7 @@ local ref(id) = { '$ref': id };
              props=[l.lot(2, color=paving.lot)],
              bench=gateBench,
              workerZone='gateWorkerZone',
+             workerIds=['gateWorker'],
              spawner='Cars',
              // The gate worker's zone is never locked: a lock, even lifted,
              // would bar the player from the barrier.

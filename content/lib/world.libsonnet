@@ -215,8 +215,9 @@ local ref(id) = { '$ref': id };
   // in at x = from and leave the gate at the end of its inside road.
   // `bench` places the gate bench in the normal lane's frame; `workerZone`
   // (an id) hires the worker who then operates it, and `workers` are more
-  // children of the normal lane, in its frame.
-  gate(id, x, previous, next, from, account, revenue, looks, props=[], bench=null, workerZone=null, workers=[], zones=[], spawner=null)::
+  // children of the normal lane, in its frame; `workerIds` the workers among
+  // them, whom the lane keeps within its volume.
+  gate(id, x, previous, next, from, account, revenue, looks, props=[], bench=null, workerZone=null, workers=[], workerIds=[], zones=[], spawner=null)::
     local normal = id + 'Lane';
     local half = $.laneLength / 2;
     local dz = $.laneSpacing;
@@ -261,7 +262,9 @@ local ref(id) = { '$ref': id };
              },
              // A plain lane with its light off, so that a tutorial can follow its cars.
              type='Garage.Lane',
-             extra={ _displayTrafficLight: false } + (if bench != null then { _characterToolBenches: [ref('gateBench')] } else {}),
+             extra={ _displayTrafficLight: false }
+                   + (if bench != null then { _characterToolBenches: [ref('gateBench')] } else {})
+                   + (if workerIds != [] then { _workers: [ref(w) for w in workerIds] } else {}),
              zones=zones,
              // Clear of the bench, the barrier and the booth.
              bonusSpots=[[3.5, 2.55], [-1.6, -2.3]],

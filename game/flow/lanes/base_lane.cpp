@@ -9,6 +9,7 @@
 #include "engine/scene/scene_object.h"
 #include "engine/tween/tween.h"
 #include "game/characters/benches/tool_bench.h"
+#include "game/characters/workers/worker_controller.h"
 #include "game/economy/vault/vault.h"
 #include "game/economy/zones/revenue_unlock_zone.h"
 #include "game/economy/zones/unlock_zone.h"
@@ -71,6 +72,7 @@ void BaseLane::Describe(Engine::TypeBuilder<BaseLane>& type) {
         .Field("_vipAccount", &BaseLane::_vipAccount)
         .Field("_revenueZone", &BaseLane::_revenueZone)
         .Field("_rvSpotsContainer", &BaseLane::_rvSpotsContainer)
+        .Field("_workers", &BaseLane::_workers)
         .Field("_carAssignedEvent", &BaseLane::_carAssignedEvent)
         .Field("_carIsParkedEvent", &BaseLane::_carIsParkedEvent)
         .Field("_carFinishedEvent", &BaseLane::_carFinishedEvent);
@@ -351,6 +353,24 @@ int BaseLane::Level() const {
 void BaseLane::Start() {
     if (auto* pile = _moneyDroppedStack.Get(); pile && _account) pile->Link(_account);
     if (auto* pile = _vipMoneyDroppedStack.Get(); pile && _vipAccount) pile->Link(_vipAccount);
+}
+
+void BaseLane::Update() {
+    KeepWorkersInside();
+}
+
+void BaseLane::KeepWorkersInside() {
+    if (_workers.empty()) return;
+    Engine::Collider* collider = GetCollider();
+    if (!collider) return;
+    const Engine::Bounds bounds = collider->GetBounds();
+    for (const auto& ref : _workers) {
+        WorkerController* worker = ref.Get();
+        if (!worker) continue;
+        Engine::Transform& t = worker->GetTransform();
+        const Engine::Vector3 at = t.Position();
+        if (!bounds.Contains(at)) t.SetPosition(bounds.ClosestPoint(at));
+    }
 }
 
 bool BaseLane::MoneyDropFirstTime() {

@@ -31,6 +31,7 @@ namespace Garage {
 class BaseStation;
 class BonusSpotContainer;
 class Station;
+class WorkerController;
 namespace Tools {
 class ToolBench;
 }
@@ -156,6 +157,9 @@ public:
     Engine::Event<Car&> _carFinishedEvent;
     Engine::Event<Car&> CarUpdatedEvent;
     Engine::Event<BaseLane&, bool> ActiveLaneEvent;
+    /// The workers hired on this lane: each frame, one found outside the
+    /// lane's volume is put back at the volume's nearest point.
+    std::vector<Engine::Ref<WorkerController>> _workers;
 
 protected:
     /// Panels, exit trigger and showing, the last steps of every skin update.
@@ -196,10 +200,13 @@ protected:
     void OnCreated() override;
     void OnDestroyed() override;
     void Start() override;
+    void Update() override;
 
 private:
     std::string Names() const;
     Engine::Routine DropMoneyRoutine(Engine::Ref<Car> car, int value);
+    /// A worker found outside the lane's volume is put back at its nearest point.
+    void KeepWorkersInside();
     /// The skins the world saved for the lane's station (0: none chosen).
     int SavedLaneSkin() const;
     int SavedWorkerSkin() const;

@@ -20,6 +20,7 @@
 #include "game/characters/tire_change/tire_part_bench.h"
 #include "game/characters/washing/sponge_tool_bench.h"
 #include "game/characters/washing/water_jet_tool_bench.h"
+#include "game/characters/workers/worker_controller.h"
 #include "game/economy/ftue/repair_tuto_sequence.h"
 #include "game/economy/ftue/tire_change_tuto_sequence.h"
 #include "game/economy/ftue/washing_tuto_sequence.h"
@@ -75,8 +76,8 @@ size_t CountOn(const Engine::SceneObject& o) {
     return found.size();
 }
 
-/// A bench's volume in world space, as an axis-aligned box; benches stand
-/// unturned or turned by quarter turns about the vertical.
+/// A bench's or a lane's volume in world space, as an axis-aligned box; they
+/// stand unturned or turned by quarter turns about the vertical.
 struct Volume {
     Engine::Vector3 min{0}, max{0};
     bool Overlaps(const Volume& o) const {
@@ -87,10 +88,10 @@ struct Volume {
     }
 };
 
-bool VolumeOf(const Tools::ToolBench& bench, Volume& out) {
-    const auto* box = bench.GetComponent<Engine::BoxCollider>();
+bool VolumeOf(const Engine::Component& holder, Volume& out) {
+    const auto* box = holder.GetComponent<Engine::BoxCollider>();
     if (!box) return false;
-    const Engine::Transform& t = bench.GetTransform();
+    const Engine::Transform& t = holder.GetTransform();
     const Engine::Vector3 c = t.TransformPoint(box->Center());
     const Engine::Vector3 half = box->Size() * 0.5f;
     const Engine::Vector3 ax = t.TransformVector({half.x, 0, 0}), az = t.TransformVector({0, 0, half.z});
@@ -152,6 +153,36 @@ void CheckLaneSkins(
             fail(skin->GetObject(), "active", "a skin starts hidden; the lane shows the one it chooses");
         if (lane.IsMainLane() && (!skin->TopWall() || !skin->BottomWall()))
             fail(skin->GetObject(), "_topWall", "every main-lane skin has both side walls");
+    }
+}
+
+/// A lane keeps the workers it lists within its volume, so a worker placed
+/// under it is listed, and where he rests and takes his tools lies inside:
+/// the lane would pull him off a seat or a bench beyond it.
+void CheckLaneWorkers(
+    const BaseLane& lane,
+    const std::function<void(const Engine::SceneObject&, const std::string&, const std::string&)>& fail) {
+    const Engine::SceneObject& o = lane.GetObject();
+    std::vector<WorkerController*> placed;
+    o.GetComponentsInChildren(placed, true);
+    for (const WorkerController* w : placed)
+        if (std::none_of(lane._workers.begin(), lane._workers.end(), [w](const auto& r) { return r.Get() == w; }))
+            fail(o, "_workers", w->GetObject().Name() + " stands under the lane and is not listed");
+    Volume volume;
+    if (lane._workers.empty() || !VolumeOf(lane, volume)) return;
+    auto within = [&](const WorkerController& w, const Engine::Transform* place, const std::string& what) {
+        if (place && volume.Inset(place->Position()) < 0)
+            fail(w.GetObject(), what, place->GetObject().Name() + " lies outside the volume of " + o.Name());
+    };
+    for (const auto& ref : lane._workers) {
+        const WorkerController* w = ref.Get();
+        if (!w) {
+            fail(o, "_workers", "names no worker");
+            continue;
+        }
+        within(*w, w->_idleTarget.Get(), "_idleTarget");
+        for (const auto& bench : w->_toolBenches)
+            if (bench) within(*w, bench->InteractionTarget(), "_toolBenches");
     }
 }
 
@@ -418,6 +449,7 @@ void CheckSceneRules(const std::string& name, Engine::Scene& scene, std::vector<
 
             if (auto* lane = o.GetComponent<BaseLane>()) {
                 CheckLaneSkins(*lane, fail);
+                CheckLaneWorkers(*lane, fail);
                 const std::vector<Tools::ToolBench*> benches = lane->ToolBenches();
                 std::vector<Volume> volumes;
                 int sponge = -1, jet = -1;

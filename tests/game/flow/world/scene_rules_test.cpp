@@ -132,6 +132,32 @@ TEST_F(SceneRulesTest, ALaneHasAHiddenLookWithAnExitDoorAndThreeForEachLevelOnSa
     EXPECT_FALSE(Has(errors, "Lane/A:")) << "a hidden look with its door and walls is well made";
 }
 
+TEST_F(SceneRulesTest, ALaneListsTheWorkersUnderItAndTheirSeatsAndBenchesLieInItsVolume) {
+    // The volume spans x -5 to 5 and z -3 to 3.
+    auto worker = [&](const std::string& id, const std::string& seat, Engine::Vector3 at) {
+        return Object(
+            id, {Component("Garage.WorkerController", {{"_idleTarget", Ref(seat)}, {"_toolBenches", {Ref("a")}}})},
+            Json::array(), at);
+    };
+    Json lane = Object(
+        "Lane",
+        {Component("Engine.BoxCollider", {{"isTrigger", true}, {"size", {10, 2, 6}}}),
+         Component("Garage.BaseLane", {{"_defaultSkin", Ref("Default")},
+                                       {"_characterToolBenches", {Ref("a")}},
+                                       {"_workers", {Ref("Seated"), Ref("Astray")}}})},
+        {Bench("a", 2), Skin("Default"), Object("Seat", Json::array(), Json::array(), {-4, 0, -2.5f}),
+         Object("FarSeat", Json::array(), Json::array(), {-4, 0, -3.5f}), worker("Seated", "Seat", {-4, 0, -2.5f}),
+         worker("Astray", "FarSeat", {-4, 0, -3.5f}), worker("Unlisted", "Seat", {0, 0, 0})});
+    const std::vector<std::string> errors = Check({lane});
+    for (const char* expected : {
+             "scenes/Flow: Lane: _workers: Unlisted stands under the lane and is not listed",
+             "scenes/Flow: Lane/Astray: _idleTarget: FarSeat lies outside the volume of Lane",
+         })
+        EXPECT_TRUE(Has(errors, expected)) << expected;
+    for (const char* quiet : {"Lane/Seated: _idleTarget", "_toolBenches", "Seated stands"})
+        EXPECT_FALSE(Has(errors, quiet)) << quiet;
+}
+
 TEST_F(SceneRulesTest, TwoGateFeesMustPayForTheFirstStation) {
     Prices("Station", {25});
     WriteFile(content / "assets" / "Fee.json",
