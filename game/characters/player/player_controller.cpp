@@ -13,6 +13,7 @@
 #include "game/characters/states/base_state.h"
 #include "game/characters/tire_inflating/tire_inflating_state.h"
 #include "game/economy/vault/vault.h"
+#include "game/flow/camera/camera_flow_manager.h"
 #include "game/flow/cars/car.h"
 #include "game/flow/lanes/lane.h"
 #include "game/flow/stations/fuel_station.h"
@@ -171,6 +172,9 @@ void PlayerController::SetLock(bool value) {
 }
 
 void PlayerController::OnAdHidden() {
+    // A camera visit holds him and gives him back once it ends.
+    if (const CameraFlowManager* visits = CameraFlowManager::Existing(); visits && visits->IsCameraTransitionning())
+        return;
     _isPressed = false;  // the finger that was down when the ad opened
     // A locked player's joystick stays as the lock left it.
     if (_isLocked) return;

@@ -10,6 +10,7 @@
 #include "engine/core/log.h"
 #include "engine/scene/scene.h"
 #include "engine/storage/preferences.h"
+#include "game/characters/player/player_controller.h"
 #include "game/economy/levels/level_manager.h"
 #include "game/economy/levels/level_sequence.h"
 #include "game/economy/vault/vault.h"
@@ -331,7 +332,10 @@ void GameManager::ResetGame() {
 void GameManager::DebugGain(float amount) {
     WorldLevel* world = CurrentWorld();
     if (!world) return;
-    world->Gain(world->DefaultCurrency(), amount);
+    // Placed where the player stands, so the counter's gain flies from him.
+    PlayerController* player = world->Player();
+    if (BriskTools::Vault::AccountPtr account = world->PlayerAccount())
+        account->Gain(world->DefaultCurrency(), amount, player ? player->Position() : Engine::Vector3(0));
 }
 
 void GameManager::DebugUnlockAllLevels() {

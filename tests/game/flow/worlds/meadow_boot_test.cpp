@@ -91,6 +91,28 @@ TEST_F(MeadowBootTest, ThePlayerStandsStillWhileTheWorldsScreenIsUp) {
     EXPECT_FALSE(player->IsLocked());
 }
 
+TEST_F(MeadowBootTest, TheConsolesGainIsPaidWhereThePlayerStands) {
+    StartRun();
+    rt->Scenes().LoadBoot("Boot");
+    Frame(60 * 5);
+    Garage::WorldLevel* world = Garage::GameManager::Existing()->CurrentWorld();
+    ASSERT_NE(world, nullptr);
+    Garage::PlayerController* player = world->Player();
+    ASSERT_NE(player, nullptr);
+    ASSERT_GT(glm::length(player->Position()), 1.0f) << "he must not stand at the origin for this to show";
+    float amount = 0;
+    Engine::Vector3 at{0};
+    Engine::SceneObject& ear = Engine::SceneObject::Create("Ear");
+    world->PlayerAccount()->Changed.Add(&ear, [&](BriskTools::Vault::Currency&, float a, Engine::Vector3 p) {
+        amount = a;
+        at = p;
+    });
+    Garage::GameManager::Existing()->DebugGain(250);
+    world->PlayerAccount()->Changed.RemoveAll(&ear);
+    EXPECT_EQ(amount, 250);
+    EXPECT_LT(glm::distance(at, player->Position()), 0.01f);
+}
+
 TEST_F(MeadowBootTest, TheLevelBasedBannerComesAtTheWorldsLevelUpToItsMark) {
     StartRun();
     rt->Scenes().LoadBoot("Boot");
