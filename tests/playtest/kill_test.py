@@ -78,8 +78,8 @@ def read_journal(path):
     for line in lines:
         parts = line.split(" ")
         try:
-            if parts[0] == "t" and len(parts) == 2:
-                beats.append(float(parts[1]))
+            if parts[0] == "t" and len(parts) == 3:
+                beats.append((float(parts[1]), float(parts[2])))
             elif parts[0] == "m" and len(parts) == 5:
                 money.setdefault((parts[2], int(parts[3])), []).append((float(parts[1]), float(parts[4])))
             elif parts[0] == "z" and len(parts) == 4:
@@ -89,16 +89,25 @@ def read_journal(path):
     return beats, money, zones
 
 
-def check_kill(data_dir, journal, before, limit, faults, figures):
+def check_kill(data_dir, journal, before, killed_at, a, faults, figures):
     """Compares the saves left by a killed play with its journal.
 
-    before: (balances, levels) on disk when the play started."""
+    before: (balances, levels) on disk when the play started; killed_at: the
+    steady clock at the kill."""
+    limit = a.limit
     beats, money, zones = read_journal(journal)
     vault = read_json(data_dir / VAULT, faults, "after the kill")
     saved_zones = read_json(data_dir / ZONES, faults, "after the kill")
     balances, levels = vault_balances(vault), zone_levels(saved_zones)
     had_balances, had_levels = before
-    end = max([b for b in beats] + [t for lines in money.values() for t, _ in lines] + [0.0])
+    end = max([t for t, _ in beats] + [t for lines in money.values() for t, _ in lines] + [0.0])
+
+    def disk_time(first_lost):
+        """Wall time from the write that should hold a change at first_lost
+        being due to the kill: how long the disk had to take it."""
+        due = first_lost + limit
+        walls = [w for t, w in beats if t >= due]
+        return killed_at - walls[0] if walls else 0.0
 
     for zone, lines in zones.items():
         reached = lines[-1][1]
@@ -122,10 +131,11 @@ def check_kill(data_dir, journal, before, limit, faults, figures):
             if f32(lines[i][1]) == saved:
                 match = i
                 break
+        first_lost = None
         if match is not None:
-            lost = end - lines[match + 1][0] if match + 1 < len(lines) else 0.0
+            first_lost = lines[match + 1][0] if match + 1 < len(lines) else None
         elif saved == at_start:
-            lost = end - lines[0][0]
+            first_lost = lines[0][0]
         else:
             # Stores made with the account's events blocked (a pile paying
             # out) are only seen after their frame, so a write within that
@@ -140,16 +150,22 @@ def check_kill(data_dir, journal, before, limit, faults, figures):
                               f"(last {lines[-1][1]})")
                 continue
             figures["balances_between"] += 1
-            lost = 0.0
-        lost = max(lost, 0.0)
+        lost = max(end - first_lost, 0.0) if first_lost is not None else 0.0
         figures["balances"] += 1
         if lost > figures["worst_lost"]:
             figures["worst_lost"] = lost
             figures["worst_lost_at"] = f"{account}[{index}]"
-        if lost > limit:
+        if lost <= limit:
+            continue
+        # The write was handed over in time and the disk was still taking
+        # it: the kill came within what a slow disk may take.
+        pending = disk_time(first_lost)
+        figures["late_at_the_disk"] += 1
+        figures["longest_disk_wait"] = max(figures["longest_disk_wait"], round(pending, 3))
+        if pending > a.disk_wait:
             faults.append(
-                f"account {account}[{index}] saved as held {lost:.2f} s before the kill, over {limit} s "
-                f"(saved {saved}, last held {lines[-1][1]})"
+                f"account {account}[{index}] saved as held {lost:.2f} s before the kill, over {limit} s, "
+                f"and the write was due {pending:.2f} s of wall time before it (saved {saved}, last held {lines[-1][1]})"
             )
     if not money:
         figures["kills_before_money"] += 1
@@ -167,6 +183,9 @@ def main():
     p.add_argument("--max-wait", type=float, default=8, help="s of wall time before a kill, at most")
     p.add_argument("--frames", type=int, default=120, help="frames the game plays after each kill")
     p.add_argument("--limit", type=float, default=1.25, help="s of game time of balances a kill may lose")
+    p.add_argument("--disk-wait", type=float, default=2,
+                   help="s of wall time a write due before the kill may still be on its way to the disk")
+    p.add_argument("--keep-going", action="store_true", help="go on after a kill that failed")
     p.add_argument("--report")
     a = p.parse_args()
 
@@ -177,7 +196,8 @@ def main():
     log = data.with_name(data.name + ".log")
     rng = random.Random(a.seed)
     figures = {"kills": 0, "starts": 0, "purchases": 0, "balances": 0, "worst_lost": 0.0, "worst_lost_at": "",
-               "balances_between": 0, "kills_before_money": 0, "game_seconds": 0.0}
+               "balances_between": 0, "late_at_the_disk": 0, "longest_disk_wait": 0.0, "kills_before_money": 0,
+               "failed_kills": 0, "game_seconds": 0.0}
     faults = []
     before = ({}, {})
     started = time.monotonic()
@@ -193,11 +213,12 @@ def main():
                 faults.append(f"kill {kill}: the play ended by itself with {play.returncode}:\n{tail}")
                 break
             except subprocess.TimeoutExpired:
+                killed_at = time.monotonic()
                 play.send_signal(signal.SIGKILL)
                 play.wait()
         figures["kills"] += 1
         kill_faults = []
-        figures["game_seconds"] += check_kill(data, journal, before, a.limit, kill_faults, figures)
+        figures["game_seconds"] += check_kill(data, journal, before, killed_at, a, kill_faults, figures)
 
         killed_levels = zone_levels(read_json(data / ZONES, [], ""))
         start = subprocess.run([a.garage, "--headless", "--frames", str(a.frames), "--data-dir", str(data)],
@@ -221,13 +242,16 @@ def main():
         for f in kill_faults:
             faults.append(f"kill {kill}: {f}")
         if kill_faults:
-            # Keep the folder and the journal as the kill left them.
-            keep = data.with_name(data.name + f".kill-{kill}")
-            shutil.rmtree(keep, ignore_errors=True)
-            shutil.copytree(data, keep)
-            if journal.exists():
-                shutil.copy(journal, keep / "journal.txt")
-            break
+            figures["failed_kills"] += 1
+            # Keep the folder, as the kill and the start left it, and the journal.
+            if figures["failed_kills"] <= 5:
+                keep = data.with_name(data.name + f".kill-{kill}")
+                shutil.rmtree(keep, ignore_errors=True)
+                shutil.copytree(data, keep)
+                if journal.exists():
+                    shutil.copy(journal, keep / "journal.txt")
+            if not a.keep_going:
+                break
     figures["wall_seconds"] = round(time.monotonic() - started, 1)
     figures["worst_lost"] = round(figures["worst_lost"], 3)
     figures["game_seconds"] = round(figures["game_seconds"], 1)

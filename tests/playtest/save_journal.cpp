@@ -1,6 +1,7 @@
 #include "tests/playtest/save_journal.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdarg>
 
@@ -57,7 +58,9 @@ void SaveJournal::Observe(double now) {
         levels_.clear();
         noted_.clear();
     }
-    Line("t %.6f\n", now);
+    // The wall clock lets a checker tell a late write from a disk still writing.
+    const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+    Line("t %.6f %.6f\n", now, wall);
     // The listeners are owned by the player and go with him: a new world
     // has a new one, who listens to every account again.
     auto* player = First<Garage::PlayerController>(true);

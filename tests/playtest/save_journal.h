@@ -5,7 +5,7 @@
 // goes to the file at once; the kernel keeps it even if the process dies on
 // the next instruction. Lines, times in s of game time of the run:
 //
-//     t TIME                        after each frame
+//     t TIME WALL                   after each frame, with the steady clock in s
 //     m TIME ACCOUNT INDEX BALANCE  a balance of the vault, when first seen and at each change
 //     z TIME ACCOUNT LEVEL          an unlock zone's level, when first seen and at each change
 //
