@@ -52,6 +52,7 @@
 #include "tests/playtest/goals.h"
 #include "tests/playtest/money_ledger.h"
 #include "tests/playtest/planner.h"
+#include "tests/playtest/save_journal.h"
 #include "tests/playtest/stall_watch.h"
 #include "tests/playtest/state_hash.h"
 #include "tests/playtest/stick_driver.h"
@@ -86,6 +87,7 @@ struct Options {
     std::string soundOut;     // a WAV of what the play sounds like, played at real time
     bool everySound = false;  // every sound of the game must have been heard
     std::string world;        // the world to open instead of the saved one
+    std::string journal;      // purchases and balances, written as they happen
     bool console = false;     // tour the debug console instead of playing
     double shotEvery = 30;    // s of game time between two pictures
 };
@@ -611,6 +613,11 @@ int Play(const Options& options) {
     purchases.trace = options.trace;
     Playtest::BonusLog bonuses(options.trace);
     Playtest::AdPacing adPacing;
+    Playtest::SaveJournal journal;
+    if (!options.journal.empty() && !journal.Open(options.journal)) {
+        std::fprintf(stderr, "garage_playtest: cannot write the journal %s\n", options.journal.c_str());
+        return 1;
+    }
     const double total = options.minutes * 60;
     const double dt = 1.0 / options.fps;
     bool bootFailed = false;
@@ -629,7 +636,10 @@ int Play(const Options& options) {
         adPacing.Restart();
         // Heard from the boot on, so that the music that starts there is too.
         if (recording.IsOpen()) recording.Start(run.Runtime(), options.fps);
-        if (!run.Boot([&] { recording.Pace(); })) {
+        if (!run.Boot([&] {
+                recording.Pace();
+                journal.Observe(run.Runtime().GetClock().TimeExact());
+            })) {
             std::fprintf(stderr, "garage_playtest: the world did not come up from the boot scene\n");
             bootFailed = true;
             break;
@@ -709,6 +719,7 @@ int Play(const Options& options) {
             } else {
                 run.Runtime().Frame(dt);
             }
+            journal.Observe(clock.TimeExact());
             // A video's reward is money from outside the roads: it joins what was earned.
             if (now <= rewardUntil) ledger.AcceptWindfall();
             ledger.Observe();
@@ -894,6 +905,8 @@ int main(int argc, char** argv) {
     cli.add_option("--shot-every", o.shotEvery, "Seconds of game time between two pictures (default: 30)")
         ->check(CLI::PositiveNumber);
     cli.add_option("--report", o.report, "Write the findings to this JSON file");
+    cli.add_option("--journal", o.journal,
+                   "Append what is bought and held to this file as it happens, for checking the saves after a kill");
     cli.add_flag("--every-sound", o.everySound, "Exit 5 when a sound of the game was never played");
     cli.add_option("--sound-out", o.soundOut,
                    "Play at real time with the game's sound output and write what it mixes to this WAV file")
