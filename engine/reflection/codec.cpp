@@ -1,6 +1,7 @@
 #include "engine/reflection/codec.h"
 
 #include <charconv>
+#include <cmath>
 
 #include "engine/reflection/type_info.h"
 #include "engine/scene/scene_object.h"
@@ -75,7 +76,12 @@ Json FloatToJson(float f) {
 
 bool JsonToFloat(const Json& j, float& out) {
     if (!j.is_number()) return false;
-    out = static_cast<float>(j.get<double>());
+    // Halfway between the largest float and the next power of two: anything
+    // from there on would turn into infinity, which the file cannot hold.
+    static const double kBeyondLargest = std::ldexp(2.0 - std::ldexp(1.0, -24), 127);
+    const double d = j.get<double>();
+    if (!(std::fabs(d) < kBeyondLargest)) return false;
+    out = static_cast<float>(d);
     return true;
 }
 

@@ -62,12 +62,14 @@ size_t FileWriter::Pending() const {
 }
 
 void FileWriter::ReportFailures() {
-    std::vector<std::string> failures;
+    std::vector<std::string> failures, recoveries;
     {
         std::lock_guard lock(mutex_);
         failures.swap(failures_);
+        recoveries.swap(recoveries_);
     }
     for (const std::string& failure : failures) Log::Error("{}", failure);
+    for (const std::string& recovery : recoveries) Log::Info("{}", recovery);
 }
 
 void FileWriter::RunPhase(Phase) {
@@ -88,7 +90,12 @@ void FileWriter::Work() {
         lock.lock();
         working_ = false;
         writing_.clear();
-        if (!error.empty()) failures_.push_back(std::move(error));
+        if (!error.empty()) {
+            if (failing_.insert(job.path).second)
+                failures_.push_back(error + "; the last good file is kept, and writes of it go on being tried");
+        } else if (failing_.erase(job.path) != 0) {
+            recoveries_.push_back(job.path.string() + " is written again");
+        }
         idle_.notify_all();
     }
 }

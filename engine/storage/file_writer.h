@@ -10,12 +10,14 @@
 // handed over just before quitting is on disk once the run is gone. A read,
 // move or removal of a file first waits for its pending write (Settle).
 // Failures are logged on the main thread, at the end of the next frame; the
-// old file is then left whole.
+// old file is then left whole. A file that keeps failing (a full or
+// read-only folder) is logged once, and again once a write of it succeeds.
 
 #include <condition_variable>
 #include <deque>
 #include <filesystem>
 #include <mutex>
+#include <set>
 #include <string>
 #include <thread>
 #include <vector>
@@ -67,6 +69,8 @@ private:
     std::filesystem::path writing_;  // the job the thread holds, empty when none
     bool working_ = false;
     std::vector<std::string> failures_;
+    std::vector<std::string> recoveries_;
+    std::set<std::filesystem::path> failing_;  // files whose last write failed
     bool stop_ = false;
     std::thread thread_;  // started with the first write
 };

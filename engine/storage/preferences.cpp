@@ -31,10 +31,18 @@ void Preferences::Read() {
     }
     if (ok) {
         for (auto& [k, v] : j.items()) {
-            if (v.is_number_integer() && v.get<int64_t>() >= INT32_MIN && v.get<int64_t>() <= INT32_MAX) {
+            // An unsigned number past the signed range would read back negative.
+            const bool whole = v.is_number_integer() && (v.is_number_unsigned() ? v.get<uint64_t>() <= INT32_MAX
+                                                                                : v.get<int64_t>() >= INT32_MIN &&
+                                                                                      v.get<int64_t>() <= INT32_MAX);
+            if (whole) {
                 values_[k] = static_cast<int32_t>(v.get<int64_t>());
-            } else if (v.is_number()) {
-                values_[k] = static_cast<float>(v.get<double>());
+            } else if (float f = 0; v.is_number()) {
+                if (JsonToFloat(v, f)) {
+                    values_[k] = f;
+                } else {
+                    ok = false;  // beyond a float: it would be written back as null
+                }
             } else if (v.is_string()) {
                 values_[k] = v.get<std::string>();
             } else {
@@ -108,10 +116,22 @@ void Preferences::WriteIfChanged() {
             j[k] = std::get<std::string>(v);
         }
     }
-    if (!Files::WriteAtomically(path_, j.dump(1))) dirty_ = true;
+    const std::string error = Files::TryWriteAtomically(path_, j.dump(1));
+    if (error.empty()) {
+        if (failing_) Log::Info("The preference file is written again");
+        failing_ = false;
+        return;
+    }
+    if (!failing_) Log::Error("{}; the preferences are kept until the folder takes them", error);
+    failing_ = true;
+    dirty_ = true;
+    if (Runtime* rt = Runtime::TryCurrent()) retryAt_ = rt->GetClock().WallTime() + RetryInterval;
 }
 
 void Preferences::RunPhase(Phase) {
+    // A folder that refused the last write is not asked again every frame.
+    if (failing_)
+        if (Runtime* rt = Runtime::TryCurrent(); rt && rt->GetClock().WallTime() < retryAt_) return;
     WriteIfChanged();
 }
 

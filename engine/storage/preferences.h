@@ -31,7 +31,11 @@ public:
     void DeleteAll();
 
     /// Writes now if anything changed; the end of the frame does it anyway.
+    /// A folder that takes no writes (full, read-only) is said once in the
+    /// log; the values stay in memory and the end of a frame tries again
+    /// every RetryInterval seconds until a write goes through.
     void WriteIfChanged();
+    static constexpr double RetryInterval = 5;
 
     void Attach(Runtime& rt);
     void RunPhase(Phase phase) override;
@@ -44,6 +48,8 @@ private:
     std::filesystem::path path_;
     std::map<std::string, Value, std::less<>> values_;  // sorted, so the file is stable
     bool dirty_ = false;
+    bool failing_ = false;  // the last write failed
+    double retryAt_ = 0;    // wall time of the next try while failing
 };
 
 }  // namespace Engine

@@ -209,6 +209,13 @@ TEST_F(ContentTest, JsonOverwriteKeepsAbsentFieldsReplacesListsAndRoundTripsFloa
         ASSERT_TRUE(OverwriteFromJson(n, j));
         EXPECT_EQ(n.speeds, std::vector<float>{f});
     }
+    // Beyond the largest float a value would turn into infinity, which JSON
+    // writes as null: refused, and the list is left as it was.
+    n.speeds = {4};
+    for (const char* text : {R"({"speeds": [1e39]})", R"({"speeds": [-3.5e38]})", R"({"speeds": [1e308]})"}) {
+        EXPECT_FALSE(OverwriteFromJson(n, Json::parse(text))) << text;
+        EXPECT_EQ(n.speeds, std::vector<float>{4}) << text;
+    }
 }
 
 TEST(TypeDescription, AMethodWithNamedParametersIsCalledWithOneArgumentEach) {

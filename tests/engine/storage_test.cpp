@@ -57,10 +57,69 @@ TEST_F(StorageTest, AChangeAfterTheLastFrameIsWrittenWhenTheRunEnds) {
 }
 
 TEST_F(StorageTest, DamagedPreferenceFileIsKeptAsideAndTheStoreStartsEmpty) {
-    std::ofstream(dir / "preferences.json") << "{\"music\": 1, ";
+    // A number beyond a float would read as infinity and be written back as
+    // null, which the next run could not read at all.
+    const char* damaged[] = {
+        "{\"music\": 1, ",
+        "",
+        "[1, 2]",
+        "{\"music\": 1, \"volume\": 1e39}",
+        "{\"music\": 1, \"volume\": -1e300}",
+        "{\"music\": 1, \"on\": true}",
+        "{\"music\": 1, \"list\": [1]}",
+        "{\"music\": null}",
+    };
+    Log::SetEcho(false, false);
+    for (const char* text : damaged) {
+        std::filesystem::remove_all(dir);
+        std::filesystem::create_directories(dir);
+        std::ofstream(dir / "preferences.json") << text;
+        auto rt = Run();
+        EXPECT_FALSE(Preferences::Get().HasKey("music")) << text;
+        EXPECT_EQ(Files::ReadAll(dir / "preferences.json.damaged-1"), text) << "kept aside as it was";
+        EXPECT_FALSE(std::filesystem::exists(dir / "preferences.json"));
+    }
+    Log::SetEcho(true, false);
+}
+
+TEST_F(StorageTest, PreferenceNumbersAtTheEdgesReadAsTheirOwnKind) {
+    std::ofstream(dir / "preferences.json")
+        << R"({"low": -2147483648, "high": 2147483647, "huge": 18446744073709551615, "big": 3e38})";
     auto rt = Run();
-    EXPECT_FALSE(Preferences::Get().HasKey("music"));
-    EXPECT_TRUE(std::filesystem::exists(dir / "preferences.json.damaged-1"));
+    Preferences& p = Preferences::Get();
+    EXPECT_EQ(p.GetInt("low"), INT32_MIN);
+    EXPECT_EQ(p.GetInt("high"), INT32_MAX);
+    EXPECT_EQ(p.GetInt("huge", 7), 7) << "an unsigned number past the range is no integer, never -1";
+    EXPECT_EQ(p.GetFloat("big"), 3e38f);
+}
+
+TEST_F(StorageTest, AFolderThatRefusesThePreferencesIsSaidOnceAndTriedAgainUntilItTakesThem) {
+    {
+        auto rt = Run();
+        Preferences::Get().SetInt("music", 1);
+        rt->Frame(1 / 60.0);
+    }
+    auto rt = Run();
+    // A folder where the temporary file would go refuses the write, even to the superuser.
+    std::filesystem::create_directories(dir / "preferences.json.tmp" / "blocker");
+    std::vector<std::string> errors;
+    Log::SetEcho(false, false);
+    const int listener = Log::AddListener([&](LogLevel level, std::string_view text) {
+        if (level == LogLevel::Error) errors.emplace_back(text);
+    });
+    Preferences::Get().SetInt("music", 0);
+    for (int i = 0; i < 240; ++i) rt->Frame(1 / 60.0);
+    EXPECT_EQ(errors.size(), 1u) << "four seconds of frames, one line in the log";
+    EXPECT_EQ(Preferences::Get().GetInt("music", -1), 0) << "the value is kept in memory";
+    EXPECT_NE(Files::ReadAll(dir / "preferences.json").value_or("").find("\"music\": 1"), std::string::npos)
+        << "the last good file is left whole";
+    std::filesystem::remove_all(dir / "preferences.json.tmp");
+    for (int i = 0; i < 120; ++i) rt->Frame(1 / 60.0);
+    Log::RemoveListener(listener);
+    Log::SetEcho(true, false);
+    EXPECT_EQ(errors.size(), 1u);
+    EXPECT_NE(Files::ReadAll(dir / "preferences.json").value_or("").find("\"music\": 0"), std::string::npos)
+        << "written once the folder takes it";
 }
 
 TEST_F(StorageTest, AtomicWriteReplacesWholeOrKeepsTheOldFile) {
@@ -121,4 +180,34 @@ TEST_F(StorageTest, ABackgroundFailureIsLoggedOnTheMainThreadAndKeepsTheOldFile)
     EXPECT_NE(errors[0].first.find("Cannot write"), std::string::npos);
     EXPECT_EQ(errors[0].second, std::this_thread::get_id());
     EXPECT_EQ(Files::ReadAll(path).value(), "old");
+}
+
+TEST_F(StorageTest, AFileThatKeepsFailingIsLoggedOnceAndWrittenOnceTheFolderTakesIt) {
+    auto rt = Run();
+    const auto path = dir / "vault.save";
+    rt->Writer().Write(path, "old");
+    rt->Writer().Drain();
+    std::filesystem::create_directories(dir / "vault.save.tmp" / "blocker");
+    std::vector<std::pair<LogLevel, std::string>> lines;
+    Log::SetEcho(false, false);
+    const int listener = Log::AddListener([&](LogLevel level, std::string_view text) {
+        if (text.find("vault.save") != std::string_view::npos) lines.emplace_back(level, std::string(text));
+    });
+    for (int i = 0; i < 5; ++i) {
+        rt->Writer().Write(path, "try " + std::to_string(i));
+        rt->Writer().Drain();
+        rt->Frame(1 / 60.0);
+    }
+    EXPECT_EQ(Files::ReadAll(path).value(), "old");
+    std::filesystem::remove_all(dir / "vault.save.tmp");
+    rt->Writer().Write(path, "new");
+    rt->Writer().Drain();
+    Log::RemoveListener(listener);
+    Log::SetEcho(true, false);
+    EXPECT_EQ(Files::ReadAll(path).value(), "new");
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0].first, LogLevel::Error);
+    EXPECT_NE(lines[0].second.find("Cannot write"), std::string::npos);
+    EXPECT_EQ(lines[1].first, LogLevel::Info);
+    EXPECT_NE(lines[1].second.find("written again"), std::string::npos);
 }

@@ -24,6 +24,8 @@ namespace Playtest {
 namespace {
 
 constexpr double kCent = 0.005;
+/// More levels than any zone of the worlds has.
+constexpr int kMostFormulaLevels = 1000;
 
 /// What the levels below the zone's current one cost together.
 double PaidLevels(const BriskTools::UnlockZone::UnlockZone& zone) {
@@ -31,10 +33,14 @@ double PaidLevels(const BriskTools::UnlockZone::UnlockZone& zone) {
     auto* prices = dynamic_cast<const UnlockConditionsByPriceData*>(zone.GetConditionsData());
     if (!prices) return 0;
     double total = 0;
-    for (int level = 0; level < zone.Level(); ++level) {
+    // A damaged save may hold any level: only levels that have a price are
+    // summed, and formula prices for no more levels than a zone can be bought.
+    const int simple = static_cast<int>(prices->_conditionsBySimplePrices.size());
+    const int levels = std::min(zone.Level(), prices->_useByFormula() ? kMostFormulaLevels : simple);
+    for (int level = 0; level < levels; ++level) {
         if (prices->_useByFormula()) {
             for (const auto& p : prices->_conditionsByFormulaPrices) total += p.Get(level);
-        } else if (level < static_cast<int>(prices->_conditionsBySimplePrices.size())) {
+        } else {
             for (const auto& p : prices->_conditionsBySimplePrices[level].Prices) total += p.Get(level);
         }
     }

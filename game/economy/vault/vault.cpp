@@ -14,6 +14,7 @@
 #include "engine/render/renderer.h"
 #include "engine/runtime.h"
 #include "engine/scheduling/routine_scheduler.h"
+#include "engine/storage/files.h"
 #include "engine/tween/tween.h"
 #include "game/economy/vault/collectible.h"
 #include "toolkit/core/attributes/execution_order.h"
@@ -54,6 +55,29 @@ void Vault::OnCreated() {
     if (initializedOnAwake) Initialize();
 }
 
+namespace {
+/// Longest save delay the vault takes from its file: a larger one, from a
+/// damaged file, would leave every change unwritten until the game quits.
+constexpr float kLongestSaveDelay = 60;
+
+/// Spending stops at zero, so a balance below it can only come from a
+/// damaged file, and it would leave the player unable to buy anything ever
+/// again. Such values read as their defaults. True when one was mended.
+bool MendImpossibleValues(VaultSaveData& save) {
+    bool mended = false;
+    for (const AccountPtr& account : save.accounts) {
+        if (!account) continue;
+        for (float& balance : account->Currencies)
+            if (balance < 0) balance = 0, mended = true;
+        if (!(account->SaveDelay >= 0 && account->SaveDelay <= kLongestSaveDelay)) {
+            account->SaveDelay = Account().SaveDelay;
+            mended = true;
+        }
+    }
+    return mended;
+}
+}  // namespace
+
 void Vault::Initialize() {
     State& s = GetState();
     s.Items = items;
@@ -68,7 +92,16 @@ void Vault::Initialize() {
     s.waiting.clear();
     VaultSaveData* save = VaultSaveData::Create(SaveName);
     s.save = save;
-    save->Load();
+    if (save->Load() && MendImpossibleValues(*save)) {
+        // The file as it was goes aside, and the mended record is on disk at
+        // once, so that a crash now still finds every other balance.
+        const std::filesystem::path aside = Engine::Files::KeepAside(save->saveFileConfig.GetFilePath());
+        Engine::Log::Error(
+            "The vault file held a balance below zero or a save delay out of range; they read as "
+            "their defaults, and the file as it was is kept as {}",
+            aside.string());
+        save->Save();
+    }
     Engine::Physics::IgnoreLayerCollision(MoneyLayer, MoneyLayer);
     Engine::Log::Info("Load Vault data");
     s.onInitialized.Invoke();

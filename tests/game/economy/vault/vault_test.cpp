@@ -130,6 +130,39 @@ TEST_F(VaultFixture, AHandWrittenFileLoadsAndIsWrittenBackByteForByte) {
     EXPECT_EQ(ReadFile(VaultFile()), file);
 }
 
+TEST_F(VaultFixture, AFileWithImpossibleValuesIsKeptAsideAndReadsWithDefaultsInTheirPlace) {
+    // A balance below zero would leave the player unable to ever buy again;
+    // a huge save delay would leave every change unwritten until the quit.
+    struct Case {
+        const char* balances;
+        const char* delay;
+    };
+    const Case cases[] = {
+        {"[-2147483648.0,3.0]", "1.0"}, {"[-0.5,3.0]", "1.0"}, {"[0.0,3.0]", "1e30"}, {"[0.0,3.0]", "-1.0"}};
+    for (const Case& c : cases) {
+        ClearData();
+        const std::string file = std::string("{\"accounts\":[{\"<Id>k__BackingField\":\"Player\",") +
+                                 "\"<Currencies>k__BackingField\":" + c.balances +
+                                 ",\"<SaveDelay>k__BackingField\":" + c.delay +
+                                 "},{\"<Id>k__BackingField\":\"Zone\",\"<Currencies>k__BackingField\":[7.0],"
+                                 "\"<SaveDelay>k__BackingField\":1.0}]}";
+        WriteFile(VaultFile(), file);
+        StartRun();
+        AccountPtr player, zone;
+        ASSERT_TRUE(Vault::Get("Player", player)) << file;
+        ASSERT_TRUE(Vault::Get("Zone", zone));
+        EXPECT_EQ(player->Get(money), 0) << file;
+        EXPECT_EQ(player->Get(gems), 3) << "the rest of the file is kept";
+        EXPECT_EQ(player->SaveDelay, 1);
+        EXPECT_EQ(zone->Get(money), 7);
+        EXPECT_EQ(Errors().size(), 1u) << file;
+        EXPECT_EQ(ReadFile(data / "vault.save.damaged-1"), file) << "kept aside as it was";
+        const std::string mended = ReadFile(VaultFile());
+        EXPECT_NE(mended.find("[0.0,3.0]"), std::string::npos) << "the mended record is on disk at once: " << mended;
+        EXPECT_NE(mended.find("[7.0]"), std::string::npos);
+    }
+}
+
 TEST_F(VaultFixture, BalancesSurviveARestartAndAccountsNeverOpenedAreNotSaved) {
     StartRun();
     Frame(70);
