@@ -10,6 +10,7 @@
 #include <fmt/format.h>
 
 #include "engine/core/application.h"
+#include "engine/storage/files.h"
 
 namespace Garage::App {
 
@@ -23,8 +24,8 @@ std::string DeviceId(const std::filesystem::path& dataFolder) {
     std::random_device device;
     id.clear();
     for (int i = 0; i < 4; ++i) id += fmt::format("{:08x}", device());
-    std::ofstream out(file, std::ios::trunc);
-    out << id << '\n';
+    // Written whole or not at all: a cut-short write would give the next run a new id.
+    Engine::Files::TryWriteAtomically(file, id + '\n');
     return id;
 }
 
