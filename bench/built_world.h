@@ -97,7 +97,6 @@ public:
             state.SkipWithError("the built world did not come up");
             return;
         }
-        CountWorld();
     }
     ~Run() {
         rt_.reset();
@@ -109,26 +108,28 @@ public:
     /// Wall seconds from making the run to the world up behind the cover.
     double LoadSeconds() const { return loadSeconds_; }
     int LoadFrames() const { return loadFrames_; }
-    int Lanes() const { return lanes_; }
-    int Workers() const { return workers_; }
 
-private:
-    /// The lanes open for cars behind the gate, and the workers at work.
-    void CountWorld() {
+    /// Reports the lanes open for cars behind the gate and the workers at
+    /// work, once the world has played a while: the saved lanes open in the
+    /// world's first frames.
+    void CountWorld(benchmark::State& state) const {
         std::vector<Garage::BaseLane*> lanes;
         rt_->Scenes().FindObjectsOfType(lanes);
+        int open = 0;
         for (Garage::BaseLane* lane : lanes)
-            if (lane->IsActive && !dynamic_cast<Garage::GateStation*>(lane->GetBaseStation())) ++lanes_;
+            if (lane->IsActive && !dynamic_cast<Garage::GateStation*>(lane->GetBaseStation())) ++open;
         std::vector<Garage::WorkerController*> workers;
         rt_->Scenes().FindObjectsOfType(workers);
-        workers_ = static_cast<int>(workers.size());
+        state.counters["lanes"] = open;
+        state.counters["workers"] = static_cast<double>(workers.size());
     }
 
+private:
     std::filesystem::path copy_;
     std::unique_ptr<Engine::Runtime> rt_;
     std::chrono::steady_clock::time_point started_;
     double loadSeconds_ = -1;
-    int loadFrames_ = 0, lanes_ = 0, workers_ = 0;
+    int loadFrames_ = 0;
 };
 
 }  // namespace BuiltWorld

@@ -239,8 +239,7 @@ void BM_DrawBuiltWorld(benchmark::State& state) {
     if (!run.Ready()) return;
     for (int i = 0; i < 60; ++i) run.Runtime().Frame(1.0 / 60);  // the cover fades, the camera settles
     TimeFrames(state, run.Runtime(), gl.Renderer());
-    state.counters["lanes"] = run.Lanes();
-    state.counters["workers"] = run.Workers();
+    run.CountWorld(state);
 }
 BENCHMARK(BM_DrawBuiltWorld)->Unit(benchmark::kMillisecond)->Iterations(60);
 

@@ -19,21 +19,21 @@ namespace {
 
 void BM_BuiltWorldLoad(benchmark::State& state) {
     std::vector<double> loads;
-    int lanes = 0, workers = 0, frames = 0;
+    int frames = 0;
     for (auto _ : state) {
         BuiltWorld::Run run(state);
         if (!run.Ready()) return;
         loads.push_back(run.LoadSeconds() * 1000);
         state.SetIterationTime(run.LoadSeconds());
-        lanes = run.Lanes();
-        workers = run.Workers();
         frames = run.LoadFrames();
+        state.PauseTiming();
+        for (int i = 0; i < 120; ++i) run.Runtime().Frame(1.0 / 60);
+        run.CountWorld(state);
+        state.ResumeTiming();
     }
     std::sort(loads.begin(), loads.end());
     state.counters["load_ms"] = loads[loads.size() / 2];  // the median
     state.counters["load_frames"] = frames;
-    state.counters["lanes"] = lanes;
-    state.counters["workers"] = workers;
 }
 BENCHMARK(BM_BuiltWorldLoad)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 
@@ -57,8 +57,7 @@ void BM_BuiltWorldHeadless(benchmark::State& state) {
     state.counters["frame_us"] = wall / (played * 60) * 1e6;
     state.counters["peak_mb"] = BuiltWorld::PeakResidentMb();
     state.counters["objects"] = static_cast<double>(rt.ObjectCount());
-    state.counters["lanes"] = run.Lanes();
-    state.counters["workers"] = run.Workers();
+    run.CountWorld(state);
 }
 BENCHMARK(BM_BuiltWorldHeadless)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 
