@@ -16,7 +16,7 @@ bool ReadJsonFile(const std::filesystem::path& path, Json& out, std::string& err
         error = path.string() + ": cannot be read";
         return false;
     }
-    // Read whole, then parsed from memory: a world's scene is tens of MB.
+    // Read whole, then parsed from memory: a world's scene is several MB.
     std::string text;
     in.seekg(0, std::ios::end);
     const std::streamoff size = in.tellg();
