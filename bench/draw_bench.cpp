@@ -2,7 +2,8 @@
 // gives (Mesa's software renderer in CI). BM_DrawDressedView draws a road with
 // cars, trees, rocks and lamps made here, a shadowing sun, fog and sky;
 // BM_DrawShowcase draws the showcase scene as baked from content, with its
-// panel, text, gauge and running worker. The aim is within 150 draw calls and
+// panel, text, gauge and running worker; BM_DrawBuiltWorld draws a fully
+// built world (see built_world.h) through its own camera. The aim is within 150 draw calls and
 // 60,000 triangles, at 25 ms a frame or less in software. Each reports
 // frame_ms (the median frame), cpu_ms, and draw_calls, triangles and
 // shadow_triangles of the last frame; skipped with no context.
@@ -19,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/built_world.h"
 #include "engine/camera/camera.h"
 #include "engine/camera/screen.h"
 #include "engine/render/render_system.h"
@@ -202,6 +204,8 @@ void TimeFrames(benchmark::State& state, Runtime& rt, Host::GlRenderer& renderer
     state.counters["draw_calls"] = renderer.Stats().drawCalls;
     state.counters["triangles"] = static_cast<double>(renderer.Stats().triangles);
     state.counters["shadow_triangles"] = static_cast<double>(renderer.Stats().shadowTriangles);
+    // Which rasteriser drew it: the figures mean little without it.
+    if (const GLubyte* name = glGetString(GL_RENDERER)) state.SetLabel(reinterpret_cast<const char*>(name));
     RenderSystem::Get().SetBackend(nullptr);
 }
 
@@ -227,5 +231,16 @@ void BM_DrawShowcase(benchmark::State& state) {
     TimeFrames(state, rt, gl.Renderer());
 }
 BENCHMARK(BM_DrawShowcase)->Unit(benchmark::kMillisecond)->Iterations(30);
+
+void BM_DrawBuiltWorld(benchmark::State& state) {
+    Offscreen gl(state);
+    if (!gl.Ready()) return;
+    BuiltWorld::Run run(state, false);  // not headless: the rigs are posed, as in a window
+    if (!run.Ready()) return;
+    for (int i = 0; i < 60; ++i) run.Runtime().Frame(1.0 / 60);  // the cover fades, the camera settles
+    TimeFrames(state, run.Runtime(), gl.Renderer());
+    run.CountWorld(state);
+}
+BENCHMARK(BM_DrawBuiltWorld)->Unit(benchmark::kMillisecond)->Iterations(60);
 
 }  // namespace

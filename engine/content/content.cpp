@@ -3,6 +3,7 @@
 #include <fstream>
 #include <set>
 
+#include "engine/reflection/json_parse.h"
 #include "engine/runtime.h"
 
 namespace Engine {
@@ -15,10 +16,19 @@ bool ReadJsonFile(const std::filesystem::path& path, Json& out, std::string& err
         error = path.string() + ": cannot be read";
         return false;
     }
-    try {
-        out = Json::parse(in);
-    } catch (const std::exception& e) {
-        error = path.string() + ": not valid JSON: " + e.what();
+    // Read whole, then parsed from memory: a world's scene is several MB.
+    std::string text;
+    in.seekg(0, std::ios::end);
+    const std::streamoff size = in.tellg();
+    in.seekg(0, std::ios::beg);
+    if (size > 0) text.resize(static_cast<size_t>(size));
+    if (size < 0 || !in.read(text.data(), static_cast<std::streamsize>(text.size()))) {
+        error = path.string() + ": cannot be read";
+        return false;
+    }
+    std::string why;
+    if (!ParseJson(text, out, why)) {
+        error = path.string() + ": not valid JSON: " + why;
         return false;
     }
     return true;

@@ -1,0 +1,20 @@
+#pragma once
+// Reading a large JSON document, such as a world's scene, quickly.
+
+#include <string>
+#include <string_view>
+
+#include "engine/reflection/json.h"
+
+namespace Engine {
+
+/// Parses a whole document into `out`, as Json::parse does, but builds each
+/// object once all its members are read. The library's own parser adds
+/// members one at a time to an ordered object, and each time its storage
+/// grows it copies every member read so far, whole subtrees included: on a
+/// world's scene that is most of the load. A key given twice keeps its last
+/// value. On malformed text, returns false with the parser's message and
+/// leaves `out` as it was.
+bool ParseJson(std::string_view text, Json& out, std::string& error);
+
+}  // namespace Engine
