@@ -21,7 +21,6 @@ public:
     void OnTirePlaced(TireChangeCarSpec& spec);
 
     float PlatformStartHeight() const { return _platformStartHeight; }
-    bool IsWaitingForTire() const { return static_cast<bool>(_liftedSpec); }
 
     // Settings.
     Engine::Ref<BaseLane> _lane;
