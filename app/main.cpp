@@ -137,7 +137,6 @@ int RunWindowed(Engine::Runtime& rt, Host::Window& window, const Engine::SceneOp
             return 0;
         }
         window.SwapBuffers();
-        if (rt.QuitRequested()) break;
     }
     if (!screenshot.empty()) {
         std::fprintf(stderr, "garage: no frame was drawn, so no screenshot was written\n");
@@ -275,7 +274,7 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "garage: the scene %s could not be started\n", scene.c_str());
             return 1;
         }
-        if (quitSignal || rt.QuitRequested()) break;
+        if (quitSignal) break;
     }
     rt.Quit();
     return 0;

@@ -65,7 +65,6 @@ public:
     /// Where pos falls on the picture, 0 to 1 from its lower left.
     Engine::Vector2 ImageCoordinate(Engine::Vector2 pos) const;
 
-    Engine::Vector2 AimPosition() const { return position; }
     const std::vector<Engine::Ref<PaletteButton>>& PaletteButtons() const { return paletteButtons; }
 
     // References.

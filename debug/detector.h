@@ -32,7 +32,6 @@ public:
     void Deactivate();
     bool isComplete() const { return _detectorComplete; }
     int Count() const { return count; }
-    float CurrentTimer() const { return _currentTimer; }
     bool CheckDetectorEnterer(Engine::SceneObject& o) const;
 
     // Settings.

@@ -43,7 +43,6 @@ public:
     void Teleport();
 
     bool Value() const { return value; }
-    float KnobTarget() const { return position; }
 
     Engine::Ref<Engine::RectTransform> centerRT;
     Engine::Ref<Engine::Image> backImage;

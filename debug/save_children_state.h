@@ -35,7 +35,6 @@ public:
     void ReapplyChildrenState(const std::vector<ChildData>& list) const;
 
     const std::vector<ChildData>& GameChildrenData() const { return _gameChildrenData; }
-    const std::vector<ChildData>& BakeChildrenData() const { return _bakeChildrenData; }
 
 private:
     std::vector<ChildData> _gameChildrenData;

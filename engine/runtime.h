@@ -91,9 +91,6 @@ public:
     void SetPaused(bool paused);
     void SetFocused(bool focused);
     bool IsPaused() const { return paused_; }
-    /// Asks the host to end the run after this frame.
-    void RequestQuit() { quitRequested_ = true; }
-    bool QuitRequested() const { return quitRequested_; }
     /// Tells every component that the application quits; then teardown.
     void Quit();
     bool IsQuitting() const { return quitting_; }
@@ -161,7 +158,7 @@ private:
     std::vector<SystemEntry> systems_;
     uint32_t orderCounter_ = 0;
     size_t objectCount_ = 0;
-    bool paused_ = false, focused_ = true, quitRequested_ = false, quitting_ = false;
+    bool paused_ = false, focused_ = true, quitting_ = false;
 };
 
 }  // namespace Engine

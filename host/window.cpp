@@ -104,7 +104,7 @@ bool Window::Open(const WindowOptions& options, std::string& error) {
     }
     SDL_GL_MakeCurrent(window_, context_);
     SDL_StartTextInput();  // typed text arrives as text events, for the UI's input fields
-    vsync_ = SDL_GL_SetSwapInterval(1) == 0;
+    SDL_GL_SetSwapInterval(1);
 
     UpdateSizes();
     float ddpi = 0;

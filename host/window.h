@@ -48,8 +48,6 @@ public:
     bool CloseRequested() const { return closeRequested_; }
     bool Minimised() const { return minimised_; }
     bool Offscreen() const { return offscreen_; }
-    /// Whether swapping waits for the display's refresh.
-    bool VSync() const { return vsync_; }
     int DrawableWidth() const { return drawableWidth_; }
     int DrawableHeight() const { return drawableHeight_; }
     void SwapBuffers();
@@ -66,7 +64,7 @@ private:
     void* context_ = nullptr;
     bool sdlStarted_ = false;
     bool closeRequested_ = false, minimised_ = false, focused_ = true;
-    bool offscreen_ = false, vsync_ = false, mouseHeld_ = false;
+    bool offscreen_ = false, mouseHeld_ = false;
     int windowWidth_ = 1, windowHeight_ = 1;
     int drawableWidth_ = 1, drawableHeight_ = 1;
     float dpi_ = 96;

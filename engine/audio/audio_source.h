@@ -29,11 +29,7 @@ public:
     void SetMute(bool m) { mute_ = m; }
     float SpatialBlend() const { return spatialBlend_; }
     void SetSpatialBlend(float b) { spatialBlend_ = Maths::Clamp01(b); }
-    bool PlayOnAwake() const { return playOnAwake_; }
     void SetPlayOnAwake(bool p) { playOnAwake_ = p; }
-    float MinDistance() const { return minDistance_; }
-    void SetMinDistance(float d) { minDistance_ = d; }
-    float MaxDistance() const { return maxDistance_; }
     void SetMaxDistance(float d) { maxDistance_ = d; }
 
     /// Plays the clip from the start. Ignored, with a warning, while the

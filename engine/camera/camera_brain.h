@@ -43,7 +43,6 @@ public:
     /// default.
     CameraBlend BlendBetween(const VirtualCamera* from, const VirtualCamera* to) const;
     /// Blends and damping count unscaled time instead of game time.
-    bool IgnoreTimeScale() const { return ignoreTimeScale_; }
     void SetIgnoreTimeScale(bool ignore) { ignoreTimeScale_ = ignore; }
 
     /// The camera the brain follows or blends toward; null before the first

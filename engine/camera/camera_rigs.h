@@ -70,7 +70,6 @@ class ClearShot final : public CameraRig {
 public:
     static void Describe(TypeBuilder<ClearShot>& type);
     std::vector<Ref<VirtualCamera>>& Cameras() { return cameras_; }
-    uint32_t ObstacleMask() const { return obstacleMask_; }
     void SetObstacleMask(uint32_t mask) { obstacleMask_ = mask; }
     /// The camera given last frame; null before the first or with none.
     VirtualCamera* LiveChild() const { return live_.Get(); }
@@ -145,8 +144,6 @@ struct StateCamera {
 class StateDrivenCamera final : public CameraRig {
 public:
     static void Describe(TypeBuilder<StateDrivenCamera>& type);
-    Animator* AnimatedTarget() const { return animatedTarget_.Get(); }
-    void SetAnimatedTarget(Animator* animator) { animatedTarget_ = animator; }
     std::vector<StateCamera>& States() { return states_; }
 
 protected:

@@ -26,7 +26,6 @@ public:
 
     // Enabled components, in the order they were enabled.
     const std::vector<Camera*>& Cameras() const { return cameras_; }
-    const std::vector<VirtualCamera*>& VirtualCameras() const { return virtualCameras_; }
 
     /// The shown virtual camera a brain would go to: the highest priority,
     /// and among equals the one shown or re-prioritised last.

@@ -54,16 +54,10 @@ public:
     void SetFollow(Transform* target);
     Transform* LookAt() const { return lookAt_.Get(); }
     void SetLookAt(Transform* target);
-    const Vector3& FollowOffset() const { return followOffset_; }
     void SetFollowOffset(const Vector3& offset) { followOffset_ = offset; }
-    FollowSpace GetFollowSpace() const { return followSpace_; }
     void SetFollowSpace(FollowSpace space) { followSpace_ = space; }
     /// Seconds to close most (99%) of the distance to the follow point; 0 sticks.
-    float FollowDamping() const { return followDamping_; }
     void SetFollowDamping(float seconds) { followDamping_ = seconds; }
-    /// Seconds to turn most of the way toward the look-at target; 0 aims at once.
-    float LookAtDamping() const { return lookAtDamping_; }
-    void SetLookAtDamping(float seconds) { lookAtDamping_ = seconds; }
 
     const Lens& GetLens() const { return lens_; }
     void SetLens(const Lens& lens) { lens_ = lens; }

@@ -125,10 +125,6 @@ void CanvasScaler::SetMode(ScaleMode m) {
     mode_ = m;
     Changed();
 }
-void CanvasScaler::SetConstantScale(float s) {
-    scaleFactor_ = s;
-    Changed();
-}
 void CanvasScaler::SetReferenceResolution(Vector2 r) {
     referenceResolution_ = r;
     Changed();

@@ -28,10 +28,8 @@ public:
     void SetWorldCamera(Camera* c);
     int SortingOrder() const { return sortingOrder_; }
     void SetSortingOrder(int order) { sortingOrder_ = order; }
-    float PlaneDistance() const { return planeDistance_; }
     void SetPlaneDistance(float d);
     /// Stored for the renderer; the built-in shaders need none.
-    int AdditionalShaderChannels() const { return additionalShaderChannels_; }
     void SetAdditionalShaderChannels(int mask) { additionalShaderChannels_ = mask; }
 
     /// Screen pixels per canvas unit (from the scaler; 1 without one).
@@ -67,16 +65,10 @@ public:
 
     ScaleMode Mode() const { return mode_; }
     void SetMode(ScaleMode m);
-    /// For constant pixel size.
-    float ConstantScale() const { return scaleFactor_; }
-    void SetConstantScale(float s);
-    Vector2 ReferenceResolution() const { return referenceResolution_; }
     void SetReferenceResolution(Vector2 r);
     /// 0 matches the width, 1 the height, between them a blend of the two in
     /// logarithmic space.
-    float MatchWidthOrHeight() const { return match_; }
     void SetMatchWidthOrHeight(float m);
-    float ReferencePixelsPerUnit() const { return referencePixelsPerUnit_; }
 
     /// Screen pixels per canvas unit for a screen of that size.
     float ScaleFor(Vector2 screen) const;

@@ -110,7 +110,6 @@ public:
 
     /// Pixels a finger travels from its press before a drag begins.
     float DragThreshold() const { return dragThreshold_; }
-    void SetDragThreshold(float pixels) { dragThreshold_ = pixels < 0 ? 0 : pixels; }
 
     /// The object holding the keyboard, or null.
     SceneObject* Selected() const;
@@ -162,9 +161,7 @@ public:
     Graphic* TargetGraphic() const { return target_.Get(); }
     void SetTargetGraphic(Graphic* g);
     const Color& NormalColor() const { return normal_; }
-    void SetNormalColor(const Color& c) { normal_ = c; }
     const Color& PressedColor() const { return pressed_; }
-    void SetPressedColor(const Color& c) { pressed_ = c; }
     const Color& DisabledColor() const { return disabled_; }
     void SetDisabledColor(const Color& c) { disabled_ = c; }
     bool IsPressed() const { return isPressed_; }

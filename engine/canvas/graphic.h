@@ -47,7 +47,6 @@ public:
     void SetRaycastTarget(bool v) { raycastTarget_ = v; }
     /// A material to draw with instead of the built-in one.
     Material* MaterialOverride() const { return SharedMaterial(); }
-    void SetMaterialOverride(Material* m) { SetSharedMaterial(m); }
     /// A button's state colour, multiplied into the colour when drawn.
     const Color& Tint() const { return tint_; }
     void SetTint(const Color& c) { tint_ = c; }
@@ -101,16 +100,10 @@ public:
     /// Between 0 and 1; reads back exactly as set within that range.
     float FillAmount() const { return fillAmount_; }
     void SetFillAmount(float f) { fillAmount_ = Maths::Clamp01(f); }
-    FillMethod GetFillMethod() const { return fillMethod_; }
     void SetFillMethod(FillMethod m) { fillMethod_ = m; }
     /// Horizontal: 0 left, 1 right. Vertical: 0 bottom, 1 top. Radial: 0
     /// bottom, 1 right, 2 top, 3 left.
-    int FillOrigin() const { return fillOrigin_; }
     void SetFillOrigin(int o) { fillOrigin_ = o; }
-    bool FillClockwise() const { return fillClockwise_; }
-    void SetFillClockwise(bool v) { fillClockwise_ = v; }
-    bool PreserveAspect() const { return preserveAspect_; }
-    void SetPreserveAspect(bool v) { preserveAspect_ = v; }
 
 protected:
     void Populate(UIMeshBuilder& mb) override;

@@ -35,10 +35,8 @@ class LayoutElement final : public Component {
 public:
     static void Describe(TypeBuilder<LayoutElement>& type);
     bool IgnoreLayout() const { return ignoreLayout_; }
-    void SetIgnoreLayout(bool v) { ignoreLayout_ = v; }
     /// Below 0: unset, the child's current size is used.
     float PreferredWidth() const { return preferredWidth_; }
-    void SetPreferredWidth(float v) { preferredWidth_ = v; }
     float PreferredHeight() const { return preferredHeight_; }
     void SetPreferredHeight(float v) { preferredHeight_ = v; }
 
@@ -53,8 +51,6 @@ public:
 
     const RectOffset& Padding() const { return padding_; }
     void SetPadding(const RectOffset& p) { padding_ = p; }
-    TextAnchor ChildAlignment() const { return childAlignment_; }
-    void SetChildAlignment(TextAnchor a) { childAlignment_ = a; }
 
     /// Whether the group's rectangle takes the height of its content.
     bool FitsHeight() const { return fitHeight_; }
@@ -95,15 +91,10 @@ protected:
 class HorizontalOrVerticalLayoutGroup : public LayoutGroup {
 public:
     static void Describe(TypeBuilder<HorizontalOrVerticalLayoutGroup>& type);
-    float Spacing() const { return spacing_; }
     void SetSpacing(float s) { spacing_ = s; }
-    bool ChildControlWidth() const { return controlWidth_; }
     void SetChildControlWidth(bool v) { controlWidth_ = v; }
-    bool ChildControlHeight() const { return controlHeight_; }
     void SetChildControlHeight(bool v) { controlHeight_ = v; }
-    bool ChildForceExpandWidth() const { return expandWidth_; }
     void SetChildForceExpandWidth(bool v) { expandWidth_ = v; }
-    bool ChildForceExpandHeight() const { return expandHeight_; }
     void SetChildForceExpandHeight(bool v) { expandHeight_ = v; }
 
 protected:
@@ -138,12 +129,7 @@ public:
     static void Describe(TypeBuilder<GridLayoutGroup>& type);
     Vector2 CellSize() const { return cellSize_; }
     void SetCellSize(Vector2 s) { cellSize_ = s; }
-    Vector2 Spacing() const { return spacing_; }
     void SetSpacing(Vector2 s) { spacing_ = s; }
-    GridConstraint Constraint() const { return constraint_; }
-    void SetConstraint(GridConstraint c) { constraint_ = c; }
-    int ConstraintCount() const { return constraintCount_; }
-    void SetConstraintCount(int n) { constraintCount_ = n; }
     void SetLayout() override;
     float ContentHeight(float width = -1) const override;
 

@@ -37,7 +37,6 @@ public:
 
     const std::string& GetText() const { return text_; }
     void SetText(std::string t) { text_ = std::move(t); }
-    Font* GetFont() const { return font_.Get(); }
     void SetFont(Font* f) { font_ = Ref<Font>(f); }
     float FontSize() const { return fontSize_; }
     void SetFontSize(float s) { fontSize_ = s; }
@@ -48,20 +47,10 @@ public:
     bool RichText() const { return richText_; }
     void SetRichText(bool v) { richText_ = v; }
     /// Shrinks the size from the largest to the smallest until the text fits.
-    bool AutoSize() const { return autoSize_; }
     void SetAutoSize(bool v) { autoSize_ = v; }
-    float FontSizeMin() const { return fontSizeMin_; }
     void SetFontSizeMin(float s) { fontSizeMin_ = s; }
-    float FontSizeMax() const { return fontSizeMax_; }
     void SetFontSizeMax(float s) { fontSizeMax_ = s; }
-    /// Extra room between lines, in ems.
-    float LineSpacing() const { return lineSpacing_; }
-    void SetLineSpacing(float s) { lineSpacing_ = s; }
-    const Color& OutlineColor() const { return outlineColor_; }
-    void SetOutlineColor(const Color& c) { outlineColor_ = c; }
-    float OutlineWidth() const { return outlineWidth_; }
     void SetOutlineWidth(float w) { outlineWidth_ = Maths::Clamp01(w); }
-    SpriteSet* GetSpriteSet() const { return sprites_.Get(); }
     void SetSpriteSet(SpriteSet* s) { sprites_ = Ref<SpriteSet>(s); }
 
     /// The layout for the current text, size and rectangle.

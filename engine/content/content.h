@@ -60,9 +60,6 @@ public:
     using SceneRules = std::function<void(const std::string& name, Scene& scene, std::vector<std::string>& errors)>;
     size_t CheckAll(std::vector<std::string>& errors, const SceneRules& sceneRules = {});
 
-    /// Errors of the last load, for the caller that must exit on them.
-    const std::vector<std::string>& LastErrors() const { return lastErrors_; }
-
     /// Takes ownership of an asset made in code, and ends one.
     void Adopt(Asset* asset);
     void Discard(Asset* asset);

@@ -33,7 +33,6 @@ public:
         const Slot& s = slots_[index];
         return s.generation == generation ? s.entity : nullptr;
     }
-    size_t LiveCount() const { return slots_.size() - free_.size(); }
 
 private:
     friend class Entity;
@@ -101,12 +100,6 @@ public:
 
     uint32_t SlotIndex() const { return index_; }
     uint32_t SlotGeneration() const { return generation_; }
-    static Ref FromSlot(uint32_t index, uint32_t generation) {
-        Ref r;
-        r.index_ = index;
-        r.generation_ = generation;
-        return r;
-    }
 
     friend bool operator==(const Ref& a, const Ref& b) {
         return a.index_ == b.index_ && a.generation_ == b.generation_;
@@ -134,16 +127,6 @@ private:
     uint32_t index_ = 0;
     uint32_t generation_ = 0;  // 0: never set
 };
-
-/// A checked down- or side-cast between Refs.
-template <class To, class From>
-Ref<To> RefCast(const Ref<From>& from) {
-    if constexpr (std::is_base_of_v<Entity, To>) {
-        return Ref<To>(dynamic_cast<To*>(from.Get()));
-    } else {
-        return Ref<To>(dynamic_cast<To*>(from.Get()));
-    }
-}
 
 }  // namespace Engine
 

@@ -28,7 +28,6 @@ public:
     /// Fixed steps to run this frame, carrying the remainder over.
     int TakeFixedSteps();
     void SetInFixedStep(bool v) { inFixedStep_ = v; }
-    bool InFixedStep() const { return inFixedStep_; }
 
 private:
     double time_ = 0, unscaledTime_ = 0, wallTime_ = 0;

@@ -136,17 +136,6 @@ bool NavMesh::IsBuilt() const {
     return detour_ != nullptr;
 }
 
-int NavMesh::PolygonCount() const {
-    if (!detour_) return 0;
-    const dtNavMesh& m = *detour_->mesh;
-    int count = 0;
-    for (int i = 0; i < m.getMaxTiles(); ++i) {
-        const dtMeshTile* tile = m.getTile(i);
-        if (tile && tile->header) count += tile->header->polyCount;
-    }
-    return count;
-}
-
 void NavMesh::Clear() {
     detour_.reset();
     ++version_;

@@ -81,7 +81,6 @@ public:
     const NavMeshSettings& Settings() const { return settings_; }
     /// Increases with every build and clear, so agents know to plan again.
     uint64_t Version() const { return version_; }
-    int PolygonCount() const;
 
     /// The mesh point nearest p, searched within maxDistance of it on each axis.
     bool SamplePosition(const Vector3& p, float maxDistance, Vector3& out) const;

@@ -31,18 +31,6 @@ public:
 
     float Speed() const { return speed_; }
     void SetSpeed(float v) { speed_ = v; }
-    float AngularSpeed() const { return angularSpeed_; }
-    void SetAngularSpeed(float v) { angularSpeed_ = v; }
-    float Acceleration() const { return acceleration_; }
-    void SetAcceleration(float v) { acceleration_ = v; }
-    float StoppingDistance() const { return stoppingDistance_; }
-    void SetStoppingDistance(float v) { stoppingDistance_ = v; }
-    bool AutoBraking() const { return autoBraking_; }
-    void SetAutoBraking(bool v) { autoBraking_ = v; }
-    bool UpdatePosition() const { return updatePosition_; }
-    void SetUpdatePosition(bool v) { updatePosition_ = v; }
-    bool UpdateRotation() const { return updateRotation_; }
-    void SetUpdateRotation(bool v) { updateRotation_ = v; }
 
     Vector3 Velocity() const { return agent_.Velocity(); }
     /// Along the path; infinity while the path waits for a mesh.
@@ -53,8 +41,6 @@ public:
     Vector3 SteeringTarget() const { return agent_.SteeringTarget(); }
     /// Where the path ends: the destination or the reachable point nearest it.
     Vector3 PathEnd() const { return agent_.PathEnd(); }
-    /// The agent's own position on the mesh (its object follows it while walking).
-    Vector3 NextPosition() const { return agent_.Position(); }
 
     /// One step of the navigation phase.
     void Tick(float dt);

@@ -23,7 +23,6 @@ struct Bounds {
     Vector3 min{0}, max{0};
     Vector3 Center() const { return (min + max) * 0.5f; }
     Vector3 Size() const { return max - min; }
-    Vector3 Extents() const { return (max - min) * 0.5f; }
     bool Contains(const Vector3& p) const { return glm::all(glm::lessThanEqual(min, p) && glm::lessThanEqual(p, max)); }
     Vector3 ClosestPoint(const Vector3& p) const { return glm::clamp(p, min, max); }
 };

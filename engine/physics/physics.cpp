@@ -213,14 +213,8 @@ bool Physics::GetIgnoreLayerCollision(int a, int b) {
 void Physics::SetQueriesHitTriggers(bool hit) {
     Runtime::Current().GetSystem<PhysicsSystem>().queriesHitTriggers = hit;
 }
-bool Physics::QueriesHitTriggers() {
-    return Runtime::Current().GetSystem<PhysicsSystem>().queriesHitTriggers;
-}
 Vector3 Physics::Gravity() {
     return Runtime::Current().GetSystem<PhysicsSystem>().gravity;
-}
-void Physics::SetGravity(const Vector3& gravity) {
-    Runtime::Current().GetSystem<PhysicsSystem>().gravity = gravity;
 }
 
 }  // namespace Engine

@@ -53,10 +53,8 @@ public:
     static bool GetIgnoreLayerCollision(int a, int b);
     /// Whether queries see triggers when they do not say; true by default.
     static void SetQueriesHitTriggers(bool hit);
-    static bool QueriesHitTriggers();
     /// Downward acceleration of SimpleMove, in units per second squared.
     static Vector3 Gravity();
-    static void SetGravity(const Vector3& gravity);
 };
 
 /// The run's collision world: syncs moved colliders, steps contacts after

@@ -113,10 +113,6 @@ const PhysicsWorld::Body* PhysicsWorld::Find(BodyId id) const {
     return const_cast<PhysicsWorld*>(this)->Find(id);
 }
 
-bool PhysicsWorld::IsValid(BodyId body) const {
-    return Find(body) != nullptr;
-}
-
 BodyId PhysicsWorld::CreateBody(const ShapeDesc& shape, const Pose& pose, bool trigger, int layer, void* user) {
     uint32_t index;
     if (!free_.empty()) {
@@ -171,11 +167,6 @@ void PhysicsWorld::SetEnabled(BodyId id, bool enabled) {
     }
 }
 
-bool PhysicsWorld::IsEnabled(BodyId id) const {
-    const Body* b = Find(id);
-    return b && b->enabled;
-}
-
 void PhysicsWorld::SetPose(BodyId id, const Pose& pose) {
     Body* b = Find(id);
     if (!b || b->pose == pose) return;
@@ -194,12 +185,6 @@ void PhysicsWorld::SetShape(BodyId id, const ShapeDesc& shape) {
     if (!b || b->shape == shape) return;
     b->shape = shape;
     Sync(*b);
-}
-
-const ShapeDesc& PhysicsWorld::GetShape(BodyId id) const {
-    static const ShapeDesc none;
-    const Body* b = Find(id);
-    return b ? b->shape : none;
 }
 
 void PhysicsWorld::SetTrigger(BodyId id, bool trigger) {

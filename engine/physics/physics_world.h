@@ -112,15 +112,12 @@ public:
     BodyId CreateBody(const ShapeDesc& shape, const Pose& pose, bool trigger, int layer, void* user = nullptr);
     /// Forgets its contacts without stop events. Harmless on a stale id.
     void DestroyBody(BodyId body);
-    bool IsValid(BodyId body) const;
 
     /// Off: out of every test, its contacts forgotten at once.
     void SetEnabled(BodyId body, bool enabled);
-    bool IsEnabled(BodyId body) const;
     void SetPose(BodyId body, const Pose& pose);
     const Pose& GetPose(BodyId body) const;
     void SetShape(BodyId body, const ShapeDesc& shape);
-    const ShapeDesc& GetShape(BodyId body) const;
     void SetTrigger(BodyId body, bool trigger);
     bool IsTrigger(BodyId body) const;
     void SetLayer(BodyId body, int layer);

@@ -21,13 +21,6 @@ bool FieldInfo::HasMark(std::string_view mark) const {
     return HasMarkIn(marks, mark);
 }
 
-std::string FieldInfo::MarkValue(std::string_view mark) const {
-    for (auto& m : marks)
-        if (m.size() > mark.size() && m.compare(0, mark.size(), mark) == 0 && m[mark.size()] == ':')
-            return m.substr(mark.size() + 1);
-    return {};
-}
-
 bool MethodInfo::HasMark(std::string_view mark) const {
     return HasMarkIn(marks, mark);
 }

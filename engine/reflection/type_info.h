@@ -47,8 +47,6 @@ struct FieldInfo {
     std::function<Json(const void* obj, WriteContext& ctx)> write;
     bool HasMark(std::string_view mark) const;
     bool IsPublic() const { return !HasMark(kNonPublicMark); }
-    /// The value after "mark:" of a mark "mark:value", or empty.
-    std::string MarkValue(std::string_view mark) const;
 };
 
 /// One parameter of a method that tools can call with arguments.

@@ -26,15 +26,10 @@ public:
     void SetPositions(std::vector<Vector3> p) { positions_ = std::move(p); }
 
     /// World space: the points are where they say; otherwise they move with the object.
-    bool UseWorldSpace() const { return worldSpace_; }
     void SetUseWorldSpace(bool w) { worldSpace_ = w; }
     bool Loop() const { return loop_; }
     void SetLoop(bool l) { loop_ = l; }
-    float StartWidth() const { return startWidth_; }
-    float EndWidth() const { return endWidth_; }
     void SetWidth(float start, float end) { startWidth_ = start, endWidth_ = end; }
-    const Color& StartColor() const { return startColor_; }
-    const Color& EndColor() const { return endColor_; }
     void SetColor(const Color& start, const Color& end) { startColor_ = start, endColor_ = end; }
 
     void Collect(const CameraPass& camera, DrawList& out) override;
@@ -61,8 +56,6 @@ public:
     void SetEmitting(bool e) { emitting_ = e; }
     float Time() const { return time_; }
     void SetTime(float t) { time_ = t; }
-    float StartWidth() const { return startWidth_; }
-    float EndWidth() const { return endWidth_; }
     void SetWidth(float start, float end) { startWidth_ = start, endWidth_ = end; }
     const Color& GetColor() const { return color_; }
     void SetColor(const Color& c) { color_ = c; }
@@ -106,13 +99,10 @@ public:
     void SetColor(const Color& c) { color_ = c; }
     bool FlipX() const { return flipX_; }
     void SetFlipX(bool f) { flipX_ = f; }
-    bool FlipY() const { return flipY_; }
-    void SetFlipY(bool f) { flipY_ = f; }
     /// World size of the quad; zero: the sprite's pixels over its pixels per unit.
     const Vector2& Size() const { return size_; }
     void SetSize(const Vector2& s) { size_ = s; }
     bool Billboard() const { return billboard_; }
-    void SetBillboard(bool b) { billboard_ = b; }
     /// The quad's size as drawn.
     Vector2 DrawnSize() const;
 

@@ -31,7 +31,6 @@ public:
     Material& Clone() const;
 
     ShaderKind Shader() const { return shader_; }
-    void SetShader(ShaderKind s) { shader_ = s; }
 
     /// The main colour, "_BaseColor" (also reached as "_Color").
     Color GetColor() const { return GetColor("_BaseColor"); }

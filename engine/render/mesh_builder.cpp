@@ -521,20 +521,11 @@ Mesh& MakeCylinder(float radius, float height, int segments, float bevel, std::s
 Mesh& MakeSphere(float radius, int segments, SphereKind kind, std::string name) {
     MAKE(Sphere, radius, segments, kind);
 }
-Mesh& MakeCone(float radius, float height, int segments, std::string name) {
-    MAKE(Cone, radius, height, segments);
-}
 Mesh& MakeTorus(float radius, float tubeRadius, int segments, int sides, std::string name) {
     MAKE(Torus, radius, tubeRadius, segments, sides);
 }
-Mesh& MakeExtrude(const std::vector<Vector2>& outline, float depth, float bevel, std::string name) {
-    MAKE(Extrude, outline, depth, bevel);
-}
 Mesh& MakeRoadStrip(const std::vector<Vector3>& points, float width, float uvLength, std::string name) {
     MAKE(RoadStrip, points, width, uvLength);
-}
-Mesh& MakeTube(const std::vector<Vector3>& points, float radius, int sides, bool closed, std::string name) {
-    MAKE(Tube, points, radius, sides, closed, Vector2(1, 1));
 }
 #undef MAKE
 

@@ -68,11 +68,8 @@ float SignedArea(const std::vector<Vector2>& polygon);
 Mesh& MakeRoundedBox(const Vector3& size, float cornerRadius, int segments, std::string name = "RoundedBox");
 Mesh& MakeCylinder(float radius, float height, int segments, float bevel = 0, std::string name = "Cylinder");
 Mesh& MakeSphere(float radius, int segments, SphereKind kind = SphereKind::Uv, std::string name = "Sphere");
-Mesh& MakeCone(float radius, float height, int segments, std::string name = "Cone");
 Mesh& MakeTorus(float radius, float tubeRadius, int segments, int sides, std::string name = "Torus");
-Mesh& MakeExtrude(const std::vector<Vector2>& outline, float depth, float bevel = 0, std::string name = "Extrude");
 Mesh& MakeRoadStrip(const std::vector<Vector3>& points, float width, float uvLength = 1, std::string name = "Road");
-Mesh& MakeTube(const std::vector<Vector3>& points, float radius, int sides, bool closed, std::string name = "Tube");
 
 }  // namespace MeshBuilder
 

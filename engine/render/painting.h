@@ -31,7 +31,6 @@ public:
     Texture* Mask() const { return mask_.Get(); }
     int Width() const { return width_; }
     int Height() const { return height_; }
-    const std::string& Property() const { return property_; }
 
     /// Fills the mask with a texture (stretched over it) tinted by a colour,
     /// or with the colour alone when there is no texture.
@@ -71,7 +70,6 @@ public:
     void SetColor(const Color& c) { color_ = c; }
     float Radius() const { return radius_; }
     void SetRadius(float r) { radius_ = r; }
-    float Hardness() const { return hardness_; }
     /// Stamps into every paintable in reach now; LateUpdate calls it.
     void PaintNow();
 

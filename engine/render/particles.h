@@ -50,15 +50,12 @@ public:
     void SetLoop(bool l) { loop_ = l; }
     float SimulationSpeed() const { return simulationSpeed_; }
     void SetSimulationSpeed(float s) { simulationSpeed_ = s; }
-    bool PlayOnAwake() const { return playOnAwake_; }
     /// Turning it off before the first frame undoes the play that enabling
     /// started, so code that adds a system and then sets it up works.
     void SetPlayOnAwake(bool p);
-    float EmissionRate() const { return rate_; }
     void SetEmissionRate(float r) { rate_ = r; }
     const std::vector<ParticleBurst>& Bursts() const { return bursts_; }
     void SetBursts(std::vector<ParticleBurst> b) { bursts_ = std::move(b); }
-    const Color& StartColor() const { return startColor_; }
     void SetStartColor(const Color& c) { startColor_ = c; }
     /// The longest a particle can live.
     float MaxLifetime() const;

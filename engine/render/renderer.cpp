@@ -21,11 +21,6 @@ void Renderer::SetSharedMaterial(Material* m) {
     if (!ownCopy_.empty()) ownCopy_[0] = false;
 }
 
-void Renderer::SetSharedMaterials(std::vector<Ref<Material>> materials) {
-    materials_ = std::move(materials);
-    ownCopy_.assign(materials_.size(), false);
-}
-
 Material* Renderer::GetMaterial(size_t i) {
     if (i >= materials_.size()) return nullptr;
     ownCopy_.resize(materials_.size(), false);

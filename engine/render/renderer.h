@@ -16,18 +16,13 @@ public:
     static void Describe(TypeBuilder<Renderer>& type);
 
     /// The materials as shared with other renderers.
-    const std::vector<Ref<Material>>& SharedMaterials() const { return materials_; }
     Material* SharedMaterial() const { return materials_.empty() ? nullptr : materials_[0].Get(); }
     void SetSharedMaterial(Material* m);
-    void SetSharedMaterials(std::vector<Ref<Material>> materials);
     /// This renderer's own copy of material i, made on first use, so that a
     /// write changes this renderer alone. Null when there is no such slot.
     Material* GetMaterial(size_t i = 0);
     size_t MaterialCount() const { return materials_.size(); }
 
-    bool CastShadows() const { return castShadows_; }
-    void SetCastShadows(bool v) { castShadows_ = v; }
-    bool ReceiveShadows() const { return receiveShadows_; }
     int SortingOrder() const { return sortingOrder_; }
     void SetSortingOrder(int v) { sortingOrder_ = v; }
 
@@ -64,7 +59,6 @@ public:
     float GetBlendShapeWeight(size_t i) const { return i < weights_.size() ? weights_[i] : 0.0f; }
     /// Weights run 0 to 100; one past the mesh's shapes is ignored.
     void SetBlendShapeWeight(size_t i, float w);
-    const std::vector<float>& BlendShapeWeights() const { return weights_; }
     MeshBounds WorldBounds() const override;
     void Collect(const CameraPass& camera, DrawList& out) override;
 

@@ -62,7 +62,6 @@ public:
     float EndAngle() const { return endAngle_; }
     void SetEndAngle(float a) { Change(endAngle_, a); }
     /// Steps for a full turn; an arc takes its share of them.
-    int Segments() const { return segments_; }
     void SetSegments(int s) { Change(segments_, s); }
     bool IsArc() const;
 
@@ -81,9 +80,6 @@ class Line : public Shape {
 public:
     static void Describe(TypeBuilder<Line>& type);
 
-    const Vector3& StartPoint() const { return start_; }
-    void SetStartPoint(const Vector3& p) { Change(start_, p); }
-    const Vector3& EndPoint() const { return end_; }
     void SetEndPoint(const Vector3& p) { Change(end_, p); }
     float Thickness() const { return thickness_; }
     void SetThickness(float t) { Change(thickness_, t); }
@@ -107,7 +103,6 @@ public:
     void SetWidth(float w) { Change(width_, w); }
     float Height() const { return height_; }
     void SetHeight(float h) { Change(height_, h); }
-    float CornerRadius() const { return cornerRadius_; }
     void SetCornerRadius(float r) { Change(cornerRadius_, r); }
     float Thickness() const { return thickness_; }
     void SetThickness(float t) { Change(thickness_, t); }
@@ -130,7 +125,6 @@ public:
     static void Describe(TypeBuilder<Polyline>& type);
 
     PolylineGeometry Geometry() const { return geometry_; }
-    void SetGeometry(PolylineGeometry g) { Change(geometry_, g); }
     float Thickness() const { return thickness_; }
     void SetThickness(float t) { Change(thickness_, t); }
     bool Closed() const { return closed_; }

@@ -66,13 +66,6 @@ void Texture::SetPixels(const std::vector<Color>& colors) {
     }
 }
 
-std::vector<Color> Texture::GetPixels() const {
-    std::vector<Color> out(static_cast<size_t>(width_) * static_cast<size_t>(height_));
-    for (int y = 0; y < height_; ++y)
-        for (int x = 0; x < width_; ++x) out[static_cast<size_t>(y) * width_ + x] = GetPixel(x, y);
-    return out;
-}
-
 void Texture::OnLoaded() {
     if (file_.empty()) {
         if (!renderTarget_ && width_ > 0 && height_ > 0) Resize(width_, height_);

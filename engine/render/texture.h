@@ -28,7 +28,6 @@ public:
     Color GetPixel(int x, int y) const;  // clamped to the edges
     void SetPixel(int x, int y, const Color& c);
     void SetPixels(const std::vector<Color>& colors);  // width * height of them
-    std::vector<Color> GetPixels() const;
     void Resize(int width, int height);
     /// Marks the pixels as changed, for a renderer that keeps a copy.
     void Apply() { ++version_; }

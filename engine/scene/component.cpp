@@ -39,10 +39,6 @@ void Component::StopRoutine(RoutineHandle& handle) {
     handle = {};
 }
 
-void Component::StopAllRoutines() {
-    Runtime::Current().Routines().StopAll(*this);
-}
-
 void Component::Invoke(std::string_view method, float delay) {
     Runtime::Current().Routines().Invoke(*this, method, delay, 0);
 }

@@ -74,7 +74,6 @@ public:
     /// returns an empty handle) on an inactive object.
     RoutineHandle StartRoutine(Routine routine);
     void StopRoutine(RoutineHandle& handle);
-    void StopAllRoutines();
 
     /// Calls a described method of this component by name after a delay of
     /// game time, then every repeatRate seconds when that is above 0. Invokes

@@ -70,7 +70,6 @@ public:
     /// Fills the boot scene, which is never unloaded, from a baked scene.
     std::shared_ptr<SceneOperation> LoadBoot(std::string_view name);
     std::shared_ptr<SceneOperation> Unload(Scene& scene);
-    bool IsBusy() const { return !pending_.empty(); }
 
     Scene* Find(std::string_view name) const;
     /// Fills a new scene from content; set by the content loader. Returns

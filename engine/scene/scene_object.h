@@ -104,7 +104,6 @@ private:
     bool activeInHierarchy_ = false;
     bool template_ = false;
     bool destroyPending_ = false;
-    bool dontDestroyOnLoad_ = false;
     Scene* scene_ = nullptr;
     Transform* transform_ = nullptr;
     std::vector<std::unique_ptr<Component>> components_;  // [0] is the transform

@@ -44,7 +44,6 @@ public:
     Vector3 TransformPoint(const Vector3& p) const;
     Vector3 InverseTransformPoint(const Vector3& p) const;
     Vector3 TransformDirection(const Vector3& d) const { return Rotation() * d; }
-    Vector3 InverseTransformDirection(const Vector3& d) const { return glm::inverse(Rotation()) * d; }
     Vector3 TransformVector(const Vector3& v) const;
 
     void Translate(const Vector3& delta, bool world = false);

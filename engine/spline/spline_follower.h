@@ -31,8 +31,6 @@ public:
     void SetDirection(SplineDirection d);
     SplineEndMode EndMode() const { return endMode_; }
     void SetEndMode(SplineEndMode m) { endMode_ = m; }
-    bool FaceTravel() const { return faceTravel_; }
-    void SetFaceTravel(bool face) { faceTravel_ = face; }
 
     /// Distance along the spline from its start.
     float Distance() const { return distance_; }

@@ -644,12 +644,6 @@ size_t TweenSystem::ActiveCount() const {
     return n;
 }
 
-void TweenSystem::KillAll(bool complete) {
-    auto order = impl_->order;
-    for (auto [index, generation] : order)
-        if (TweenRecord* r = impl_->Find(index, generation); r && !r->inSequence) impl_->Kill(*r, complete);
-}
-
 // ---- handles --------------------------------------------------------------
 
 void TweenCallback::Invoke() const {
@@ -853,33 +847,13 @@ Tween Tween::LocalRotate(Transform& t, const Quaternion& to, float duration) {
     return Access::Pose(t, TweenProp::LocalRotation, FromQuat(to), 4, duration).handle;
 }
 
-Tween Tween::PunchPosition(Transform& t, const Vector3& punch, float duration, int vibrato, float elasticity) {
-    Made m = Access::Effect(t, TweenProp::LocalPosition, TweenEffect::Punch, punch, duration, vibrato);
-    if (m.record) m.record->elasticity = Maths::Clamp01(elasticity);
-    return m.handle;
-}
 Tween Tween::PunchScale(Transform& t, const Vector3& punch, float duration, int vibrato, float elasticity) {
     Made m = Access::Effect(t, TweenProp::Scale, TweenEffect::Punch, punch, duration, vibrato);
     if (m.record) m.record->elasticity = Maths::Clamp01(elasticity);
     return m.handle;
 }
-Tween Tween::PunchRotation(Transform& t, const Vector3& punch, float duration, int vibrato, float elasticity) {
-    Made m = Access::Effect(t, TweenProp::LocalRotation, TweenEffect::Punch, punch, duration, vibrato);
-    if (m.record) m.record->elasticity = Maths::Clamp01(elasticity);
-    return m.handle;
-}
 Tween Tween::ShakePosition(Transform& t, float duration, const Vector3& strength, int vibrato, bool fadeOut) {
     Made m = Access::Effect(t, TweenProp::LocalPosition, TweenEffect::Shake, strength, duration, vibrato);
-    if (m.record) m.record->fadeOut = fadeOut;
-    return m.handle;
-}
-Tween Tween::ShakeScale(Transform& t, float duration, const Vector3& strength, int vibrato, bool fadeOut) {
-    Made m = Access::Effect(t, TweenProp::Scale, TweenEffect::Shake, strength, duration, vibrato);
-    if (m.record) m.record->fadeOut = fadeOut;
-    return m.handle;
-}
-Tween Tween::ShakeRotation(Transform& t, float duration, const Vector3& strength, int vibrato, bool fadeOut) {
-    Made m = Access::Effect(t, TweenProp::LocalRotation, TweenEffect::Shake, strength, duration, vibrato);
     if (m.record) m.record->fadeOut = fadeOut;
     return m.handle;
 }
@@ -948,14 +922,6 @@ int Tween::KillTweensOf(const Entity& target, bool complete) {
 int Tween::CompleteTweensOf(const Entity& target, bool withCallbacks) {
     auto* impl = Access::Impl();
     return impl ? impl->ForEachOf(target, [&](TweenRecord& r) { impl->Complete(r, withCallbacks); }) : 0;
-}
-int Tween::PauseTweensOf(const Entity& target) {
-    auto* impl = Access::Impl();
-    return impl ? impl->ForEachOf(target, [](TweenRecord& r) { r.paused = true; }) : 0;
-}
-int Tween::PlayTweensOf(const Entity& target) {
-    auto* impl = Access::Impl();
-    return impl ? impl->ForEachOf(target, [](TweenRecord& r) { r.paused = false; }) : 0;
 }
 bool Tween::IsTweening(const Entity& target) {
     auto* impl = Access::Impl();

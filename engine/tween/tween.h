@@ -283,8 +283,6 @@ public:
     // Positions: world or local, all axes or one (the others are left alone).
     static Tween Move(Transform& t, const Vector3& to, float duration);
     static Tween MoveX(Transform& t, float to, float duration) { return MoveAxis(t, 0, to, duration, false); }
-    static Tween MoveY(Transform& t, float to, float duration) { return MoveAxis(t, 1, to, duration, false); }
-    static Tween MoveZ(Transform& t, float to, float duration) { return MoveAxis(t, 2, to, duration, false); }
     static Tween LocalMove(Transform& t, const Vector3& to, float duration);
     static Tween LocalMoveX(Transform& t, float to, float duration) { return MoveAxis(t, 0, to, duration, true); }
     static Tween LocalMoveY(Transform& t, float to, float duration) { return MoveAxis(t, 1, to, duration, true); }
@@ -302,25 +300,16 @@ public:
     static Tween Scale(Transform& t, const Vector3& to, float duration);
     static Tween Scale(Transform& t, float uniform, float duration) { return Scale(t, Vector3(uniform), duration); }
     static Tween ScaleX(Transform& t, float to, float duration) { return ScaleAxis(t, 0, to, duration); }
-    static Tween ScaleY(Transform& t, float to, float duration) { return ScaleAxis(t, 1, to, duration); }
     static Tween ScaleZ(Transform& t, float to, float duration) { return ScaleAxis(t, 2, to, duration); }
 
     /// Swings the local pose out by punch and back, vibrato half-swings in
     /// all, fading; elasticity (0..1) scales the swings back past the start.
     /// Ends on the start pose. Linear unless an ease is set.
-    static Tween PunchPosition(Transform& t, const Vector3& punch, float duration, int vibrato = 10,
-                               float elasticity = 1);
     static Tween PunchScale(Transform& t, const Vector3& punch, float duration, int vibrato = 10, float elasticity = 1);
     /// Punch in Euler degrees.
-    static Tween PunchRotation(Transform& t, const Vector3& punch, float duration, int vibrato = 10,
-                               float elasticity = 1);
     /// Jitters the local pose by up to strength on each axis, vibrato times
     /// a second, fading out unless told not to. Ends on the start pose.
     static Tween ShakePosition(Transform& t, float duration, const Vector3& strength, int vibrato = 10,
-                               bool fadeOut = true);
-    static Tween ShakeScale(Transform& t, float duration, const Vector3& strength, int vibrato = 10,
-                            bool fadeOut = true);
-    static Tween ShakeRotation(Transform& t, float duration, const Vector3& strength, int vibrato = 10,
                                bool fadeOut = true);
 
     /// Moves to a world point in jumps arcs of the given height. The ease
@@ -390,8 +379,6 @@ public:
     /// Tweens whose target or id is this object; returns how many.
     static int KillTweensOf(const Entity& target, bool complete = false);
     static int CompleteTweensOf(const Entity& target, bool withCallbacks = true);
-    static int PauseTweensOf(const Entity& target);
-    static int PlayTweensOf(const Entity& target);
     static bool IsTweening(const Entity& target);
 
 private:
@@ -431,14 +418,6 @@ public:
     Sequence& AppendCallback(const Entity* owner, F&& f) {
         return InsertCallbackImpl(-1, TweenCallback::Bind(owner, std::forward<F>(f)));
     }
-    template <class C>
-    Sequence& InsertCallback(float at, C* owner, void (C::*method)()) {
-        return InsertCallbackImpl(at < 0 ? 0 : at, TweenCallback::Bind(owner, method));
-    }
-    template <class F>
-    Sequence& InsertCallback(float at, const Entity* owner, F&& f) {
-        return InsertCallbackImpl(at < 0 ? 0 : at, TweenCallback::Bind(owner, std::forward<F>(f)));
-    }
 
 private:
     Sequence& InsertImpl(float at, const Tween& tween, bool join);
@@ -461,7 +440,6 @@ public:
 
     /// Tweens alive, sequences and their parts included.
     size_t ActiveCount() const;
-    void KillAll(bool complete = false);
 
 private:
     friend class TweenHandle;

@@ -136,7 +136,6 @@ public:
     bool IsInState(std::string_view stateTypeName) const;
 
     Lane* DefaultLane() const;
-    bool CanChangeLane() const { return _canChangeLane; }
     /// His collisions are back on: the lane he was in must be heard again
     /// within a physics step or two, or he is taken out of it. Contacts
     /// dropped while his collisions were off end without an exit, so one who

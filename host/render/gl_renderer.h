@@ -38,8 +38,6 @@ public:
     const RenderStats& Stats() const { return stats_; }
     /// Reads the screen's pixels, RGBA rows from the lower left.
     void ReadPixels(int width, int height, std::vector<uint8_t>& out) const;
-    /// The side of the square shadow map, in texels.
-    void SetShadowMapSize(int size) { shadowSize_ = size; }
 
 private:
     struct GpuMesh {

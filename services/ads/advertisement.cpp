@@ -93,9 +93,6 @@ float Advertisement::FirstAdDelay() {
 float Advertisement::LastAdsAt() {
     return GetStatics().m_lastAdsAt;
 }
-bool Advertisement::SettingsFetched() {
-    return GetStatics()._settingsFetched;
-}
 bool Advertisement::AutoAdsForceNoSleep() {
     return GetStatics().autoAdsForceNoSleep;
 }

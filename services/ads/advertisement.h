@@ -83,7 +83,6 @@ public:
     static float FirstAdDelay();
     /// Start of the current automatic-interstitial period (game time).
     static float LastAdsAt();
-    static bool SettingsFetched();
     /// The screen is kept from sleeping while automatic interstitials run.
     static bool AutoAdsForceNoSleep();
 

@@ -45,8 +45,6 @@ public:
 
     /// The backdrop behind the banner.
     Engine::Image* BannerBackground() const { return _bannerBackground.Get(); }
-    /// A full-screen ad is on screen.
-    bool IsShowingFullScreenAd() const { return showing_; }
 
 private:
     void OnCreated() override;

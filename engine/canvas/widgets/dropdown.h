@@ -32,7 +32,6 @@ public:
     Text* Label() const { return label_.Get(); }
     void SetLabel(Text* t) { label_ = Ref<Text>(t); }
     Graphic* Checkmark() const { return checkmark_.Get(); }
-    void SetCheckmark(Graphic* g) { checkmark_ = Ref<Graphic>(g); }
     int Index() const { return index_; }
 
     void OnPointerClick(const PointerEventData& e) override;
@@ -75,7 +74,6 @@ public:
     void SetCaptionText(Text* t);
     RectTransform* Template() const { return template_.Get(); }
     void SetTemplate(RectTransform* r) { template_ = Ref<RectTransform>(r); }
-    DropdownItem* ItemTemplate() const { return itemTemplate_.Get(); }
     void SetItemTemplate(DropdownItem* i) { itemTemplate_ = Ref<DropdownItem>(i); }
 
     Event<int> onValueChanged;

@@ -45,7 +45,6 @@ public:
     bool CaretVisible() const;
 
     /// Characters at most; 0 for no limit.
-    int CharacterLimit() const { return characterLimit_; }
     void SetCharacterLimit(int n) { characterLimit_ = n < 0 ? 0 : n; }
     bool Interactable() const { return interactable_; }
     void SetInteractable(bool v);
@@ -53,7 +52,6 @@ public:
     Text* TextComponent() const { return textComponent_.Get(); }
     void SetTextComponent(Text* t) { textComponent_ = Ref<Text>(t); }
     Text* Placeholder() const { return placeholder_.Get(); }
-    void SetPlaceholder(Text* t) { placeholder_ = Ref<Text>(t); }
     Graphic* Caret() const { return caretGraphic_.Get(); }
     void SetCaret(Graphic* g) { caretGraphic_ = Ref<Graphic>(g); }
 

@@ -44,9 +44,7 @@ public:
     void SetNormalizedPosition(float p);
     /// Canvas units a second of the glide after a release.
     float Velocity() const { return velocity_; }
-    bool IsDragging() const { return dragging_; }
     void StopMovement() { velocity_ = 0; }
-    bool FitContent() const { return fitContent_; }
     void SetFitContent(bool v) { fitContent_ = v; }
     /// Makes the content as tall as its children now (with fitContent on).
     void FitContentNow();

@@ -32,7 +32,6 @@ public:
     /// A finger pressed on the slider is still down.
     bool IsHeld() const { return held_; }
 
-    RectTransform* FillRect() const { return fillRect_.Get(); }
     void SetFillRect(RectTransform* r);
     RectTransform* HandleRect() const { return handleRect_.Get(); }
     void SetHandleRect(RectTransform* r);

@@ -68,7 +68,6 @@ public:
     void SetLane(BaseLane* lane) { _lane = lane; }
     bool IsTriggering() const { return _isTriggering; }
     void SetIsTriggering(bool value) { _isTriggering = value; }
-    float TimeToInteract() const { return _timeToInteract; }
 
     CharacterController::EToolType ToolType = CharacterController::EToolType::NoTool;
     bool IsInteractible = true;

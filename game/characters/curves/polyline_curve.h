@@ -36,7 +36,6 @@ public:
     /// The renderer's thickness setting; 0 without a renderer.
     float Thickness();
     CurvePoint* End() const { return _end.Get(); }
-    void SetEnd(CurvePoint* p) { _end = Engine::Ref<CurvePoint>(p); }
     bool IsInitialized() const { return _isInitialized; }
     const std::vector<Engine::Ref<CurvePoint>>& Points() const { return _points; }
     /// Samples given to the renderer at the last full or windowed draw.

@@ -18,7 +18,6 @@ public:
 
     /// The last look of the physics-step or frame modes found a change.
     bool HasChanged() const { return _hasChanged; }
-    Curves::ERefreshMode RefreshMode() const { return _refreshMode; }
 
 protected:
     /// Whether a point, a handle or a drawn value moved since the last redraw.

@@ -34,8 +34,6 @@ public:
     bool IsDisplayed() const { return _isDisplayed; }
     Engine::Disc* FillAmount() const { return _fillAmount.Get(); }
     Engine::Disc* Background(int index) const;
-    float FillAmountAngleMin() const { return _fillAmountAngleMin; }
-    float FillAmountAngleMax() const { return _fillAmountAngleMax; }
     float FadeDuration() const { return _fadeDuration; }
 
 protected:

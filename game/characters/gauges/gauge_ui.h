@@ -25,7 +25,6 @@ public:
     float FillHeight() const;
     /// The fill's height at ratio.
     float HeightAt(float ratio) const { return _fillAmountMin + (_fillAmountMax - _fillAmountMin) * ratio; }
-    Engine::SceneObject* LinesFolder() const { return _linesFolder.Get(); }
 
 protected:
     void OnCreated() override;

@@ -28,7 +28,6 @@ public:
     void PlayPerfectFX();
 
     float PerfectZoneRatio() const { return _perfectZoneRatio; }
-    const std::vector<Engine::Ref<Engine::Disc>>& PerfectZones() const { return _perfectZones; }
 
 protected:
     void OnCreated() override;

@@ -22,8 +22,6 @@ public:
     void Enable() { EnableCollisions(true); }
     void Disable() { EnableCollisions(false); }
 
-    Engine::Vector3 CurrentDirection() const { return _currentDirection; }
-
 protected:
     void OnCreated() override;
 

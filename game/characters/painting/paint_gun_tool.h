@@ -30,7 +30,6 @@ public:
     void SetColor(EPaintType color);
     /// Spraying: the current look's spray and the hiss.
     void SetActivePaintFX(bool value);
-    const PaintGunInfo& CurrentPaintGunInfo() { return InfoOf(_currentPaintGunInfo); }
 
     PaintGunInfo _emptyGun, _blueGun, _redGun, _yellowGun, _greenGun;
     Engine::Ref<BriskTools::AudioManager::AudioObject> _audioObject;

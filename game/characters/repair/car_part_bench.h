@@ -60,7 +60,6 @@ public:
 
     bool CanBeUsed() const { return _canBeUsed; }
     CarPart* DisplayedPart() const { return _displayedPart.Get(); }
-    RepairCarSpec* CurrentSpec() const { return _currentSpec.Get(); }
 
     CarData::ERepairType RepairType = CarData::Door;
     Engine::Ref<CarPart> Part;

@@ -21,7 +21,6 @@ public:
     /// One stroke: the handle pushed down from its raised height and back up.
     void OnPump();
     Engine::Transform* VisualTransform() const { return _handTarget.Get(); }
-    float InitialYTopPart() const { return _initialYTopPart; }
 
     // Settings.
     Engine::Ref<Engine::Transform> _handTarget;

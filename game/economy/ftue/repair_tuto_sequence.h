@@ -24,10 +24,6 @@ public:
     void UpdateCurrentTarget() override;
     void OnCarFinished(Car& car) override;
 
-    /// The requested zones of the car being guided, in zone order.
-    const std::vector<int>& ZoneIndexes() const { return _zoneIndexes; }
-    CarData::ERepairType CurrentRepairType() const { return _currentRepairType; }
-
     std::vector<Engine::Ref<Tools::CarPartBench>> _availabledBenches;
     Engine::Ref<Tools::BinBench> _binBench;
     Engine::Ref<WorkerUnlockZone> _workerUnlockZone;

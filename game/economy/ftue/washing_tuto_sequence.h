@@ -19,9 +19,6 @@ public:
     /// The worker zone was bought: point at the water jet.
     void ShowSpecificBenchAfterBaseTuto(BriskTools::UnlockZone::UnlockZone& zone) override;
 
-    /// The first part is over in this run (hidden, TutoEnded raised).
-    bool FirstPartEnded() const { return _firstPartEnded; }
-
     Engine::Ref<WorkerUnlockZone> _workerUnlockZone;
     Engine::Ref<Tools::ToolBench> _waterJetBench;
 

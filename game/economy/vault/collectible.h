@@ -50,7 +50,6 @@ public:
     void TryMoveToCurrentCollecter();
     void CreateVisuals(const Engine::SceneObject* visualTemplate);
     void SetVisuals(Engine::SceneObject* visuals);
-    Engine::SceneObject* Visuals() const { return _visuals.Get(); }
 
     /// (collecter, item); every listener is dropped when the item is disabled.
     Engine::Event<ICollecter&, Collectible&> Collected;

@@ -60,7 +60,6 @@ public:
             if (T* t = dynamic_cast<T*>(ref.Get())) return t;
         return nullptr;
     }
-    size_t CollecterCount() const { return _collecters.size(); }
 
     /// A collecter is accepted for interaction: at entering in automatic
     /// mode, at StartManualInteraction in manual mode.

@@ -53,7 +53,6 @@ public:
     void SetIsCameraTransitionning(bool value) { _isCameraTransitionning = value; }
 
     size_t QueuedCount() const { return _targetsQueue ? _targetsQueue->size() : 0; }
-    int CurrentCamIndex() const { return _currentCamIndex; }
 
 private:
     Engine::Routine MoveToTarget();

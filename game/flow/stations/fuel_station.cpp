@@ -27,10 +27,6 @@ void FuelStation::SetIsFirstTime(bool value) {
     PrefsX::SetBool(FirstTimeKey(), value);
 }
 
-Tools::FuelToolBench* FuelStation::FirstTimeFuelToolBench() const {
-    return _firstTimeFuelToolBench.Get();
-}
-
 bool FuelStation::CheckCar(Car& car) {
     const FuelCarSpec* spec = car.TryGetCarSpec<FuelCarSpec>();
     return !spec || !spec->IsFuelEmpty();

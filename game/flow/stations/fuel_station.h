@@ -21,7 +21,6 @@ public:
     bool CheckCar(Car& car) override;
     bool IsFirstTime() const;
     void SetIsFirstTime(bool value);
-    Tools::FuelToolBench* FirstTimeFuelToolBench() const;
 
     Engine::Ref<Tools::FuelToolBench> _firstTimeFuelToolBench;
 

@@ -51,8 +51,6 @@ public:
     void Enable();
     void Disable();
 
-    Engine::Vector3 CurrentDirection() const { return _currentDirection; }
-
 protected:
     void OnCreated() override;
 
@@ -75,7 +73,6 @@ public:
     void PreUpdateState(float) {}
     void PostUpdateState(float) {}
 
-    Engine::Vector2 LastInput() const { return _input; }
     static int RunHash();
 
 protected:

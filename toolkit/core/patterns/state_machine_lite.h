@@ -97,7 +97,6 @@ public:
         _stateMethods = {};
         objectTarget.Reset();
     }
-    bool IsDestroyed() const { return destroyed; }
 
     /// Looks the state's five methods up once.
     void ConfigureAndCacheState(TEnum state) {

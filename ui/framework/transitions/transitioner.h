@@ -49,7 +49,6 @@ public:
     void Close(const Engine::AnimationCurve& curve, Action onEnd);
     void Open(const Engine::AnimationCurve& curve, Action onEnd);
     void CloseInstantly();
-    Engine::Vector2 FullSize() const { return _fullSize; }
 
 private:
     Engine::Routine Sizing(Engine::AnimationCurve curve, Action onEnd, bool closing, uint32_t request);
