@@ -52,6 +52,12 @@ void Footprint::Observe(double played) {
     if (Engine::Registry* registry = Engine::Registry::Current()) s.entities = registry->LiveCount();
     s.residentMb = ResidentMb();
     samples_.push_back(s);
+    if (print_) {
+        // Flushed, so that a long play stopped early still shows what it held.
+        std::printf("footprint at %6.0f s: world %d, %zu objects, %zu entities, %.1f MB resident\n", s.at, s.world,
+                    s.objects, s.entities, s.residentMb);
+        std::fflush(stdout);
+    }
 }
 
 Footprint::Sample Footprint::Most(const std::vector<Sample>& samples, double from, double to) {

@@ -27,6 +27,8 @@ public:
         double residentMb = 0;
     };
 
+    /// Each sample is printed as it is taken.
+    void Print() { print_ = true; }
     /// After a frame, at the play's time (which runs on across restarts).
     void Observe(double played);
     /// The compared stretch begins here; before, the world was being built.
@@ -45,6 +47,7 @@ public:
 private:
     std::vector<Sample> samples_;
     double next_ = 0, start_ = 0;
+    bool print_ = false;
 };
 
 }  // namespace Playtest

@@ -46,6 +46,7 @@
 #include "host/screenshot.h"
 #include "host/services/local_services.h"
 #include "host/window.h"
+#include "services/ads/advertisement.h"
 #include "tests/playtest/ad_pacing.h"
 #include "tests/playtest/bonus_log.h"
 #include "tests/playtest/console_tour.h"
@@ -638,6 +639,7 @@ int Play(const Options& options) {
     Playtest::BonusLog bonuses(options.trace);
     Playtest::AdPacing adPacing;
     Playtest::Footprint footprint;
+    if (options.flat) footprint.Print();
     double nextSwitch = options.switchEvery, visitAsked = -1;
     Playtest::WorldToVisit() = -1;
     const double total = options.minutes * 60;
@@ -655,7 +657,6 @@ int Play(const Options& options) {
         purchases.levels = -1;
         purchases.seen.clear();
         bonuses.Restart();
-        adPacing.Restart();
         // Heard from the boot on, so that the music that starts there is too.
         if (recording.IsOpen()) recording.Start(run.Runtime(), options.fps);
         if (!run.Boot([&] { recording.Pace(); })) {
@@ -669,6 +670,7 @@ int Play(const Options& options) {
                 return 1;
             }
         }
+        adPacing.Restart(BriskTools::PylonManager::Advertisement::FirstInterShown());
         ledger.Restart();
         ledger.Observe();
         Engine::Clock& clock = run.Runtime().GetClock();
@@ -968,7 +970,7 @@ int main(int argc, char** argv) {
     cli.add_flag("--flat", o.flat,
                  "Exit 6 when the scene's objects, the live entities or the resident memory sampled each game minute "
                  "rise over the last stretch of the play above the first (after the world was built, with "
-                 "--until-done)");
+                 "--until-done); prints each sample");
     cli.add_option("--flat-minutes", flatMinutes, "Minutes of game time of each stretch --flat compares (default: 60)")
         ->check(CLI::PositiveNumber);
     CLI11_PARSE(cli, argc, argv);
