@@ -188,7 +188,7 @@ private:
 
 /// With --switch-every, the open world after the loaded one in the
 /// sequence, round again to the first. A new player has only the first
-/// open: then every world is opened the way the debug console does.
+/// open: then the debug console's command opens every world but the last.
 int OtherOpenWorld(Garage::GameManager& game) {
     const int count = static_cast<int>(Menus::WorldsMenu::SequenceWorlds().size());
     for (int pass = 0; pass < 2; ++pass) {
@@ -963,7 +963,7 @@ int main(int argc, char** argv) {
         ->check(CLI::PositiveNumber);
     cli.add_option("--switch-every", o.switchEvery,
                    "Go over to another open world through the worlds screen every this many seconds of game time, "
-                   "opening every world first when only one is")
+                   "when only one is open, opening every world but the last first, as the debug console does")
         ->check(CLI::NonNegativeNumber)
         ->excludes("--until-done")
         ->excludes("--worlds");
