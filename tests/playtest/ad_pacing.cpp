@@ -8,7 +8,8 @@
 
 namespace Playtest {
 
-void AdPacing::Restart() {
+void AdPacing::Restart(bool firstShownBefore) {
+    firstSeen_ = firstSeen_ || firstShownBefore;
     onScreen_.reset();
     lastEnd_ = 0;
     lastInterstitialAt_.reset();

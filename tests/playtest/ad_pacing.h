@@ -27,8 +27,9 @@ public:
     static constexpr double kBannerBy = 20;   // s of game time into a run
 
     /// A new run: the game's ad timers start again; the device keeps
-    /// whether it has seen its first interstitial.
-    void Restart();
+    /// whether it has seen its first interstitial, and a data folder played
+    /// before this playtest began may say it has.
+    void Restart(bool firstShownBefore);
     /// Looks after a frame: the run's game time and real time, and the ads.
     void Observe(double gameTime, double realTime, const Host::LocalServices* ads);
     const std::vector<std::string>& Faults() const { return faults_; }

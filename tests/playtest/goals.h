@@ -58,6 +58,9 @@ std::unique_ptr<Goal> MakeCloseWorldsGoal();
 /// The earlier world, by sequence index, that the worlds goal goes back to
 /// instead of on; -1 for none.
 int& WorldToRevisit();
+/// Any open world, by sequence index, that the worlds goal goes over to
+/// now, finished or not, and forgets once there; -1 for none.
+int& WorldToVisit();
 /// Picks a card on a skin screen and validates it; the card that costs a
 /// video only when videos are watched.
 std::unique_ptr<Goal> MakeSkinChoiceGoal(bool watchVideos);

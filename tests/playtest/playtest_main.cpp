@@ -38,6 +38,7 @@
 #include "game/flow/lanes/base_lane.h"
 #include "game/flow/stations/gate_station.h"
 #include "game/flow/world/game_manager.h"
+#include "game/flow/world/world_level.h"
 #include "game/game_types.h"
 #include "host/audio/openal_output.h"
 #include "host/frame_pacer.h"
@@ -45,9 +46,11 @@
 #include "host/screenshot.h"
 #include "host/services/local_services.h"
 #include "host/window.h"
+#include "services/ads/advertisement.h"
 #include "tests/playtest/ad_pacing.h"
 #include "tests/playtest/bonus_log.h"
 #include "tests/playtest/console_tour.h"
+#include "tests/playtest/footprint.h"
 #include "tests/playtest/found.h"
 #include "tests/playtest/goals.h"
 #include "tests/playtest/money_ledger.h"
@@ -58,6 +61,7 @@
 #include "tests/playtest/stick_driver.h"
 #include "toolkit/audio/audio_manager.h"
 #include "toolkit/core/patterns/before_scene_load.h"
+#include "ui/screens/worlds/worlds_menu.h"
 
 namespace {
 
@@ -67,12 +71,13 @@ constexpr float kLoadTimeout = 30;     // s of game time for the world to come u
 constexpr float kRewardWindow = 3;     // s after a video in which its reward may land
 constexpr float kMonkeyTaps = 0.7f;    // random taps a second
 constexpr float kMonkeyDrags = 0.15f;  // random drags of the stick a second
-constexpr float kHandsOff = 120;       // s of game time a finished world runs with nobody touching it
+constexpr float kHandsOff = 120;       // s of game time a finished world runs with nobody touching it, by default
 constexpr int kHandsOffCars = 4;       // cars its workers must serve alone in that time
 constexpr double kLongestWait = 180;   // s of guided play a player may go without anything to buy
 constexpr float kTraceEvery = 5;       // s of game time between two trace lines
 constexpr double kBonusShotDelay = 1;  // s of game time: a pickup's pop, a screen's pop in
 constexpr double kSettle = 2;          // s of game time a world opened again is given before it is read
+constexpr double kVisitTimeout = 30;   // s of game time a world switch may take before it counts as missed
 
 struct Options {
     std::filesystem::path dataDir = "playtest-data";
@@ -84,12 +89,16 @@ struct Options {
     double restartEvery = 0;
     bool noVideos = false, monkey = false, untilDone = false, trace = false;
     std::string shots, report;
-    std::string soundOut;     // a WAV of what the play sounds like, played at real time
-    bool everySound = false;  // every sound of the game must have been heard
-    std::string world;        // the world to open instead of the saved one
-    std::string journal;      // purchases and balances, written as they happen
-    bool console = false;     // tour the debug console instead of playing
-    double shotEvery = 30;    // s of game time between two pictures
+    std::string soundOut;         // a WAV of what the play sounds like, played at real time
+    bool everySound = false;      // every sound of the game must have been heard
+    std::string world;            // the world to open instead of the saved one
+    std::string journal;          // purchases and balances, written as they happen
+    bool console = false;         // tour the debug console instead of playing
+    double shotEvery = 30;        // s of game time between two pictures
+    double handsOff = kHandsOff;  // s of game time a finished world runs alone with --until-done
+    double switchEvery = 0;       // s of game time between two switches to another world; 0 for none
+    bool flat = false;            // the footprint must stay flat
+    double flatWindow = 3600;     // s of game time of the first and last stretches compared
 };
 
 std::filesystem::path ExecutableFolder() {
@@ -120,7 +129,9 @@ struct Findings {
     // end and must be as it was left.
     std::map<int, std::string> left;  // each world's build as last seen, by sequence index
     bool revisited = false, asLeft = false;
-    double backAt = -1;  // s of play when the world gone back to had come up
+    double backAt = -1;      // s of play when the world gone back to had come up
+    int worldSwitches = 0;   // times another world came up within a run
+    int switchesMissed = 0;  // with --switch-every: switches asked that had not happened in time
 };
 
 /// Adds up the sounds that the run's audio manager started.
@@ -176,6 +187,22 @@ private:
     std::unique_ptr<Host::OpenAlOutput> output_;
     std::unique_ptr<Host::FramePacer> pacer_;
 };
+
+/// With --switch-every, the open world after the loaded one in the
+/// sequence, round again to the first. A new player has only the first
+/// open: then the debug console's command opens every world but the last.
+int OtherOpenWorld(Garage::GameManager& game) {
+    const int count = static_cast<int>(Menus::WorldsMenu::SequenceWorlds().size());
+    for (int pass = 0; pass < 2; ++pass) {
+        for (int step = 1; step < count; ++step) {
+            const int i = (game.LevelIndex() + step) % count;
+            const auto* save = game.GetWorldSave(i);
+            if (save && save->IsUnlocked) return i;
+        }
+        game.DebugUnlockAllLevels();
+    }
+    return -1;
+}
 
 /// Whether a play with --worlds has done all it was asked.
 bool WorldsDone(const Options& options, const Findings& findings) {
@@ -618,6 +645,10 @@ int Play(const Options& options) {
         std::fprintf(stderr, "garage_playtest: cannot write the journal %s\n", options.journal.c_str());
         return 1;
     }
+    Playtest::Footprint footprint;
+    if (options.flat) footprint.Print();
+    double nextSwitch = options.switchEvery, visitAsked = -1;
+    Playtest::WorldToVisit() = -1;
     const double total = options.minutes * 60;
     const double dt = 1.0 / options.fps;
     bool bootFailed = false;
@@ -633,7 +664,6 @@ int Play(const Options& options) {
         purchases.levels = -1;
         purchases.seen.clear();
         bonuses.Restart();
-        adPacing.Restart();
         // Heard from the boot on, so that the music that starts there is too.
         if (recording.IsOpen()) recording.Start(run.Runtime(), options.fps);
         if (!run.Boot([&] {
@@ -650,6 +680,7 @@ int Play(const Options& options) {
                 return 1;
             }
         }
+        adPacing.Restart(BriskTools::PylonManager::Advertisement::FirstInterShown());
         ledger.Restart();
         ledger.Observe();
         Engine::Clock& clock = run.Runtime().GetClock();
@@ -661,6 +692,7 @@ int Play(const Options& options) {
         double nextGuidanceCheck = 0;  // once a second of game time is often enough
         double nextUntilDoneCheck = 0;
         double nextTrace = 0;
+        int lastWorld = -1;  // the world up at the last look, for counting switches
         Engine::Vector3 monkeyWay{0};
         // Frames whose game time stands still (an ad on screen) still end.
         long frames = 0;
@@ -729,6 +761,7 @@ int Play(const Options& options) {
             vips.Observe(findings.vipCarsAccepted);
             bonuses.Observe(played);
             adPacing.Observe(clock.TimeExact() - runStart, clock.UnscaledTime() - runStartReal, run.Services());
+            footprint.Observe(played);
             if (bonuses.WantsShot() && bonusShotAt < 0) bonusShotAt = clock.TimeExact() + kBonusShotDelay;
             if (options.trace && played >= nextTrace) {
                 nextTrace = played + kTraceEvery;
@@ -746,6 +779,20 @@ int Play(const Options& options) {
                 findings.worldsFinished = static_cast<int>(findings.finished.size());
                 if (game && !game->IsLevelLoading() && game->CurrentWorld()) {
                     const int at = game->LevelIndex();
+                    if (lastWorld >= 0 && at != lastWorld) ++findings.worldSwitches;
+                    lastWorld = at;
+                    if (options.switchEvery > 0) {
+                        int& to = Playtest::WorldToVisit();
+                        if (to >= 0 && played - visitAsked > kVisitTimeout) {
+                            ++findings.switchesMissed;
+                            to = -1;
+                        }
+                        if (to < 0 && played >= nextSwitch) {
+                            nextSwitch = played + options.switchEvery;
+                            to = OtherOpenWorld(*game);
+                            visitAsked = played;
+                        }
+                    }
                     if (Playtest::WorldToRevisit() < 0) {
                         findings.left[at] = Playtest::WorldBuild();
                     } else if (at == Playtest::WorldToRevisit() && findings.backAt < 0) {
@@ -773,7 +820,8 @@ int Play(const Options& options) {
                 if (!handsOff && GuidanceDone(findings.progress)) {
                     findings.doneAt = played;
                     findings.servedAtDone = findings.carsServed;
-                } else if (handsOff && played - findings.doneAt >= kHandsOff) {
+                    footprint.StartAt(played);
+                } else if (handsOff && played - findings.doneAt >= options.handsOff) {
                     findings.handsOffOver = true;
                     break;
                 }
@@ -808,6 +856,12 @@ int Play(const Options& options) {
     for (const std::string& s : bonuses.Faults()) std::fprintf(stderr, "garage_playtest: %s\n", s.c_str());
     for (const std::string& s : adPacing.Faults()) std::fprintf(stderr, "garage_playtest: ads: %s\n", s.c_str());
     if (!ledger.FirstFault().empty()) std::fprintf(stderr, "garage_playtest: %s\n", ledger.FirstFault().c_str());
+    const std::vector<std::string> growth =
+        options.flat ? footprint.Check(options.flatWindow) : std::vector<std::string>{};
+    for (const std::string& s : growth) std::fprintf(stderr, "garage_playtest: not flat: %s\n", s.c_str());
+    if (options.switchEvery > 0)
+        std::printf("garage_playtest: %d world switches, %d asked for and missed\n", findings.worldSwitches,
+                    findings.switchesMissed);
     const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
     const auto books = ledger.Total();
     std::printf(
@@ -838,12 +892,17 @@ int Play(const Options& options) {
                                {"bonuses", bonuses.Report()},
                                {"ads", adPacing.Report()},
                                {"sounds_played", findings.sounds},
+                               {"world_switches", findings.worldSwitches},
+                               {"world_switches_missed", findings.switchesMissed},
+                               {"footprint", footprint.Report()},
+                               {"footprint_growth", growth},
                                {"state_hash", findings.hash}};
         std::ofstream(options.report) << report.dump(2) << "\n";
     }
     if (bootFailed || !findings.errors.empty()) return 1;
     if (!stalls.Stalls().empty() || !bonuses.Faults().empty() || !adPacing.Faults().empty()) return 2;
     if (!ledger.Balanced()) return 3;
+    if (!growth.empty()) return 6;
     std::string unheard;
     for (const std::string& id : EverySound())
         if (!findings.sounds.contains(id)) unheard += " " + id;
@@ -858,7 +917,7 @@ int Play(const Options& options) {
         }
         const int alone = findings.carsServed - findings.servedAtDone;
         std::printf("garage_playtest: guidance done at %.0f s; %d cars served hands off in %.0f s\n", findings.doneAt,
-                    alone, kHandsOff);
+                    alone, options.handsOff);
         std::printf("garage_playtest: %d purchases; the longest wait between two was %.0f s\n", purchases.count,
                     purchases.longest);
         if (purchases.longest > kLongestWait) {
@@ -868,7 +927,7 @@ int Play(const Options& options) {
         }
         if (!findings.handsOffOver || alone < kHandsOffCars) {
             std::fprintf(stderr, "garage_playtest: the finished world does not run itself: %d cars in %.0f s\n", alone,
-                         kHandsOff);
+                         options.handsOff);
             return 4;
         }
     }
@@ -911,7 +970,25 @@ int main(int argc, char** argv) {
     cli.add_option("--sound-out", o.soundOut,
                    "Play at real time with the game's sound output and write what it mixes to this WAV file")
         ->excludes("--restart-every");
+    double handsOffMinutes = o.handsOff / 60, flatMinutes = o.flatWindow / 60;
+    cli.add_option("--hands-off-minutes", handsOffMinutes,
+                   "With --until-done: minutes of game time the finished world runs alone (default: 2)")
+        ->check(CLI::PositiveNumber);
+    cli.add_option("--switch-every", o.switchEvery,
+                   "Go over to another open world through the worlds screen every this many seconds of game time, "
+                   "when only one is open, opening every world but the last first, as the debug console does")
+        ->check(CLI::NonNegativeNumber)
+        ->excludes("--until-done")
+        ->excludes("--worlds");
+    cli.add_flag("--flat", o.flat,
+                 "Exit 6 when the scene's objects, the live entities or the resident memory sampled each game minute "
+                 "rise over the last stretch of the play above the first (after the world was built, with "
+                 "--until-done); prints each sample");
+    cli.add_option("--flat-minutes", flatMinutes, "Minutes of game time of each stretch --flat compares (default: 60)")
+        ->check(CLI::PositiveNumber);
     CLI11_PARSE(cli, argc, argv);
+    o.handsOff = handsOffMinutes * 60;
+    o.flatWindow = flatMinutes * 60;
     o.dataDir = dataDir;
     return o.console ? TourConsole(o) : Play(o);
 }

@@ -1,6 +1,7 @@
 // The goal of a finished world: once its first-time flows are all done and
 // the next world is open, tap the worlds button, then the next world's card.
-// Asked to go back to an earlier world, it goes there the same way.
+// Asked to go back to an earlier world, or over to any open one, it goes
+// there the same way.
 #include <vector>
 
 #include "engine/runtime.h"
@@ -37,6 +38,11 @@ public:
         if (const int back = WorldToRevisit(); back >= 0) {
             next_ = back;
             return game->LevelIndex() != back;
+        }
+        if (const int to = WorldToVisit(); to >= 0) {
+            next_ = to;
+            if (game->LevelIndex() != to) return true;
+            WorldToVisit() = -1;
         }
         next_ = game->LevelIndex() + 1;
         if (next_ >= static_cast<int>(Menus::WorldsMenu::SequenceWorlds().size())) return false;
@@ -104,6 +110,11 @@ private:
 }  // namespace
 
 int& WorldToRevisit() {
+    static int world = -1;
+    return world;
+}
+
+int& WorldToVisit() {
     static int world = -1;
     return world;
 }
