@@ -16,9 +16,10 @@ namespace Engine {
 
 namespace {
 constexpr int kAtlasSize = 1024;
-constexpr float kBasePixels = 48;  // glyph size in the atlas
-constexpr int kPadding = 6;        // pixels of field around each glyph
-constexpr const char* kDefaultFile = GARAGE_DEFAULT_FONT;
+constexpr float kBasePixels = 48;                          // glyph size in the atlas
+constexpr int kPadding = 6;                                // pixels of field around each glyph
+constexpr const char* kDefaultFile = GARAGE_DEFAULT_FONT;  // the system's copy
+constexpr const char* kShippedFile = "fonts/default.otf";  // the copy in the content folder
 
 struct DefaultFont {
     Ref<Font> font;
@@ -129,7 +130,13 @@ Font::~Font() = default;
 
 Font& Font::Default() {
     DefaultFont& d = Runtime::Current().GetStorage().Get<DefaultFont>();
-    if (!d.font) d.font = Ref<Font>(&Load(kDefaultFile, "Default"));
+    if (!d.font) {
+        // The content's own copy goes wherever the game is installed; the
+        // system's copy serves a content folder without one.
+        std::error_code ec;
+        bool shipped = std::filesystem::is_regular_file(ContentLibrary::Get().Folder() / kShippedFile, ec);
+        d.font = Ref<Font>(&Load(shipped ? kShippedFile : kDefaultFile, "Default"));
+    }
     return *d.font;
 }
 
