@@ -46,6 +46,16 @@ std::filesystem::path ExecutableFolder() {
     return ec ? std::filesystem::current_path() : exe.parent_path();
 }
 
+/// The folder of the baked content and the services files: beside the
+/// program in a build folder, else share/garage under the prefix that the
+/// program was installed to, wherever that prefix was moved.
+std::filesystem::path GameFolder() {
+    std::filesystem::path exe = ExecutableFolder();
+    std::error_code ec;
+    if (std::filesystem::is_directory(exe / "content", ec)) return exe;
+    return exe.parent_path() / "share" / "garage";
+}
+
 /// Prints each touch's start and end, and each button's click, for tests
 /// that drive a real window.
 void LogTouches() {
@@ -189,7 +199,7 @@ int main(int argc, char** argv) {
     std::string servicesFile;
     cli.add_option("--services", servicesFile,
                    "JSON file of the local ad and analytics services: the ads on offer, the remote values and "
-                   "when they arrive (default: services/default.json beside the program)");
+                   "when they arrive (default: the game's services/default.json)");
     cli.add_flag("--log-touches", logTouches, "Print where touches begin and end")->group("");
     bool console = false;
     cli.add_flag("--console", console,
@@ -202,8 +212,8 @@ int main(int argc, char** argv) {
     Host::ServicesConfig services;
     bool haveServices = true;
     {
-        std::filesystem::path file = servicesFile.empty() ? ExecutableFolder() / "services" / "default.json"
-                                                          : std::filesystem::path(servicesFile);
+        std::filesystem::path file =
+            servicesFile.empty() ? GameFolder() / "services" / "default.json" : std::filesystem::path(servicesFile);
         std::string error;
         if (servicesFile.empty() && !std::filesystem::exists(file)) {
             std::fprintf(stderr, "garage: no services file at %s; playing with no ads or analytics\n",
@@ -240,7 +250,7 @@ int main(int argc, char** argv) {
     Engine::Runtime::Options options;
     options.seed = seed;
     options.dataDir = data;
-    options.contentDir = ExecutableFolder() / "content";
+    options.contentDir = GameFolder() / "content";
     options.headless = headless;
     Engine::Runtime rt(options);
     if (!headless) window.SyncScreen();

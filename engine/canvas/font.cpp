@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -16,9 +17,10 @@ namespace Engine {
 
 namespace {
 constexpr int kAtlasSize = 1024;
-constexpr float kBasePixels = 48;  // glyph size in the atlas
-constexpr int kPadding = 6;        // pixels of field around each glyph
-constexpr const char* kDefaultFile = GARAGE_DEFAULT_FONT;
+constexpr float kBasePixels = 48;                          // glyph size in the atlas
+constexpr int kPadding = 6;                                // pixels of field around each glyph
+constexpr const char* kDefaultFile = GARAGE_DEFAULT_FONT;  // the system's copy
+constexpr const char* kShippedFile = "fonts/default.otf";  // the copy in the content folder
 
 struct DefaultFont {
     Ref<Font> font;
@@ -71,6 +73,26 @@ std::vector<float> DistanceField(const std::vector<unsigned char>& bits, int w, 
         for (int x = 0; x < w; ++x) grid[y * w + x] = d[x];
     }
     return grid;
+}
+
+uint32_t ReadU32(const std::vector<unsigned char>& d, size_t at) {
+    return (uint32_t{d[at]} << 24) | (uint32_t{d[at + 1]} << 16) | (uint32_t{d[at + 2]} << 8) | d[at + 3];
+}
+
+// Whether the data is a single font whose table directory, and every table
+// it lists, lie within it. The reader trusts both and would read past the
+// end of a file that is not a font or is cut short.
+bool TablesInside(const std::vector<unsigned char>& d) {
+    constexpr size_t kHeader = 12, kRecord = 16;
+    if (d.size() < kHeader || stbtt_GetFontOffsetForIndex(d.data(), 0) != 0) return false;
+    const size_t tables = (size_t{d[4]} << 8) | d[5];
+    if (d.size() < kHeader + tables * kRecord) return false;
+    for (size_t i = 0; i < tables; ++i) {
+        const size_t record = kHeader + i * kRecord;
+        const uint64_t offset = ReadU32(d, record + 8), length = ReadU32(d, record + 12);
+        if (offset + length > d.size()) return false;
+    }
+    return true;
 }
 
 struct GlyphField {
@@ -129,7 +151,13 @@ Font::~Font() = default;
 
 Font& Font::Default() {
     DefaultFont& d = Runtime::Current().GetStorage().Get<DefaultFont>();
-    if (!d.font) d.font = Ref<Font>(&Load(kDefaultFile, "Default"));
+    if (!d.font) {
+        // The content's own copy goes wherever the game is installed; the
+        // system's copy serves a content folder without one.
+        std::error_code ec;
+        bool shipped = std::filesystem::is_regular_file(ContentLibrary::Get().Folder() / kShippedFile, ec);
+        d.font = Ref<Font>(&Load(shipped ? kShippedFile : kDefaultFile, "Default"));
+    }
     return *d.font;
 }
 
@@ -151,7 +179,7 @@ void Font::Open(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     auto face = std::make_unique<Face>();
     face->data.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    if (face->data.empty() ||
+    if (!TablesInside(face->data) ||
         !stbtt_InitFont(&face->info, face->data.data(), stbtt_GetFontOffsetForIndex(face->data.data(), 0))) {
         Log::Error("{}: the font {} cannot be read; text uses plain metrics", Name(), path);
         return;

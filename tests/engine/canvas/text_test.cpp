@@ -1,6 +1,9 @@
 // Labels: rich-text parsing, and layout metrics computed with no window.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
 #include "engine/camera/screen.h"
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/canvas_system.h"
@@ -8,6 +11,7 @@
 #include "engine/canvas/text.h"
 #include "engine/runtime.h"
 #include "engine/scene/scene_object.h"
+#include "tests/test_temp_dir.h"
 
 using namespace Engine;
 
@@ -207,4 +211,23 @@ TEST(TextLayout, RowsAndColumnsThatSizeTheirChildrenAskTheTextForItsSize) {
     EXPECT_EQ(cell.GetRect()->Rect().Size(), Vector2(120, 40));
     EXPECT_LT(cell.RenderedFontSize(), 60);
     EXPECT_TRUE(cell.Layout().fits);
+}
+
+// An installed game reads the content folder's own copy of the default face,
+// whatever the system has; with no copy it takes the system's. A copy that
+// is not a font shows which file was read: it leaves the face empty.
+TEST(DefaultFont, IsTheContentFoldersCopyWhenThereIsOne) {
+    const std::filesystem::path dir = TestSupport::TestTempDir("garage-font");
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir / "fonts");
+    auto defaultHasFace = [&] {
+        Runtime::Options o;
+        o.contentDir = dir;
+        Runtime rt(o);
+        return Font::Default().HasFace();
+    };
+    EXPECT_TRUE(defaultHasFace());
+    std::ofstream(dir / "fonts" / "default.otf") << "not a font";
+    EXPECT_FALSE(defaultHasFace());
+    std::filesystem::remove_all(dir);
 }
