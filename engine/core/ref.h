@@ -33,6 +33,7 @@ public:
         const Slot& s = slots_[index];
         return s.generation == generation ? s.entity : nullptr;
     }
+    size_t LiveCount() const { return slots_.size() - free_.size(); }
 
 private:
     friend class Entity;
