@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/maths/maths.h"
 #include "engine/reflection/type_builder.h"
 #include "engine/scene/scene_object.h"
 #include "toolkit/core/extensions/color_x.h"
@@ -84,8 +85,8 @@ void RVBonusMenu::SetTitle(const std::string& value) {
 
 std::string RVBonusMenu::TimerText(float seconds) {
     // Halves round to the even neighbour: 90 s is 2 MIN, and so is 150 s.
-    if (seconds <= kSecondsShownAsSeconds) return fmt::format("{} SEC", static_cast<int>(std::nearbyint(seconds)));
-    return fmt::format("{} MIN", static_cast<int>(std::nearbyint(seconds / 60)));
+    if (seconds <= kSecondsShownAsSeconds) return fmt::format("{} SEC", Engine::Maths::RoundToInt(seconds));
+    return fmt::format("{} MIN", Engine::Maths::RoundToInt(seconds / 60));
 }
 
 void RVBonusMenu::SetTimer(float seconds) {

@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/maths/maths.h"
 #include "engine/reflection/type_builder.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/transform.h"
@@ -68,7 +69,7 @@ void VIPCarTimerMenu::OnHideEnd() {
 }
 
 std::string VIPCarTimerMenu::FormatTime(float time) {
-    int total = time > 0 ? static_cast<int>(std::floor(time)) : 0;
+    const int32_t total = time > 0 ? Engine::Maths::SaturateToInt(std::floor(time)) : 0;
     return fmt::format("{}:{:02}", total / 60, total % 60);
 }
 

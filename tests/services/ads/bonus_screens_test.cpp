@@ -1,3 +1,4 @@
+#include <limits>
 #include <string>
 
 #include "engine/canvas/event_system.h"
@@ -118,7 +119,9 @@ TEST_F(BonusScreensTest, TheOfferShowsItsDurationAndPulsesRoundItsColour) {
         const char* text;
     };
     for (const Case& c :
-         {Case{60, "60 SEC"}, Case{12.4f, "12 SEC"}, Case{90, "2 MIN"}, Case{150, "2 MIN"}, Case{210, "4 MIN"}})
+         {Case{60, "60 SEC"}, Case{12.4f, "12 SEC"}, Case{90, "2 MIN"}, Case{150, "2 MIN"}, Case{210, "4 MIN"},
+          // Beyond an int the count saturates instead of turning into any number.
+          Case{1e12f, "2147483647 MIN"}, Case{std::numeric_limits<float>::infinity(), "2147483647 MIN"}})
         EXPECT_EQ(Menus::RVBonusMenu::TimerText(c.seconds), c.text) << c.seconds;
 
     Engine::Text* time = Find<Engine::Text>(*menu, "time");
@@ -163,6 +166,9 @@ TEST_F(BonusScreensTest, TheVipCountdownTurnsRedLocksItsButtonAndTakesOneClickPe
     menu->Show();
     menu->UpdateTimer(65.4f);
     EXPECT_EQ(time->GetText(), "1:05");
+    menu->UpdateTimer(std::numeric_limits<float>::infinity());
+    EXPECT_EQ(time->GetText(), "35791394:07");  // the longest whole count of seconds
+    menu->UpdateTimer(65.4f);
     EXPECT_FLOAT_EQ(time->GetColor().b, 0.9f);
     button->onClick.Invoke();
     button->onClick.Invoke();
