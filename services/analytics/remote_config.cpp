@@ -152,7 +152,10 @@ bool RemoteConfig::ResetToPlayerPrefValue() {
 
 void RemoteConfigMaster::Describe(Engine::TypeBuilder<RemoteConfigMaster>& type) {
     Engine::DescribeEnum<Backends>({{"AnalyticsService", Backends::AnalyticsService}});
-    type.Name("BriskTools.RemoteConfigs.RemoteConfigMaster").Base<Singleton<RemoteConfigMaster>>();
+    // The build needs the remote configuration's scripting symbol.
+    type.Name("BriskTools.RemoteConfigs.RemoteConfigMaster")
+        .Base<Singleton<RemoteConfigMaster>>()
+        .Mark("ScriptingSymbol:EASYREMOTECONFIG");
     type.Field("initializeAtStart", &RemoteConfigMaster::initializeAtStart);
     type.Field("backend", &RemoteConfigMaster::backend);
 }
