@@ -27,6 +27,11 @@ struct SceneReference {
     std::shared_ptr<Engine::SceneOperation> LoadSceneByPathAsynch(LoadSceneMode mode) const {
         return LoadSceneByBuildIndexAsync(mode);
     }
+    /// The immediate forms: the engine completes every load at its next
+    /// scene step, so these are the asynchronous loads without their handle.
+    void LoadSceneByName(LoadSceneMode mode) const { LoadSceneByBuildIndexAsync(mode); }
+    void LoadSceneByPath(LoadSceneMode mode) const { LoadSceneByBuildIndexAsync(mode); }
+    void LoadSceneByBuildIndex(LoadSceneMode mode) const { LoadSceneByBuildIndexAsync(mode); }
     std::shared_ptr<Engine::SceneOperation> UnloadSceneByNameAsynch() const { return UnloadSceneByBuildIndexAsync(); }
     std::shared_ptr<Engine::SceneOperation> UnloadSceneByPathAsynch() const { return UnloadSceneByBuildIndexAsync(); }
 

@@ -170,6 +170,29 @@ TEST_F(LevelManagerTest, KeepsLevelsSideBySideAndUnloadsThemAll) {
     EXPECT_EQ(manager->GetLoadedLevelDataAt(5), nullptr);
 }
 
+TEST_F(LevelManagerTest, SceneReferencesLoadBesideOrInPlaceOfTheOtherScenes) {
+    using BriskTools::LevelManager::LoadSceneMode;
+    using BriskTools::LevelManager::SceneReference;
+    SceneReference a, b, c;
+    a.scenePath = "WorldA";
+    b.scenePath = "WorldB";
+    c.scenePath = "WorldC";
+    a.LoadSceneByName(LoadSceneMode::Additive);
+    EXPECT_EQ(a.Scene(), nullptr) << "a load never completes inside its call";
+    Frame(2);
+    ASSERT_NE(a.Scene(), nullptr);
+    b.LoadSceneByPath(LoadSceneMode::Additive);
+    Frame(2);
+    EXPECT_NE(a.Scene(), nullptr) << "an additive load keeps the others";
+    ASSERT_NE(b.Scene(), nullptr);
+    c.LoadSceneByBuildIndex(LoadSceneMode::Single);
+    Frame(4);  // the unloads come first, then the load
+    EXPECT_NE(c.Scene(), nullptr);
+    EXPECT_EQ(a.Scene(), nullptr) << "a single load takes the place of the other scenes";
+    EXPECT_EQ(b.Scene(), nullptr);
+    EXPECT_TRUE(Errors().empty()) << Errors().front();
+}
+
 TEST_F(LevelManagerTest, TemplateLevelsLoadWithinTheCall) {
     WriteFile(content / "templates" / "Garden.json",
               R"({"name": "Garden", "components": [{"type": "LevelTests.Room"}],
