@@ -17,12 +17,15 @@
 #include "game/characters/workers/worker_controller.h"
 #include "game/economy/vault/account.h"
 #include "game/economy/zones/unlock_zone_rv_bonus.h"
+#include "game/flow/camera/camera_flow_manager.h"
 #include "game/flow/lanes/lane.h"
 #include "services/ads/screens/bonus_timer_menu.h"
 #include "services/ads/screens/rv_bonus_menu.h"
 #include "services/bonuses/rv_bonus.h"
 #include "tests/playtest/found.h"
 #include "tests/playtest/goals.h"
+#include "ui/screens/skins/revenue_menu.h"
+#include "ui/screens/skins/worker_menu.h"
 #include "ui/screens/utils/rewarded_video_button.h"
 #include "ui/screens/worlds/worlds_menu.h"
 
@@ -45,6 +48,15 @@ bool IsStanding(const Garage::RVBonus& bonus) {
 Menus::RVBonusMenu* OfferUp() {
     Menus::RVBonusMenu* menu = Menus::RVBonusMenu::Existing();
     return menu && menu->IsShownOrAlmost() ? menu : nullptr;
+}
+
+/// Whether something other than a bonus offer holds the player now.
+bool HeldForAnotherReason() {
+    const auto* visits = Garage::CameraFlowManager::Existing();
+    if (visits && (visits->QueuedCount() > 0 || visits->IsCameraTransitionning())) return true;
+    const auto* revenue = Menus::RevenueMenu::Existing();
+    const auto* worker = Menus::WorkerMenu::Existing();
+    return (revenue && revenue->IsShownOrAlmost()) || (worker && worker->IsShownOrAlmost());
 }
 
 /// The standing pickup nearest the point, within reach.
@@ -275,7 +287,11 @@ void BonusLog::Observe(double played) {
         heldSince_ = played;
     }
     if (heldSince_ >= 0) {
-        if (!player->IsLocked() || OfferUp()) {
+        if (HeldForAnotherReason()) {
+            // A camera visit or a skin choice that came after the offer holds
+            // him on its own account; his time starts again when it lets go.
+            heldSince_ = played;
+        } else if (!player->IsLocked() || OfferUp()) {
             heldSince_ = -1;
         } else if (played - heldSince_ > kFreed) {
             faults_.push_back("the player is still held " + std::to_string(static_cast<int>(kFreed)) +
