@@ -67,6 +67,9 @@ public:
                     card->GetObject().GetComponentsInChildren(inCard);
                     target = ShownButton(inCard, "Play");
                 }
+            // Cards are laid out as the screen opens: one opened before the
+            // world was unlocked still shows it locked until it opens again.
+            if (!target || !target->IsInteractable()) target = ShownButton(buttons, "Close");
         } else {
             target = ShownButton(buttons, "WorldsButton");
         }
