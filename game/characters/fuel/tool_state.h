@@ -19,7 +19,7 @@ public:
 
     /// The animator's "Holding" flag.
     static int FuelGun();
-    static constexpr float kLinkedYaw = 180;       // degrees
+    static constexpr float kLinkedYaw = 180;      // degrees
     static constexpr float kTankStandOffset = 1;  // units along world forward from the tank
 
     void EnterState(float dt, CharacterStateBase* fromState) override;
