@@ -30,6 +30,7 @@
 #include "game/characters/fuel/fuel_tool.h"
 #include "game/characters/fuel/fuel_tool_bench.h"
 #include "game/characters/fuel/fuel_worker_controller.h"
+#include "game/characters/fuel/tool_state.h"
 #include "game/characters/gauges/gauge_ui.h"
 #include "game/characters/gauges/interaction_ui.h"
 #include "game/characters/gauges/pressed_interaction_ui.h"
@@ -305,6 +306,7 @@ void RegisterGameTypes() {
     TypeRegistry::Register<FuelStation>();
     TypeRegistry::Register<Tools::FuelTool>();
     TypeRegistry::Register<CharacterStates::FuelState>();
+    TypeRegistry::Register<CharacterStates::ToolState>();
     TypeRegistry::Register<Tools::FuelToolBench>();
     TypeRegistry::Register<FuelWorkerController>();
     // Repair: broken body parts off the car, new ones from the part benches.

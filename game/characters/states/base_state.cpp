@@ -246,12 +246,15 @@ bool BaseState::StepRoundCar(Engine::SplineFollower* follower, float speed, floa
 
     const bool byDirection = !IsSteeredByTarget();
     auto unit = [](Engine::Vector2 v) { return glm::length(v) > 0 ? v / glm::length(v) : v; };
-    if (byDirection && (glm::dot(unit(lastInput), unit(_input)) < kInputTurnDot || restart)) {
+    _dotInput = glm::dot(unit(lastInput), unit(_input));
+    if (byDirection && (_dotInput < kInputTurnDot || restart)) {
         lastInput = _input;
         const Engine::Vector3 direction = Engine::Maths::Normalized(_direction);
-        follower->SetDirection(glm::dot(frame.Forward(), direction) < 0 ? Engine::SplineDirection::Backward
-                                                                        : Engine::SplineDirection::Forward);
-        if (glm::dot(frame.Right(), direction) > exitThreshold) return true;
+        _dotDirection = glm::dot(frame.Forward(), direction);
+        follower->SetDirection(_dotDirection < 0 ? Engine::SplineDirection::Backward
+                                                 : Engine::SplineDirection::Forward);
+        _dotExit = glm::dot(frame.Right(), direction);
+        if (_dotExit > exitThreshold) return true;
     }
     if (_mover) _mover->SetPosition(follower->GetTransform().Position());
     _visualCharacterDirection = -frame.Right();

@@ -54,6 +54,9 @@ public:
     Engine::Vector2 Input() const { return _input; }
     Engine::Vector3 VisualCharacterDirection() const { return _visualCharacterDirection; }
     MovementType GetMovementType() const { return _movementType; }
+    float DotInput() const { return _dotInput; }
+    float DotDirection() const { return _dotDirection; }
+    float DotExit() const { return _dotExit; }
     Car* GetCar() const { return _car.Get(); }
     CharacterController* Character() const { return _character.Get(); }
     BriskTools::CharacterController::Scripts::Runtime::MoverBase* Mover() const { return _mover.Get(); }
@@ -132,6 +135,10 @@ protected:
     MovementType _movementType = MovementType::ByTarget;
     Engine::Ref<Engine::NavMeshAgent> _navigationAgent;
     Engine::Ref<Engine::Transform> _followTransform;
+    // The last three dot products of a step round the car, kept for
+    // inspection: the stick against the input at the last change of way,
+    // and, at a change, the push along the path and away from the car.
+    float _dotInput = 0, _dotDirection = 0, _dotExit = 0;
 
 private:
     Engine::Routine WaitAFrame();

@@ -1,12 +1,14 @@
 // The fuel lane of the sample, one rule at a time: a full tank is done as
 // soon as it parks; one character to a tank, and one report to a fill; an
 // abandoned fill frees the tank; a gun taken in the tank's trigger fills;
-// the first time's leniency; the pumps' and the worker's choices.
+// the first time's leniency; the pumps' and the worker's choices; the
+// older gun state a character may carry beside the fuel state.
 #include <gtest/gtest.h>
 
 #include "engine/content/content.h"
 #include "engine/reflection/type_builder.h"
 #include "engine/scene/scene_object.h"
+#include "game/characters/fuel/tool_state.h"
 #include "tests/game/characters/fuel/fuel_sample_fixture.h"
 
 namespace {
@@ -198,6 +200,36 @@ TEST_F(FuelLane, TheWorkerGivesThePlayerThePumpOfTheCarsFuelAndComesBack) {
     fueler->SetEnabled(false);
     EXPECT_EQ(yellow->EnterTriggerEvent.Count(), enter - 1);
     EXPECT_EQ(yellow->ExitTriggerEvent.Count(), exit - 1);
+}
+
+TEST_F(FuelLane, TheOlderGunStateHoldsTheCharacterAUnitInFrontOfTheTankAndLeavesTheGunsPose) {
+    Bench();
+    ASSERT_TRUE(FramesUntil([&] { return ParkedSpec() != nullptr; }, 20));
+    Car& car = *ParkedCar();
+    auto& older = player->GetCharacterStateManager()->GetObject().AddComponent<CharacterStates::ToolState>();
+    older._tool = player->FuelState()->_tool;
+    Engine::Transform* gun = older.FuelTransform();
+    ASSERT_TRUE(gun && gun == player->FuelState()->Tool()->VisualTransform());
+    EXPECT_EQ(older.ToolTransform(), &older.GetTransform()) << "the hand's point is the state's own";
+
+    older.LinkToFuelTank(car);
+    ASSERT_TRUE(older.IsLinkedToACar());
+    gun->SetLocalEulerAngles({10, 20, 30});
+    const Engine::Vector3 pose = gun->LocalEulerAngles();
+    const float height = Where(*player).y;
+    older.UpdateState(0.02f);
+    const Engine::Vector3 at = Where(*player), tank = Tank();
+    EXPECT_NEAR(at.x, tank.x, 1e-4f);
+    EXPECT_NEAR(at.z, tank.z + 1, 1e-4f) << "a unit along world forward from the tank";
+    EXPECT_NEAR(at.y, height, 1e-4f) << "at his own height";
+    EXPECT_NEAR(glm::distance(player->GetTransform().Forward(), Engine::Vector3(0, 0, -1)), 0, 1e-4f);
+    EXPECT_NEAR(glm::distance(gun->LocalEulerAngles(), pose), 0, 1e-3f) << "no tank position taken for a rotation";
+
+    // A tank that no longer waits is refused, as by the fuel state.
+    older.UnlinkToFuelTank();
+    car.TryGetCarSpec<FuelCarSpec>()->OnFillFuelEnded(false, false);
+    older.LinkToFuelTank(car);
+    EXPECT_FALSE(older.IsLinkedToACar());
 }
 
 }  // namespace
