@@ -199,7 +199,7 @@ int32_t AdsController::MoneyChestAmount(const MoneyRVBonus& chest) {
 bool AdsController::FoundRandomPosition(RVBonus& bonus, Engine::Vector3& position) {
     PlayerController* player = _player.Get();
     Lane* lane = player ? player->CurrentLane() : nullptr;
-    BonusSpotContainer* container = lane && lane->IsActive ? lane->RVSpotsContainer() : nullptr;
+    BonusSpotContainer* container = lane && lane->IsActive ? lane->BonusSpotsContainer() : nullptr;
     if (!container) return false;
     std::vector<BonusSpot*> free;
     for (const Engine::Ref<BonusSpot>& spot : container->RVSpots())

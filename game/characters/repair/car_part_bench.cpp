@@ -61,7 +61,7 @@ void CarPartBench::StartWatchingLane() {
 }
 
 void CarPartBench::OnDisabled() {
-    if (BaseLane* lane = Lane()) lane->_carIsParkedEvent.Remove(this, &CarPartBench::OnCarParked);
+    if (BaseLane* lane = Lane()) lane->RemoveCarParkedListener(this, &CarPartBench::OnCarParked);
     if (Garage::Car* car = _listenedCar.Get()) car->RemoveDataUpdatedListener(this, &CarPartBench::OnCarUpdate);
     _listenedCar = nullptr;
 }

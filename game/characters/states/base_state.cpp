@@ -113,15 +113,15 @@ Engine::Transform* BaseState::ToolTransform() {
 void BaseState::AddLane(Lane* lane) {
     if (!lane) return;
     _car = lane->CurrentCar();
-    lane->_carIsParkedEvent.Add(this, &BaseState::OnCarAssigned);
-    lane->_carFinishedEvent.Add(this, &BaseState::OnCarExit);
+    lane->AddCarParkedListener(this, &BaseState::OnCarAssigned);
+    lane->AddCarFinishedListener(this, &BaseState::OnCarExit);
 }
 
 void BaseState::RemoveLane(Lane* lane) {
     if (!lane) return;
     _car = nullptr;
-    lane->_carIsParkedEvent.Remove(this, &BaseState::OnCarAssigned);
-    lane->_carFinishedEvent.Remove(this, &BaseState::OnCarExit);
+    lane->RemoveCarParkedListener(this, &BaseState::OnCarAssigned);
+    lane->RemoveCarFinishedListener(this, &BaseState::OnCarExit);
     CharacterController* c = _character.Get();
     if (c && static_cast<CharacterStateBase*>(c->GetCurrentState()) != c->NoToolState()) c->SwitchTool(nullptr);
 }

@@ -197,9 +197,9 @@ void WorkerController::Start() {
     SetSpeedRatio(SpeedRatio());
     Lane* lane = DefaultLane();
     if (lane) {
-        lane->_carIsParkedEvent.Add(this, &WorkerController::OnCarParked);
+        lane->AddCarParkedListener(this, &WorkerController::OnCarParked);
         lane->CarUpdatedEvent.Add(this, &WorkerController::OnCarUpdated);
-        lane->_carFinishedEvent.Add(this, &WorkerController::OnCarFinished);
+        lane->AddCarFinishedListener(this, &WorkerController::OnCarFinished);
     }
     _currentTargetIndex = 0;
     _currentTarget = _lastTarget = _idleTarget;

@@ -74,8 +74,8 @@ void TutoSequence::Start() {
     IsTargetCar = false;
     IsCarFinished = false;
     if (Lane* lane = _lane.Get()) {
-        lane->_carIsParkedEvent.Add(this, &TutoSequence::OnCarParked);
-        lane->_carFinishedEvent.Add(this, &TutoSequence::OnCarFinished);
+        lane->AddCarParkedListener(this, &TutoSequence::OnCarParked);
+        lane->AddCarFinishedListener(this, &TutoSequence::OnCarFinished);
     }
     _currentTargetIndex = 0;
     Tools::ToolBench* first = BenchAt(0);
@@ -265,8 +265,8 @@ void TutoSequence::OnPlayerCollectMoney(BriskTools::Vault::Currency&, float, Eng
 
 void TutoSequence::RemoveLaneListeners() {
     if (Lane* lane = _lane.Get()) {
-        lane->_carIsParkedEvent.Remove(this, &TutoSequence::OnCarParked);
-        lane->_carFinishedEvent.Remove(this, &TutoSequence::OnCarFinished);
+        lane->RemoveCarParkedListener(this, &TutoSequence::OnCarParked);
+        lane->RemoveCarFinishedListener(this, &TutoSequence::OnCarFinished);
     }
 }
 

@@ -390,7 +390,7 @@ int BaseLane::Revenue() {
     return stat ? Engine::Maths::RoundToInt(stat->GetValueAtLevel(Level())) : 0;
 }
 
-BonusSpotContainer* BaseLane::RVSpotsContainer() const {
+BonusSpotContainer* BaseLane::BonusSpotsContainer() const {
     return _rvSpotsContainer.Get();
 }
 

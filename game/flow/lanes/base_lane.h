@@ -140,7 +140,7 @@ public:
     int Level() const;
     BriskTools::Vault::AccountPtr GetAccount() const { return _account; }
     /// The spots where bonus pickups may stand on this lane.
-    BonusSpotContainer* RVSpotsContainer() const;
+    BonusSpotContainer* BonusSpotsContainer() const;
     /// Where VIP cars pay.
     BriskTools::Vault::AccountPtr GetVipAccount() const { return _vipAccount; }
     static constexpr const char* FIRST_TIME = "DropMoneyFirstTime";
@@ -155,6 +155,31 @@ public:
     Engine::Event<Car&> _carAssignedEvent;
     Engine::Event<Car&> _carIsParkedEvent;
     Engine::Event<Car&> _carFinishedEvent;
+    // Benches, states, workers and tutorials follow the lane's cars through these.
+    template <class C>
+    void AddCarAssignedListener(C* owner, void (C::*method)(Car&)) {
+        _carAssignedEvent.Add(owner, method);
+    }
+    template <class C>
+    void RemoveCarAssignedListener(C* owner, void (C::*method)(Car&)) {
+        _carAssignedEvent.Remove(owner, method);
+    }
+    template <class C>
+    void AddCarParkedListener(C* owner, void (C::*method)(Car&)) {
+        _carIsParkedEvent.Add(owner, method);
+    }
+    template <class C>
+    void RemoveCarParkedListener(C* owner, void (C::*method)(Car&)) {
+        _carIsParkedEvent.Remove(owner, method);
+    }
+    template <class C>
+    void AddCarFinishedListener(C* owner, void (C::*method)(Car&)) {
+        _carFinishedEvent.Add(owner, method);
+    }
+    template <class C>
+    void RemoveCarFinishedListener(C* owner, void (C::*method)(Car&)) {
+        _carFinishedEvent.Remove(owner, method);
+    }
     Engine::Event<Car&> CarUpdatedEvent;
     Engine::Event<BaseLane&, bool> ActiveLaneEvent;
     /// The workers hired on this lane: each frame, one found outside the

@@ -42,7 +42,8 @@ void MainLane::OnDestroyed() {
 
 void MainLane::SetActive(bool value, bool withAnim) {
     Lane::SetActive(value, withAnim);
-    Engine::Log::Info("{0}.SetActive({1}, {2})", _account ? _account->Id : std::string(), value, withAnim);
+    Engine::Log::Info("{0}.SetActive({1}, {2})", _account ? _account->Id : std::string(), value ? "True" : "False",
+                      withAnim ? "True" : "False");
 }
 
 void MainLane::ApplySkinWalls(SkinLane& skin) {

@@ -183,7 +183,7 @@ void BaseStation::OnCarFinishMoveOnFrontSpline(CarSplineController& driver) {
     BaseLane* lane = car->CurrentLane.Get();
     Car* current = lane ? lane->CurrentCar() : nullptr;
     Engine::Log::Info("{0}.OnCarFinishMoveOnFrontSpline({1}) IsThereACar = {2} {3}", StationName,
-                      car->GetObject().Name(), lane && lane->IsThereACar(),
+                      car->GetObject().Name(), lane && lane->IsThereACar() ? "True" : "False",
                       current ? current->GetObject().Name() : std::string("null"));
     driver.StopMove();
     std::erase_if(_drivingIn, [&](const Engine::Ref<Car>& c) { return !c || c.Get() == car; });

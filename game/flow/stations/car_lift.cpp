@@ -22,13 +22,13 @@ void CarLift::OnCreated() {
 
 void CarLift::OnEnabled() {
     if (BaseLane* lane = _lane.Get()) {
-        lane->_carIsParkedEvent.Remove(this, &CarLift::OnCarParked);
-        lane->_carIsParkedEvent.Add(this, &CarLift::OnCarParked);
+        lane->RemoveCarParkedListener(this, &CarLift::OnCarParked);
+        lane->AddCarParkedListener(this, &CarLift::OnCarParked);
     }
 }
 
 void CarLift::OnDisabled() {
-    if (BaseLane* lane = _lane.Get()) lane->_carIsParkedEvent.Remove(this, &CarLift::OnCarParked);
+    if (BaseLane* lane = _lane.Get()) lane->RemoveCarParkedListener(this, &CarLift::OnCarParked);
 }
 
 void CarLift::OnCarParked(Car& car) {

@@ -163,6 +163,9 @@ TEST_F(StationFlow, ASecondCarQueuesAndTakesTheStandWhenTheFirstHasGone) {
     EXPECT_EQ(lane.CurrentCar(), &first);
     EXPECT_EQ(lane.NbWaitingCars(), 1);
     EXPECT_EQ(lane.WaitingQueueRatio(), 0.0f) << "no free slot left";
+    // Flags in the log read as everywhere else in the game's texts.
+    EXPECT_TRUE(Logged("Test.OnCarFinishMoveOnFrontSpline(Car0) IsThereACar = False null"));
+    EXPECT_TRUE(Logged("Test.OnCarFinishMoveOnFrontSpline(Car1) IsThereACar = True Car0"));
     first.TryGetCarSpec<TestSpec>()->Finish();
     Seconds(4);
     EXPECT_EQ(lane.CurrentCar(), &second);
