@@ -135,12 +135,15 @@ bool GlRenderer::Init(std::string& error) {
         error = "no current GL context";
         return false;
     }
-    // One program per surface kind, in the order of ShaderKind.
+    // One program per surface kind, in the order of ShaderKind, then the
+    // same for surfaces with neither a texture nor a paint mask.
     static const char* kDefines[7] = {
         "#define KIND_LIT\n", "#define KIND_UNLIT\n", "#define KIND_LIT\n", "", "#define KIND_UNLIT\n", "",
         "#define KIND_TEXT\n"};
-    for (int i = 0; i < 7; ++i) {
-        surface_[i].id = Link(Shaders::kSurfaceVertex, Shaders::kSurfaceFragment, kDefines[i], error);
+    for (int i = 0; i < kPrograms; ++i) {
+        std::string defines = kDefines[i % 7];
+        if (i >= 7) defines += "#define NO_MAPS\n";
+        surface_[i].id = Link(Shaders::kSurfaceVertex, Shaders::kSurfaceFragment, defines, error);
         if (!surface_[i].id) return false;
         glUseProgram(surface_[i].id);
         glUniform1i(surface_[i].Uniform("uBaseMap"), 0);
@@ -196,9 +199,15 @@ void GlRenderer::ReadPixels(int width, int height, std::vector<uint8_t>& out) co
     glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, out.data());
 }
 
-GlRenderer::Program& GlRenderer::ProgramFor(ShaderKind kind) {
-    int i = static_cast<int>(kind);
-    return surface_[i >= 0 && i < 7 ? i : 1];
+int GlRenderer::ProgramIndex(const Material& m) const {
+    int i = static_cast<int>(m.Shader());
+    if (i < 0 || i >= 7) i = 1;
+    if (m.Shader() == ShaderKind::Text) return i;  // glyphs always come from their atlas
+    // Without a texture the base map samples white, and without a mask the
+    // paint is clear: the plain program gives the same colour, sampling nothing.
+    const Texture* t = m.MainTexture();
+    bool mapped = t && (t->IsRenderTarget() || (t->Width() > 0 && t->Height() > 0));
+    return mapped || m.GetTexture("_PaintMask") ? i : i + 7;
 }
 
 void GlRenderer::SetBlend(Blend b) {
@@ -463,8 +472,19 @@ void GlRenderer::BindMaterial(const Material& m, Program& p) {
     glBindTexture(GL_TEXTURE_2D, TextureFor(m.MainTexture()));
 }
 
-// Draws items in order; runs of one mesh, submesh and material with no
-// blend shape and one clip rectangle become one instanced draw.
+// Depth alone is drawn for these, so the material does not matter and the
+// order does not change the result: one mesh's items, whatever they are
+// painted with, make one draw.
+void GlRenderer::SortByMesh(std::vector<DrawItem>& items) {
+    std::stable_sort(items.begin(), items.end(), [](const DrawItem& a, const DrawItem& b) {
+        uint32_t ma = a.mesh ? a.mesh->SlotIndex() : 0, mb = b.mesh ? b.mesh->SlotIndex() : 0;
+        return ma != mb ? ma < mb : a.submesh < b.submesh;
+    });
+}
+
+// Draws items in order; runs of one mesh, submesh and material (any
+// material, for the shadow map) with no blend shape and one clip rectangle
+// become one instanced draw.
 void GlRenderer::DrawItems(const std::vector<DrawItem>& items, const Matrix4& viewProjection, bool shadow,
                            bool screen) {
     if (items.empty()) return;
@@ -483,7 +503,7 @@ void GlRenderer::DrawItems(const std::vector<DrawItem>& items, const Matrix4& vi
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instanceData_.size() * sizeof(float)), instanceData_.data(),
                  GL_STREAM_DRAW);
 
-    bool programReady[7] = {};
+    bool programReady[kPrograms] = {};
     const Material* boundMaterial = nullptr;
     unsigned boundProgram = 0;
     if (shadow) {
@@ -497,7 +517,7 @@ void GlRenderer::DrawItems(const std::vector<DrawItem>& items, const Matrix4& vi
         bool posed = AnyWeight(first.blendWeights);
         if (!posed)
             while (end < items.size() && items[end].mesh == first.mesh && items[end].submesh == first.submesh &&
-                   items[end].material == first.material && !AnyWeight(items[end].blendWeights) &&
+                   (shadow || items[end].material == first.material) && !AnyWeight(items[end].blendWeights) &&
                    items[end].clipRect == first.clipRect && mirroredItems_[end] == mirroredItems_[i])
                 ++end;
         size_t count = end - i;
@@ -512,15 +532,15 @@ void GlRenderer::DrawItems(const std::vector<DrawItem>& items, const Matrix4& vi
         SetCulling(first.mesh->closed && !screen, mirroredItems_[start]);
         if (!shadow) {
             ShaderKind kind = first.material->Shader();
-            Program& p = ProgramFor(kind);
+            int k = ProgramIndex(*first.material);
+            Program& p = surface_[k];
             if (p.id != boundProgram) {
                 glUseProgram(p.id);
                 boundProgram = p.id;
                 boundMaterial = nullptr;
             }
-            int k = static_cast<int>(kind);
-            if (k >= 0 && k < 7 && !programReady[k]) {
-                // Each kind has its own program, set once per call.
+            if (!programReady[k]) {
+                // Each program's frame uniforms are set once per call.
                 glUniformMatrix4fv(p.Uniform("uViewProjection"), 1, GL_FALSE, glm::value_ptr(viewProjection));
                 SetFrameUniforms(p, *frame_, cameraPosition_);
                 if (screen) {
@@ -559,11 +579,13 @@ void GlRenderer::DrawItems(const std::vector<DrawItem>& items, const Matrix4& vi
 }
 
 void GlRenderer::DrawShadowMap(const RenderFrame& frame, const CameraPass& pass) {
-    std::vector<DrawItem> casters;
+    std::vector<DrawItem>& casters = casters_;
+    casters.clear();
     for (const DrawItem& item : pass.opaque)
         if (item.castShadows && item.material && item.material->Shader() != ShaderKind::Sky) casters.push_back(item);
     shadowReady_ = false;
     if (casters.empty()) return;
+    SortByMesh(casters);
 
     // The part of the camera's view that shadows reach, as eight corners.
     Matrix4 inverse = glm::inverse(pass.projection * pass.view);
