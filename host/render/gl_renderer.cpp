@@ -332,6 +332,15 @@ void GlRenderer::Upload(const Mesh& mesh, const std::vector<float>* weights, Gpu
         glBindBuffer(GL_ARRAY_BUFFER, gpu.vbo);
         glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, gpu.ibo);
     }
+    ReleaseShape(gpu);
+    if (!weights) {
+        // The triangles with their submeshes' ranges, so that one submesh of
+        // a shape is the same triangles in every mesh of it.
+        std::vector<uint32_t> layout = indices;
+        for (auto [first, count] : gpu.submeshes) layout.insert(layout.end(), {first, count});
+        layout.push_back(static_cast<uint32_t>(gpu.submeshes.size()));
+        gpu.shape = ShapeOf(vertices, layout, mesh.closed, gpu.shapeHash);
+    }
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(float)), vertices.data(),
                  GL_STATIC_DRAW);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(uint32_t)), indices.data(),
@@ -472,14 +481,57 @@ void GlRenderer::BindMaterial(const Material& m, Program& p) {
     glBindTexture(GL_TEXTURE_2D, TextureFor(m.MainTexture()));
 }
 
-// Depth alone is drawn for these, so the material does not matter and the
-// order does not change the result: one mesh's items, whatever they are
-// painted with, make one draw.
-void GlRenderer::SortByMesh(std::vector<DrawItem>& items) {
-    std::stable_sort(items.begin(), items.end(), [](const DrawItem& a, const DrawItem& b) {
-        uint32_t ma = a.mesh ? a.mesh->SlotIndex() : 0, mb = b.mesh ? b.mesh->SlotIndex() : 0;
-        return ma != mb ? ma < mb : a.submesh < b.submesh;
-    });
+uint32_t GlRenderer::ShapeOf(const std::vector<float>& vertices, const std::vector<uint32_t>& indices, bool closed,
+                             uint64_t& hash) {
+    std::vector<float> positions;
+    positions.reserve(vertices.size() / kVertexFloats * 3);
+    for (size_t v = 0; v + 2 < vertices.size(); v += kVertexFloats)
+        positions.insert(positions.end(), {vertices[v], vertices[v + 1], vertices[v + 2]});
+    // FNV-1a over the bytes: only a first sort, since equal hashes are compared whole.
+    uint64_t h = closed ? 1469598103934665603ull : 1099511628211ull;
+    auto mix = [&h](const void* data, size_t bytes) {
+        for (size_t i = 0; i < bytes; ++i) h = (h ^ static_cast<const uint8_t*>(data)[i]) * 1099511628211ull;
+    };
+    mix(positions.data(), positions.size() * sizeof(float));
+    mix(indices.data(), indices.size() * sizeof(uint32_t));
+    hash = h;
+    std::vector<Shape>& bucket = shapes_[h];
+    for (Shape& shape : bucket)
+        if (shape.closed == closed && shape.positions == positions && shape.indices == indices) {
+            ++shape.users;
+            return shape.id;
+        }
+    bucket.push_back({std::move(positions), indices, closed, nextShape_++, 1});
+    return bucket.back().id;
+}
+
+void GlRenderer::ReleaseShape(GpuMesh& gpu) {
+    if (!gpu.shape) return;
+    if (auto it = shapes_.find(gpu.shapeHash); it != shapes_.end()) {
+        std::vector<Shape>& bucket = it->second;
+        for (size_t i = 0; i < bucket.size(); ++i)
+            if (bucket[i].id == gpu.shape && --bucket[i].users == 0) {
+                bucket.erase(bucket.begin() + static_cast<std::ptrdiff_t>(i));
+                break;
+            }
+        if (bucket.empty()) shapes_.erase(it);
+    }
+    gpu.shape = 0;
+}
+
+// Depth alone is drawn for these, so neither colour nor material matters
+// and the order does not change the result: one shape's items make one draw.
+void GlRenderer::SortByShape(std::vector<DrawItem>& items) {
+    order_.clear();
+    for (size_t i = 0; i < items.size(); ++i) {
+        const DrawItem& item = items[i];
+        uint64_t shape = item.mesh && !AnyWeight(item.blendWeights) ? MeshFor(item)->shape : 0;
+        order_.emplace_back(shape << 32 | item.submesh, i);
+    }
+    std::stable_sort(order_.begin(), order_.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    sorted_.clear();
+    for (const auto& [key, i] : order_) sorted_.push_back(items[i]);
+    items.swap(sorted_);
 }
 
 // Draws items in order; runs of one mesh, submesh and material (any
@@ -511,14 +563,20 @@ void GlRenderer::DrawItems(const std::vector<DrawItem>& items, const Matrix4& vi
         glUniformMatrix4fv(shadowProgram_.Uniform("uViewProjection"), 1, GL_FALSE, glm::value_ptr(viewProjection));
         boundProgram = shadowProgram_.id;
     }
+    // For the shadow map: both of one shape (neither posed, as runs never are).
+    auto sameShape = [this](const DrawItem& a, const DrawItem& b) {
+        return a.mesh == b.mesh || (a.mesh && b.mesh && MeshFor(a)->shape == MeshFor(b)->shape);
+    };
     for (size_t i = 0; i < items.size();) {
         const DrawItem& first = items[i];
         size_t end = i + 1;
         bool posed = AnyWeight(first.blendWeights);
         if (!posed)
-            while (end < items.size() && items[end].mesh == first.mesh && items[end].submesh == first.submesh &&
-                   (shadow || items[end].material == first.material) && !AnyWeight(items[end].blendWeights) &&
-                   items[end].clipRect == first.clipRect && mirroredItems_[end] == mirroredItems_[i])
+            while (end < items.size() && items[end].submesh == first.submesh &&
+                   (shadow ? sameShape(items[end], first)
+                           : items[end].mesh == first.mesh && items[end].material == first.material) &&
+                   !AnyWeight(items[end].blendWeights) && items[end].clipRect == first.clipRect &&
+                   mirroredItems_[end] == mirroredItems_[i])
                 ++end;
         size_t count = end - i;
         size_t start = i;
@@ -585,7 +643,7 @@ void GlRenderer::DrawShadowMap(const RenderFrame& frame, const CameraPass& pass)
         if (item.castShadows && item.material && item.material->Shader() != ShaderKind::Sky) casters.push_back(item);
     shadowReady_ = false;
     if (casters.empty()) return;
-    SortByMesh(casters);
+    SortByShape(casters);
 
     // The part of the camera's view that shadows reach, as eight corners.
     Matrix4 inverse = glm::inverse(pass.projection * pass.view);

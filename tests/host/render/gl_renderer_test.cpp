@@ -527,7 +527,7 @@ TEST_F(GlRendererTest, ASurfaceWithoutMapsLooksAsIfItSampledWhiteAndOneWithMapsS
     EXPECT_GT(g.b, g.g + 40) << "paint laid on an untextured surface shows";
 }
 
-TEST_F(GlRendererTest, TheShadowMapDrawsEachMeshOnceWhateverItIsPaintedWith) {
+TEST_F(GlRendererTest, TheShadowMapDrawsEachShapeOnceWhateverItIsPaintedWith) {
     MakeCamera();
     SceneObject& sun = SceneObject::Create("Sun");
     sun.GetTransform().SetForward(glm::normalize(Vector3(1, -1, -0.2f)));
@@ -536,12 +536,23 @@ TEST_F(GlRendererTest, TheShadowMapDrawsEachMeshOnceWhateverItIsPaintedWith) {
     Mesh& other = MakeBox({0.3f, 0.6f, 0.3f});
     Material* paints[3] = {&Paint(ShaderKind::Lit, {1, 0, 0, 1}), &Paint(ShaderKind::Lit, {0, 1, 0, 1}),
                            &Paint(ShaderKind::Lit, {0, 0, 1, 1})};
+    // The same box again in its own colours, and one whose second half of
+    // triangles is a submesh of its own: the same triangles, split otherwise.
+    Mesh& tinted = MakeBox({0.5f, 0.5f, 0.5f});
+    MeshBuilder::Tint(tinted, {0.9f, 0.5f, 0.3f, 1});
+    Mesh& split = MakeBox({0.5f, 0.5f, 0.5f});
+    split.submeshes = {{split.submeshes[0].begin(), split.submeshes[0].begin() + 18},
+                       {split.submeshes[0].begin() + 18, split.submeshes[0].end()}};
+    split.MarkChanged();
     for (int i = 0; i < 6; ++i) Place("Box", box, *paints[i % 3], {-3.0f + i * 1.2f, 0.5f, 2});
     Place("Other", other, *paints[0], {0, 0.6f, 5});
+    Place("Tinted", tinted, *paints[1], {-1.5f, 0.5f, 0});
+    Place("Split", split, *paints[2], {1.5f, 0.5f, 0});
     Frame();
-    // In view: four runs of a mesh and a paint, and the sky; into the
-    // shadow map: one draw a mesh.
-    EXPECT_EQ(renderer_.Stats().drawCalls, 4 + 1 + 2);
-    EXPECT_EQ(renderer_.Stats().shadowTriangles, 7 * 12);
-    EXPECT_EQ(renderer_.Stats().triangles, 7 * 12 + 1);
+    // In view: six runs of a mesh and a paint (the split box's first
+    // submesh alone), and the sky. Into the shadow map: the boxes, plain
+    // and tinted, at once; the other shape; the split box's first half.
+    EXPECT_EQ(renderer_.Stats().drawCalls, 6 + 1 + 3);
+    EXPECT_EQ(renderer_.Stats().shadowTriangles, 8 * 12 + 6);
+    EXPECT_EQ(renderer_.Stats().triangles, 8 * 12 + 6 + 1);
 }
