@@ -534,9 +534,9 @@ void GlRenderer::SortByShape(std::vector<DrawItem>& items) {
     items.swap(sorted_);
 }
 
-// Draws items in order; runs of one mesh, submesh and material (any
-// material, for the shadow map) with no blend shape and one clip rectangle
-// become one instanced draw.
+// Draws items in order; runs of one mesh, submesh and material (for the
+// shadow map, of one shape and submesh in any material) with no blend shape
+// and one clip rectangle become one instanced draw.
 void GlRenderer::DrawItems(const std::vector<DrawItem>& items, const Matrix4& viewProjection, bool shadow,
                            bool screen) {
     if (items.empty()) return;
