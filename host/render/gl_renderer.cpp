@@ -135,12 +135,15 @@ bool GlRenderer::Init(std::string& error) {
         error = "no current GL context";
         return false;
     }
-    // One program per surface kind, in the order of ShaderKind.
+    // One program per surface kind, in the order of ShaderKind, then the
+    // same for surfaces with neither a texture nor a paint mask.
     static const char* kDefines[7] = {
         "#define KIND_LIT\n", "#define KIND_UNLIT\n", "#define KIND_LIT\n", "", "#define KIND_UNLIT\n", "",
         "#define KIND_TEXT\n"};
-    for (int i = 0; i < 7; ++i) {
-        surface_[i].id = Link(Shaders::kSurfaceVertex, Shaders::kSurfaceFragment, kDefines[i], error);
+    for (int i = 0; i < kPrograms; ++i) {
+        std::string defines = kDefines[i % 7];
+        if (i >= 7) defines += "#define NO_MAPS\n";
+        surface_[i].id = Link(Shaders::kSurfaceVertex, Shaders::kSurfaceFragment, defines, error);
         if (!surface_[i].id) return false;
         glUseProgram(surface_[i].id);
         glUniform1i(surface_[i].Uniform("uBaseMap"), 0);
@@ -196,9 +199,15 @@ void GlRenderer::ReadPixels(int width, int height, std::vector<uint8_t>& out) co
     glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, out.data());
 }
 
-GlRenderer::Program& GlRenderer::ProgramFor(ShaderKind kind) {
-    int i = static_cast<int>(kind);
-    return surface_[i >= 0 && i < 7 ? i : 1];
+int GlRenderer::ProgramIndex(const Material& m) const {
+    int i = static_cast<int>(m.Shader());
+    if (i < 0 || i >= 7) i = 1;
+    if (m.Shader() == ShaderKind::Text) return i;  // glyphs always come from their atlas
+    // Without a texture the base map samples white, and without a mask the
+    // paint is clear: the plain program gives the same colour, sampling nothing.
+    const Texture* t = m.MainTexture();
+    bool mapped = t && (t->IsRenderTarget() || (t->Width() > 0 && t->Height() > 0));
+    return mapped || m.GetTexture("_PaintMask") ? i : i + 7;
 }
 
 void GlRenderer::SetBlend(Blend b) {
@@ -322,6 +331,15 @@ void GlRenderer::Upload(const Mesh& mesh, const std::vector<float>* weights, Gpu
         glBindVertexArray(gpu.vao);
         glBindBuffer(GL_ARRAY_BUFFER, gpu.vbo);
         glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, gpu.ibo);
+    }
+    ReleaseShape(gpu);
+    if (!weights) {
+        // The triangles with their submeshes' ranges, so that one submesh of
+        // a shape is the same triangles in every mesh of it.
+        std::vector<uint32_t> layout = indices;
+        for (auto [first, count] : gpu.submeshes) layout.insert(layout.end(), {first, count});
+        layout.push_back(static_cast<uint32_t>(gpu.submeshes.size()));
+        gpu.shape = ShapeOf(vertices, layout, mesh.closed, gpu.shapeHash);
     }
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(float)), vertices.data(),
                  GL_STATIC_DRAW);
@@ -463,8 +481,62 @@ void GlRenderer::BindMaterial(const Material& m, Program& p) {
     glBindTexture(GL_TEXTURE_2D, TextureFor(m.MainTexture()));
 }
 
-// Draws items in order; runs of one mesh, submesh and material with no
-// blend shape and one clip rectangle become one instanced draw.
+uint32_t GlRenderer::ShapeOf(const std::vector<float>& vertices, const std::vector<uint32_t>& indices, bool closed,
+                             uint64_t& hash) {
+    std::vector<float> positions;
+    positions.reserve(vertices.size() / kVertexFloats * 3);
+    for (size_t v = 0; v + 2 < vertices.size(); v += kVertexFloats)
+        positions.insert(positions.end(), {vertices[v], vertices[v + 1], vertices[v + 2]});
+    // FNV-1a over the bytes: only a first sort, since equal hashes are compared whole.
+    uint64_t h = closed ? 1469598103934665603ull : 1099511628211ull;
+    auto mix = [&h](const void* data, size_t bytes) {
+        for (size_t i = 0; i < bytes; ++i) h = (h ^ static_cast<const uint8_t*>(data)[i]) * 1099511628211ull;
+    };
+    mix(positions.data(), positions.size() * sizeof(float));
+    mix(indices.data(), indices.size() * sizeof(uint32_t));
+    hash = h;
+    std::vector<Shape>& bucket = shapes_[h];
+    for (Shape& shape : bucket)
+        if (shape.closed == closed && shape.positions == positions && shape.indices == indices) {
+            ++shape.users;
+            return shape.id;
+        }
+    bucket.push_back({std::move(positions), indices, closed, nextShape_++, 1});
+    return bucket.back().id;
+}
+
+void GlRenderer::ReleaseShape(GpuMesh& gpu) {
+    if (!gpu.shape) return;
+    if (auto it = shapes_.find(gpu.shapeHash); it != shapes_.end()) {
+        std::vector<Shape>& bucket = it->second;
+        for (size_t i = 0; i < bucket.size(); ++i)
+            if (bucket[i].id == gpu.shape && --bucket[i].users == 0) {
+                bucket.erase(bucket.begin() + static_cast<std::ptrdiff_t>(i));
+                break;
+            }
+        if (bucket.empty()) shapes_.erase(it);
+    }
+    gpu.shape = 0;
+}
+
+// Depth alone is drawn for these, so neither colour nor material matters
+// and the order does not change the result: one shape's items make one draw.
+void GlRenderer::SortByShape(std::vector<DrawItem>& items) {
+    order_.clear();
+    for (size_t i = 0; i < items.size(); ++i) {
+        const DrawItem& item = items[i];
+        uint64_t shape = item.mesh && !AnyWeight(item.blendWeights) ? MeshFor(item)->shape : 0;
+        order_.emplace_back(shape << 32 | item.submesh, i);
+    }
+    std::stable_sort(order_.begin(), order_.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    sorted_.clear();
+    for (const auto& [key, i] : order_) sorted_.push_back(items[i]);
+    items.swap(sorted_);
+}
+
+// Draws items in order; runs of one mesh, submesh and material (for the
+// shadow map, of one shape and submesh in any material) with no blend shape
+// and one clip rectangle become one instanced draw.
 void GlRenderer::DrawItems(const std::vector<DrawItem>& items, const Matrix4& viewProjection, bool shadow,
                            bool screen) {
     if (items.empty()) return;
@@ -483,7 +555,7 @@ void GlRenderer::DrawItems(const std::vector<DrawItem>& items, const Matrix4& vi
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instanceData_.size() * sizeof(float)), instanceData_.data(),
                  GL_STREAM_DRAW);
 
-    bool programReady[7] = {};
+    bool programReady[kPrograms] = {};
     const Material* boundMaterial = nullptr;
     unsigned boundProgram = 0;
     if (shadow) {
@@ -491,14 +563,20 @@ void GlRenderer::DrawItems(const std::vector<DrawItem>& items, const Matrix4& vi
         glUniformMatrix4fv(shadowProgram_.Uniform("uViewProjection"), 1, GL_FALSE, glm::value_ptr(viewProjection));
         boundProgram = shadowProgram_.id;
     }
+    // For the shadow map: both of one shape (neither posed, as runs never are).
+    auto sameShape = [this](const DrawItem& a, const DrawItem& b) {
+        return a.mesh == b.mesh || (a.mesh && b.mesh && MeshFor(a)->shape == MeshFor(b)->shape);
+    };
     for (size_t i = 0; i < items.size();) {
         const DrawItem& first = items[i];
         size_t end = i + 1;
         bool posed = AnyWeight(first.blendWeights);
         if (!posed)
-            while (end < items.size() && items[end].mesh == first.mesh && items[end].submesh == first.submesh &&
-                   items[end].material == first.material && !AnyWeight(items[end].blendWeights) &&
-                   items[end].clipRect == first.clipRect && mirroredItems_[end] == mirroredItems_[i])
+            while (end < items.size() && items[end].submesh == first.submesh &&
+                   (shadow ? sameShape(items[end], first)
+                           : items[end].mesh == first.mesh && items[end].material == first.material) &&
+                   !AnyWeight(items[end].blendWeights) && items[end].clipRect == first.clipRect &&
+                   mirroredItems_[end] == mirroredItems_[i])
                 ++end;
         size_t count = end - i;
         size_t start = i;
@@ -512,15 +590,15 @@ void GlRenderer::DrawItems(const std::vector<DrawItem>& items, const Matrix4& vi
         SetCulling(first.mesh->closed && !screen, mirroredItems_[start]);
         if (!shadow) {
             ShaderKind kind = first.material->Shader();
-            Program& p = ProgramFor(kind);
+            int k = ProgramIndex(*first.material);
+            Program& p = surface_[k];
             if (p.id != boundProgram) {
                 glUseProgram(p.id);
                 boundProgram = p.id;
                 boundMaterial = nullptr;
             }
-            int k = static_cast<int>(kind);
-            if (k >= 0 && k < 7 && !programReady[k]) {
-                // Each kind has its own program, set once per call.
+            if (!programReady[k]) {
+                // Each program's frame uniforms are set once per call.
                 glUniformMatrix4fv(p.Uniform("uViewProjection"), 1, GL_FALSE, glm::value_ptr(viewProjection));
                 SetFrameUniforms(p, *frame_, cameraPosition_);
                 if (screen) {
@@ -559,11 +637,13 @@ void GlRenderer::DrawItems(const std::vector<DrawItem>& items, const Matrix4& vi
 }
 
 void GlRenderer::DrawShadowMap(const RenderFrame& frame, const CameraPass& pass) {
-    std::vector<DrawItem> casters;
+    std::vector<DrawItem>& casters = casters_;
+    casters.clear();
     for (const DrawItem& item : pass.opaque)
         if (item.castShadows && item.material && item.material->Shader() != ShaderKind::Sky) casters.push_back(item);
     shadowReady_ = false;
     if (casters.empty()) return;
+    SortByShape(casters);
 
     // The part of the camera's view that shadows reach, as eight corners.
     Matrix4 inverse = glm::inverse(pass.projection * pass.view);

@@ -5,7 +5,10 @@
 // Meshes and textures are copied to the GPU on first use, keyed by their
 // slots, and copied again when their version changes. Solids come sorted by
 // material and mesh; runs of one mesh and material become one instanced
-// draw. Closed meshes are drawn without their backs. One shadow map covers the sun's view of what the camera sees.
+// draw. Closed meshes are drawn without their backs. One shadow map covers the sun's view of what the camera sees;
+// drawing depth alone, it groups its casters by shape, whatever their
+// colours and materials. A surface with neither
+// texture nor paint mask is drawn by a program that samples neither.
 
 #include <cstdint>
 #include <map>
@@ -46,6 +49,17 @@ private:
         unsigned vao = 0, vbo = 0, ibo = 0;
         std::vector<std::pair<uint32_t, uint32_t>> submeshes;  // first index, count
         uint64_t lastFrame = 0;
+        uint32_t shape = 0;  // meshes of one shape (positions, triangles, closed) share it; 0 for posed copies
+        uint64_t shapeHash = 0;
+    };
+    // A shape as uploaded: meshes that differ in colour or texture alone
+    // cast the same shadow, and the shadow map draws them at once.
+    struct Shape {
+        std::vector<float> positions;
+        std::vector<uint32_t> indices;
+        bool closed = false;
+        uint32_t id = 0;
+        int users = 0;
     };
     struct GpuTexture {
         uint32_t generation = 0;
@@ -75,8 +89,13 @@ private:
     void DrawPass(const Engine::RenderFrame& frame, const Engine::CameraPass& pass);
     void DrawShadowMap(const Engine::RenderFrame& frame, const Engine::CameraPass& pass);
     void DrawSky(const Engine::RenderFrame& frame, const Engine::CameraPass& pass);
+    /// Depth alone, for the shadow map, when shadow is set.
     void DrawItems(const std::vector<Engine::DrawItem>& items, const Engine::Matrix4& viewProjection, bool shadow,
                    bool screen);
+    void SortByShape(std::vector<Engine::DrawItem>& items);
+    uint32_t ShapeOf(const std::vector<float>& vertices, const std::vector<uint32_t>& indices, bool closed,
+                     uint64_t& hash);
+    void ReleaseShape(GpuMesh& gpu);
     void BindMaterial(const Engine::Material& material, Program& program);
     void SetFrameUniforms(Program& p, const Engine::RenderFrame& frame, const Engine::Vector3& cameraPosition);
     void SetBlend(Blend b);
@@ -84,10 +103,12 @@ private:
     void SetScissor(const Engine::Vector4& rect);
     /// Back faces skipped or not; mirrored: fronts wind clockwise.
     void SetCulling(bool cull, bool mirrored);
-    Program& ProgramFor(Engine::ShaderKind kind);
+    /// Which of surface_ draws a material.
+    int ProgramIndex(const Engine::Material& material) const;
 
     bool ready_ = false;
-    Program surface_[7];
+    static constexpr int kPrograms = 14;  // seven kinds, with maps and without
+    Program surface_[kPrograms];
     Program shadowProgram_, skyProgram_;
     unsigned instanceVbo_ = 0, skyVao_ = 0;
     unsigned whiteTexture_ = 0;
@@ -99,6 +120,11 @@ private:
     std::unordered_map<uint32_t, GpuMesh> meshes_;
     std::unordered_map<uint32_t, GpuTexture> textures_;
     std::unordered_map<const void*, BlendedMesh> blended_;
+    std::unordered_map<uint64_t, std::vector<Shape>> shapes_;  // by a hash of the shape; equal ones compared whole
+    uint32_t nextShape_ = 1;
+    std::vector<std::pair<uint64_t, size_t>> order_;  // for sorting casters
+    std::vector<Engine::DrawItem> sorted_;
+    std::vector<Engine::DrawItem> casters_;  // what goes into the shadow map, kept to reuse its buffer
     std::vector<float> instanceData_;
     std::vector<bool> mirroredItems_;  // per item of the current DrawItems call
     uint64_t frameNumber_ = 0;

@@ -114,9 +114,14 @@ void main() {
     if (color.a <= 0.003) discard;
     fragColor = color;
 #else
+#if defined(NO_MAPS)
+    // No texture and no paint mask: white and clear, which would change nothing.
+    vec4 base = uBaseColor * vColor;
+#else
     vec4 base = uBaseColor * vColor * texture(uBaseMap, vUv);
     vec4 paint = texture(uPaintMask, vMaskUv);
     base.rgb = mix(base.rgb, paint.rgb, paint.a);
+#endif
 #if defined(KIND_LIT)
     vec3 n = normalize(vNormal);
     float up = n.y;

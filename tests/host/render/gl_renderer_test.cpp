@@ -482,3 +482,77 @@ TEST_F(GlRendererTest, MasksClipCameraAndWorldCanvasesToTheirRectangle) {
         Frame();
     }
 }
+
+TEST_F(GlRendererTest, ASurfaceWithoutMapsLooksAsIfItSampledWhiteAndOneWithMapsShowsThem) {
+    Camera& cam = MakeCamera();
+    SceneObject& sun = SceneObject::Create("Sun");
+    sun.GetTransform().SetForward(glm::normalize(Vector3(1, -1, -0.2f)));
+    sun.AddComponent<Light>();
+    RenderSettings::Current().fog = true;
+    Mesh& box = MakeBox({1, 1, 1});
+    Mesh& tinted = MakeBox({1, 1, 1});
+    MeshBuilder::Tint(tinted, {0.9f, 0.5f, 0.3f, 1});
+    Material& ground = Paint(ShaderKind::Lit, {0.45f, 0.75f, 0.35f, 1});
+    Material& lit = Paint(ShaderKind::Lit, {0.8f, 0.9f, 1, 1});
+    Material& unlit = Paint(ShaderKind::Unlit, {0.3f, 0.6f, 0.9f, 1});
+    Place("Ground", box, ground, {0, -0.05f, 20}, {40, 0.05f, 40});
+    Place("Lit", tinted, lit, {-1.5f, 1, 0});
+    Place("Unlit", tinted, unlit, {1.5f, 1, 0});
+
+    // Shaded, shadowed and fogged with no texture at all, then with white
+    // ones: the same picture to the last bit.
+    Frame();
+    std::vector<uint8_t> plain = pixels_;
+    Texture& white = Texture::Create(2, 2, Color::White());
+    for (Material* m : {&ground, &lit, &unlit}) m->SetTexture("_BaseMap", &white);
+    Frame();
+    EXPECT_TRUE(pixels_ == plain) << "a surface with no texture is drawn as over a white one";
+
+    Texture& red = Texture::Create(2, 2, {1, 0, 0, 1});
+    lit.SetTexture("_BaseMap", &red);
+    unlit.SetTexture("_BaseMap", &red);
+    Frame();
+    for (Vector3 p : {Vector3(-1.5f, 1, -1), Vector3(1.5f, 1, -1)}) {
+        Pixel c = At(cam, p);
+        EXPECT_GT(c.r, 60);
+        EXPECT_LT(c.g + c.b, 20) << "a texture still colours what it covers";
+    }
+    // Nor does a texture's absence hide a paint mask.
+    Texture& mask = Texture::Create(2, 2, {0, 0, 1, 1});
+    ground.SetTexture("_BaseMap", nullptr);
+    ground.SetTexture("_PaintMask", &mask);
+    Frame();
+    Pixel g = At(cam, {-4, 0, 2});
+    EXPECT_GT(g.b, g.r + 40);
+    EXPECT_GT(g.b, g.g + 40) << "paint laid on an untextured surface shows";
+}
+
+TEST_F(GlRendererTest, TheShadowMapDrawsEachShapeOnceWhateverItIsPaintedWith) {
+    MakeCamera();
+    SceneObject& sun = SceneObject::Create("Sun");
+    sun.GetTransform().SetForward(glm::normalize(Vector3(1, -1, -0.2f)));
+    sun.AddComponent<Light>();
+    Mesh& box = MakeBox({0.5f, 0.5f, 0.5f});
+    Mesh& other = MakeBox({0.3f, 0.6f, 0.3f});
+    Material* paints[3] = {&Paint(ShaderKind::Lit, {1, 0, 0, 1}), &Paint(ShaderKind::Lit, {0, 1, 0, 1}),
+                           &Paint(ShaderKind::Lit, {0, 0, 1, 1})};
+    // The same box again in its own colours, and one whose second half of
+    // triangles is a submesh of its own: the same triangles, split otherwise.
+    Mesh& tinted = MakeBox({0.5f, 0.5f, 0.5f});
+    MeshBuilder::Tint(tinted, {0.9f, 0.5f, 0.3f, 1});
+    Mesh& split = MakeBox({0.5f, 0.5f, 0.5f});
+    split.submeshes = {{split.submeshes[0].begin(), split.submeshes[0].begin() + 18},
+                       {split.submeshes[0].begin() + 18, split.submeshes[0].end()}};
+    split.MarkChanged();
+    for (int i = 0; i < 6; ++i) Place("Box", box, *paints[i % 3], {-3.0f + i * 1.2f, 0.5f, 2});
+    Place("Other", other, *paints[0], {0, 0.6f, 5});
+    Place("Tinted", tinted, *paints[1], {-1.5f, 0.5f, 0});
+    Place("Split", split, *paints[2], {1.5f, 0.5f, 0});
+    Frame();
+    // In view: six runs of a mesh and a paint (the split box's first
+    // submesh alone), and the sky. Into the shadow map: the boxes, plain
+    // and tinted, at once; the other shape; the split box's first half.
+    EXPECT_EQ(renderer_.Stats().drawCalls, 6 + 1 + 3);
+    EXPECT_EQ(renderer_.Stats().shadowTriangles, 8 * 12 + 6);
+    EXPECT_EQ(renderer_.Stats().triangles, 8 * 12 + 6 + 1);
+}
