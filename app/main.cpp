@@ -20,6 +20,7 @@
 #include "engine/canvas/event_system.h"
 #include "engine/canvas/graphic.h"
 #include "engine/input/input.h"
+#include "engine/navigation/navigation_system.h"
 #include "engine/runtime.h"
 #include "game/flow/world/game_manager.h"
 #include "game/game_types.h"
@@ -201,6 +202,9 @@ int main(int argc, char** argv) {
                    "JSON file of the local ad and analytics services: the ads on offer, the remote values and "
                    "when they arrive (default: the game's services/default.json)");
     cli.add_flag("--log-touches", logTouches, "Print where touches begin and end")->group("");
+    std::string bakeNavMeshes;
+    cli.add_option("--bake-navmeshes", bakeNavMeshes, "Also write each navigation mesh built into this folder")
+        ->group("");
     bool console = false;
     cli.add_flag("--console", console,
                  "Keep the debug console: its button opens a panel of live settings, logs and facts");
@@ -253,6 +257,7 @@ int main(int argc, char** argv) {
     options.contentDir = GameFolder() / "content";
     options.headless = headless;
     Engine::Runtime rt(options);
+    if (!bakeNavMeshes.empty()) Engine::NavigationSystem::Get().SetBakeFolder(bakeNavMeshes);
     if (!headless) window.SyncScreen();
     Garage::RegisterGameTypes();
     BriskTools::Core::Helpers::AppVersion::SetApplicationVersion(GARAGE_VERSION);

@@ -34,6 +34,14 @@ bool ReadJsonFile(const std::filesystem::path& path, Json& out, std::string& err
     return true;
 }
 
+/// The member named `key`, or none: one look-up where contains() and
+/// operator[] make two.
+const Json* Member(const Json& j, std::string_view key) {
+    if (!j.is_object()) return nullptr;
+    auto it = j.find(key);
+    return it == j.end() ? nullptr : &*it;
+}
+
 }  // namespace
 
 /// Builds objects from one file: first every object and component, then
@@ -43,7 +51,8 @@ public:
     Loader(ContentLibrary& lib, std::string fileName) : lib_(lib) { file = std::move(fileName); }
 
     SceneObject* Build(const Json& j, Scene* scene, Transform* parent, bool isTemplate) {
-        std::string name = j.contains("name") && j["name"].is_string() ? j["name"].get<std::string>() : "Object";
+        const Json* nameValue = Member(j, "name");
+        std::string name = nameValue && nameValue->is_string() ? nameValue->get<std::string>() : "Object";
         object = name;
         if (!j.is_object()) return Fail("an object is a JSON object"), nullptr;
         SceneObject& o = parent ? SceneObject::Create(name, parent) : SceneObject::CreateIn(name, *scene, isTemplate);
@@ -51,12 +60,12 @@ public:
             "name", "id", "active", "tag", "layer", "position", "rotation", "scale", "components", "children"};
         for (auto& [k, v] : j.items())
             if (!known.count(k)) Fail("unknown key '" + k + "'");
-        if (j.contains("id")) {
-            if (!j["id"].is_string()) {
+        if (const Json* id = Member(j, "id")) {
+            if (!id->is_string()) {
                 Fail("an id is a text");
-            } else if (!ids_.emplace(j["id"].get<std::string>(), Ref<SceneObject>(o)).second) {
+            } else if (!ids_.emplace(id->get<std::string>(), Ref<SceneObject>(o)).second) {
                 fieldPath = {"id"};
-                Fail("the id '" + j["id"].get<std::string>() + "' is used twice");
+                Fail("the id '" + id->get<std::string>() + "' is used twice");
                 fieldPath.clear();
             }
         }
@@ -64,9 +73,10 @@ public:
         Vector3 v3{0};
         Quaternion q{1, 0, 0, 0};
         auto field = [&](const char* key, auto& value, auto apply) {
-            if (!j.contains(key)) return;
+            const Json* given = Member(j, key);
+            if (!given) return;
             fieldPath = {key};
-            if (Codec<std::remove_reference_t<decltype(value)>>::Read(j[key], value, *this)) apply();
+            if (Codec<std::remove_reference_t<decltype(value)>>::Read(*given, value, *this)) apply();
             fieldPath.clear();
         };
         field("position", v3, [&] { t.SetLocalPosition(v3); });
@@ -80,22 +90,20 @@ public:
         bool active = true;
         field("active", active, [&] {});
 
-        if (j.contains("components")) {
-            const Json& cs = j["components"];
-            if (!cs.is_array()) {
+        if (const Json* cs = Member(j, "components")) {
+            if (!cs->is_array()) {
                 fieldPath = {"components"};
                 Fail("expected a list");
                 fieldPath.clear();
             } else {
-                for (size_t i = 0; i < cs.size(); ++i) AddComponent(o, cs[i], i);
+                for (size_t i = 0; i < cs->size(); ++i) AddComponent(o, (*cs)[i], i);
             }
         }
-        if (j.contains("children")) {
-            const Json& ch = j["children"];
-            if (!ch.is_array()) {
+        if (const Json* ch = Member(j, "children")) {
+            if (!ch->is_array()) {
                 Fail("children is a list");
             } else {
-                for (auto& c : ch) Build(c, nullptr, &t, isTemplate);
+                for (auto& c : *ch) Build(c, nullptr, &t, isTemplate);
             }
         }
         if (!active) o.SetActive(false);
@@ -120,7 +128,8 @@ public:
         if (value.is_object() && value.size() == 1) {
             auto it = value.begin();
             if (it.value().is_string()) {
-                const std::string key = it.key(), name = it.value().get<std::string>();
+                const std::string& key = it.key();
+                const std::string& name = it.value().get_ref<const std::string&>();
                 if (key == "$ref") {
                     auto found = ids_.find(name);
                     if (found != ids_.end() && found->second) return found->second.Get();
@@ -142,12 +151,13 @@ public:
 private:
     void AddComponent(SceneObject& o, const Json& c, size_t index) {
         fieldPath = {"components[" + std::to_string(index) + "]"};
-        if (!c.is_object() || !c.contains("type") || !c["type"].is_string()) {
+        const Json* typeValue = Member(c, "type");
+        if (!typeValue || !typeValue->is_string()) {
             Fail("a component has a type");
             fieldPath.clear();
             return;
         }
-        std::string typeName = c["type"].get<std::string>();
+        std::string typeName = typeValue->get<std::string>();
         const TypeInfo* type = TypeRegistry::Find(typeName);
         if (!type || !type->isComponent) {
             Fail("unknown component type '" + typeName + "'");
@@ -158,7 +168,8 @@ private:
             if (k != "type" && k != "fields") Fail("unknown key '" + k + "'");
         fieldPath.clear();
         Component* comp = type == &TypeOf<Transform>() ? &o.GetTransform() : &o.AddComponent(*type);
-        if (c.contains("fields")) pending_.push_back({Ref<Component>(comp), o.Name(), typeName, &c["fields"]});
+        if (const Json* fields = Member(c, "fields"))
+            pending_.push_back({Ref<Component>(comp), o.Name(), std::move(typeName), fields});
     }
 
     struct PendingFields {

@@ -138,7 +138,58 @@ bool NavMesh::IsBuilt() const {
 
 void NavMesh::Clear() {
     detour_.reset();
+    packed_.clear();
     ++version_;
+}
+
+uint64_t NavMesh::Key(const NavGeometry& geometry, const NavMeshSettings& settings) {
+    // FNV-1a over the exact bytes: a mesh is only ever reused for inputs
+    // that are bit for bit the same.
+    uint64_t h = 1469598103934665603ull;
+    auto add = [&](const void* data, size_t size) {
+        const auto* b = static_cast<const unsigned char*>(data);
+        for (size_t i = 0; i < size; ++i) h = (h ^ b[i]) * 1099511628211ull;
+    };
+    constexpr uint32_t kFormat = 1;  // raise when Build makes a different mesh from the same input
+    add(&kFormat, sizeof kFormat);
+    const float s[] = {settings.agentRadius, settings.agentHeight, settings.agentClimb,  settings.agentSlope,
+                       settings.cellSize,    settings.cellHeight,  settings.volumeMin.x, settings.volumeMin.y,
+                       settings.volumeMin.z, settings.volumeMax.x, settings.volumeMax.y, settings.volumeMax.z};
+    add(s, sizeof s);
+    const uint64_t counts[] = {geometry.Vertices().size(), geometry.Indices().size(), geometry.TriangleCount()};
+    add(counts, sizeof counts);
+    if (!geometry.Vertices().empty()) add(geometry.Vertices().data(), geometry.Vertices().size() * sizeof(Vector3));
+    if (!geometry.Indices().empty()) add(geometry.Indices().data(), geometry.Indices().size() * sizeof(int));
+    for (bool w : geometry.Walkable()) add(&w, 1);
+    return h;
+}
+
+bool NavMesh::Load(const std::vector<unsigned char>& packed, const NavMeshSettings& settings) {
+    Clear();
+    settings_ = settings;
+    if (packed.empty() || !Use(packed)) {
+        Log::Warning("Navigation mesh: the stored mesh cannot be read");
+        return false;
+    }
+    return true;
+}
+
+bool NavMesh::Use(const std::vector<unsigned char>& packed) {
+    // Detour keeps and frees its own copy.
+    auto* data = static_cast<unsigned char*>(dtAlloc(static_cast<int>(packed.size()), DT_ALLOC_PERM));
+    if (!data) return false;
+    std::memcpy(data, packed.data(), packed.size());
+    auto d = std::make_unique<Detour>();
+    d->mesh = dtAllocNavMesh();
+    if (!d->mesh || dtStatusFailed(d->mesh->init(data, static_cast<int>(packed.size()), DT_TILE_FREE_DATA))) {
+        if (!d->mesh) dtFree(data);
+        return false;
+    }
+    d->query = dtAllocNavMeshQuery();
+    if (!d->query || dtStatusFailed(d->query->init(d->mesh, kMaxQueryNodes))) return false;
+    detour_ = std::move(d);
+    packed_ = packed;
+    return true;
 }
 
 bool NavMesh::Build(const NavGeometry& geometry, const NavMeshSettings& settings) {
@@ -266,16 +317,9 @@ bool NavMesh::Build(const NavGeometry& geometry, const NavMeshSettings& settings
     unsigned char* data = nullptr;
     int dataSize = 0;
     if (!dtCreateNavMeshData(&params, &data, &dataSize)) return fail("packing");
-
-    auto d = std::make_unique<Detour>();
-    d->mesh = dtAllocNavMesh();
-    if (!d->mesh || dtStatusFailed(d->mesh->init(data, dataSize, DT_TILE_FREE_DATA))) {
-        if (!d->mesh) dtFree(data);
-        return fail("loading the mesh");
-    }
-    d->query = dtAllocNavMeshQuery();
-    if (!d->query || dtStatusFailed(d->query->init(d->mesh, kMaxQueryNodes))) return fail("the path query");
-    detour_ = std::move(d);
+    std::vector<unsigned char> packed(data, data + dataSize);
+    dtFree(data);
+    if (!Use(packed)) return fail("loading the mesh");
     return true;
 }
 

@@ -76,6 +76,15 @@ public:
     /// Replaces the mesh. False (with a logged reason) when nothing walkable
     /// came out; the mesh is then empty.
     bool Build(const NavGeometry& geometry, const NavMeshSettings& settings = {});
+    /// The built mesh in Detour's packed form, to be stored and read back
+    /// with Load; empty when nothing is built.
+    const std::vector<unsigned char>& Packed() const { return packed_; }
+    /// Replaces the mesh with one packed by Build with these settings. False
+    /// (the mesh then empty) when the data is not such a mesh.
+    bool Load(const std::vector<unsigned char>& packed, const NavMeshSettings& settings);
+    /// Names what a build takes in: the same triangles and settings give the
+    /// same key, and so the same mesh.
+    static uint64_t Key(const NavGeometry& geometry, const NavMeshSettings& settings);
     void Clear();
     bool IsBuilt() const;
     const NavMeshSettings& Settings() const { return settings_; }
@@ -94,7 +103,10 @@ public:
 
 private:
     struct Detour;
+    bool Use(const std::vector<unsigned char>& packed);
+
     std::unique_ptr<Detour> detour_;
+    std::vector<unsigned char> packed_;
     NavMeshSettings settings_;
     uint64_t version_ = 0;
 };

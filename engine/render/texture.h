@@ -1,6 +1,9 @@
 #pragma once
 // Pictures: textures with their pixels kept on the CPU, so that game code can
 // read and write them with or without a window, and sprites cut from them.
+// A texture read from a file knows its size once loaded, and decodes its
+// pixels the first time something asks for them: most are only ever drawn,
+// and a headless run never asks.
 
 #include <cstdint>
 #include <string>
@@ -24,7 +27,10 @@ public:
     int Width() const { return width_; }
     int Height() const { return height_; }
     /// Pixels from the lower left, row by row, RGBA 8 bits each.
-    const std::vector<uint8_t>& Pixels() const { return pixels_; }
+    const std::vector<uint8_t>& Pixels() const {
+        Decode();
+        return pixels_;
+    }
     Color GetPixel(int x, int y) const;  // clamped to the edges
     void SetPixel(int x, int y, const Color& c);
     void SetPixels(const std::vector<Color>& colors);  // width * height of them
@@ -41,11 +47,17 @@ public:
     void SetRenderTarget(bool v) { renderTarget_ = v; }
 
     void OnLoaded() override;
+    /// Reports a picture file that does not decode.
+    void Check(const CheckReport& report) const override;
 
 private:
+    void Decode() const;
+    std::string PicturePath() const;
+
     std::string file_;  // a PNG in the content folder, read when loaded
     int width_ = 0, height_ = 0;
-    std::vector<uint8_t> pixels_;
+    mutable std::vector<uint8_t> pixels_;
+    mutable bool undecoded_ = false;  // the file's pixels are still to be read
     TextureFilter filter_ = TextureFilter::Bilinear;
     TextureWrap wrap_ = TextureWrap::Clamp;
     bool renderTarget_ = false;

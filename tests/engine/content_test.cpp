@@ -1,10 +1,12 @@
 // Scenes, templates and copies from data, and what bad data says.
 #include <gtest/gtest.h>
+#include <stb_image_write.h>
 
 #include <filesystem>
 #include <fstream>
 
 #include "engine/content/content.h"
+#include "engine/render/texture.h"
 #include "engine/runtime.h"
 #include "tests/test_temp_dir.h"
 
@@ -184,6 +186,48 @@ TEST_F(ContentTest, BadDataNamesTheFileObjectAndField) {
     }
     Write("scenes/bad.json", R"({"objects": [{"name": "x", "components": [{"type": "Nope"}]}]})");
     EXPECT_EQ(Load("bad"), nullptr);
+}
+
+TEST_F(ContentTest, APictureKnowsItsSizeOnLoadAndItsPixelsWhenAskedAndABrokenOneIsReported) {
+    // 3 x 2, top row red, bottom row blue, as a PNG stores it: top row first.
+    const unsigned char rgba[] = {255, 0, 0,   255, 255, 0, 0,   255, 255, 0, 0,   255,
+                                  0,   0, 255, 255, 0,   0, 255, 255, 0,   0, 255, 128};
+    std::filesystem::create_directories(dir / "assets");
+    ASSERT_TRUE(stbi_write_png((dir / "stripes.png").string().c_str(), 3, 2, 4, rgba, 3 * 4));
+    // The same picture cut short after its header: the size reads, the pixels do not.
+    std::string png;
+    {
+        std::ifstream in(dir / "stripes.png", std::ios::binary);
+        png.assign(std::istreambuf_iterator<char>(in), {});
+    }
+    std::ofstream(dir / "broken.png", std::ios::binary) << png.substr(0, 40);
+    Write("assets/Stripes.json", R"({"type": "Engine.Texture", "fields": {"file": "stripes.png"}})");
+    Write("assets/Broken.json", R"({"type": "Engine.Texture", "fields": {"file": "broken.png"}})");
+    Start();
+
+    auto* stripes = dynamic_cast<Texture*>(ContentLibrary::Get().FindAsset("Stripes"));
+    ASSERT_NE(stripes, nullptr);
+    EXPECT_EQ(stripes->Width(), 3);
+    EXPECT_EQ(stripes->Height(), 2);
+    ASSERT_EQ(stripes->Pixels().size(), 24u);
+    EXPECT_EQ(stripes->GetPixel(0, 0), Color(0, 0, 1, 1)) << "rows count from the lower left";
+    EXPECT_EQ(stripes->GetPixel(2, 0).a, 128 / 255.0f);
+    EXPECT_EQ(stripes->GetPixel(1, 1), Color(1, 0, 0, 1));
+    stripes->SetPixel(1, 1, Color(0, 1, 0, 1));
+    EXPECT_EQ(stripes->GetPixel(1, 1), Color(0, 1, 0, 1)) << "a write sticks, and is not undone by a late read";
+    EXPECT_EQ(stripes->GetPixel(0, 1), Color(1, 0, 0, 1));
+
+    auto* broken = dynamic_cast<Texture*>(ContentLibrary::Get().FindAsset("Broken"));
+    ASSERT_NE(broken, nullptr);
+    EXPECT_EQ(broken->Width(), 3);
+    EXPECT_EQ(broken->Pixels().size(), 24u) << "blank, not short, when the pixels do not decode";
+    EXPECT_EQ(broken->GetPixel(0, 0), Color(0, 0, 0, 0));
+
+    std::vector<std::string> errors;
+    ContentLibrary::Get().CheckAll(errors);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors.front().find("Broken.json"), std::string::npos) << errors.front();
+    EXPECT_NE(errors.front().find("does not decode"), std::string::npos) << errors.front();
 }
 
 TEST_F(ContentTest, JsonOverwriteKeepsAbsentFieldsReplacesListsAndRoundTripsFloats) {
