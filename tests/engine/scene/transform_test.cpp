@@ -45,16 +45,38 @@ TEST(Transform, EveryWriteUpTheChainChangesTheWorldPoseAndItsVersionButNoOtherBr
         bool reachesSibling;
     };
     const Write writes[] = {
-        {"root moves", [&](float k) { root.SetLocalPosition({k, 0, 0}); }, true},
-        {"root scales", [&](float k) { root.SetLocalScale({k, k, k}); }, true},
-        {"mid turns", [&](float k) { mid.SetLocalEulerAngles({0, 30 * k, 0}); }, false},
-        {"mid is set in world space", [&](float k) { mid.SetPosition({0, k, 2}); }, false},
-        {"leaf moves", [&](float k) { leaf.SetLocalPosition({k, k, 0}); }, false},
+        {"root moves",
+         [&](float k) {
+             root.SetLocalPosition({k, 0, 0});
+         },
+         true},
+        {"root scales",
+         [&](float k) {
+             root.SetLocalScale({k, k, k});
+         },
+         true},
+        {"mid turns",
+         [&](float k) {
+             mid.SetLocalEulerAngles({0, 30 * k, 0});
+         },
+         false},
+        {"mid is set in world space",
+         [&](float k) {
+             mid.SetPosition({0, k, 2});
+         },
+         false},
+        {"leaf moves",
+         [&](float k) {
+             leaf.SetLocalPosition({k, k, 0});
+         },
+         false},
         {"mid goes over to other", [&](float k) { mid.SetParent(k < 1.5f ? &other : &root, false); }, false},
-        {"other turns while mid is under it", [&](float k) {
+        {"other turns while mid is under it",
+         [&](float k) {
              mid.SetParent(&other);
              other.SetLocalEulerAngles({10 * k, 0, 0});
-         }, false},
+         },
+         false},
         {"a loader touches mid", [&](float) { mid.Touch(); }, false},
     };
     for (const Write& w : writes) {
