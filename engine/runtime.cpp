@@ -366,7 +366,10 @@ void Runtime::DestroyNow(Component& c) {
     if (c.created_) c.OnDestroyed();
     auto& list = c.object_->components_;
     auto it = std::find_if(list.begin(), list.end(), [&](auto& p) { return p.get() == &c; });
-    if (it != list.end()) list.erase(it);
+    if (it != list.end()) {
+        list.erase(it);
+        ++c.object_->componentsVersion_;
+    }
 }
 
 void Runtime::CollectCreated(SceneObject& o, std::vector<Component*>& out) {

@@ -64,6 +64,11 @@ private:
     uint64_t poseVersion_ = 0;  // of the transform when last synced
     int layer_ = 0;             // of the object when last synced
     int32_t slot_ = -1;         // in the system's list of enabled colliders
+    // The object's components that have a stay hook, as of its component
+    // list's version: how many, and the first.
+    uint32_t hearersVersion_ = ~0u;
+    uint32_t stayHearers_ = 0;
+    Component* stayHearer_ = nullptr;
 };
 
 class BoxCollider final : public Collider {

@@ -97,10 +97,30 @@ void PhysicsSystem::Step() {
         if (!world_.IsCurrent(e)) continue;
         Collider& first = *owners_[e.first.index];
         Collider& second = *owners_[e.second.index];
-        Raise(e.phase, first, second, e);
-        Raise(e.phase, second, first, e);
+        // Stays go on every step for everything standing in a volume; most
+        // sides have no one who listens, and asking is cheap.
+        const bool stay = e.phase == ContactPhase::Stay;
+        if (!stay || HearsStay(first)) Raise(e.phase, first, second, e);
+        if (!stay || HearsStay(second)) Raise(e.phase, second, first, e);
     }
     events_.swap(events);  // keeps the capacity
+}
+
+bool PhysicsSystem::HearsStay(Collider& c) {
+    SceneObject& o = c.GetObject();
+    if (c.hearersVersion_ != o.componentsVersion_) {
+        c.hearersVersion_ = o.componentsVersion_;
+        c.stayHearers_ = 0;
+        c.stayHearer_ = nullptr;
+        for (const auto& p : o.components_)
+            if (p->Type().callbacks & kTriggerStay) {
+                if (c.stayHearers_++ == 0) c.stayHearer_ = p.get();
+            }
+    }
+    if (c.stayHearers_ != 1) return c.stayHearers_ > 1;
+    // One that has not started must still be started by the raise.
+    const Component& h = *c.stayHearer_;
+    return h.IsActiveAndEnabled() && (!h.HasStarted() || h.HearsTriggerStay());
 }
 
 void PhysicsSystem::Raise(ContactPhase phase, Collider& self, Collider& other, const ContactEvent& e) {
@@ -115,6 +135,7 @@ void PhysicsSystem::Raise(ContactPhase phase, Collider& self, Collider& other, c
         // One woken inside this step starts now, before its first contact.
         if (!c->HasStarted()) Runtime::Current().EnsureStarted(*c);
         if (!c->IsActiveAndEnabled() || !world_.IsCurrent(e)) continue;
+        if (phase == ContactPhase::Stay && !c->HearsTriggerStay()) continue;
         switch (phase) {
             case ContactPhase::Enter: c->OnTriggerEnter(other); break;
             case ContactPhase::Stay: c->OnTriggerStay(other); break;

@@ -81,6 +81,8 @@ private:
     void SyncOne(Collider& c);
     void Step();
     void Raise(ContactPhase phase, Collider& self, Collider& other, const ContactEvent& e);
+    /// False when no component on the collider's object would act on a stay.
+    bool HearsStay(Collider& c);
 
     PhysicsWorld world_;
     std::vector<Collider*> enabled_;

@@ -18,6 +18,8 @@ constexpr float kBoxMargin = 0.04f;
 constexpr int kMaxSlideIterations = 4;
 constexpr int kMaxRecoverIterations = 4;
 constexpr int kTriggerBit = 1 << 5;  // beside the layer in an object's second user index
+// What a broadphase pair held at the last step.
+constexpr int kUnknown = 0, kApart = 1, kTouching = 2;
 
 btVector3 ToBt(const Vector3& v) {
     return {v.x, v.y, v.z};
@@ -374,10 +376,15 @@ void PhysicsWorld::Step(std::vector<ContactEvent>& out) {
     btBroadphasePairArray& pairs = backend_->broadphase.getOverlappingPairCache()->getOverlappingPairArray();
     const int count = pairs.size();
     for (int i = 0; i < count; ++i) {
-        const btBroadphasePair& p = pairs[i];
+        btBroadphasePair& p = pairs[i];
+        // A pair's last answer is kept on the pair itself, which the pair
+        // cache makes zero when it adds one and which nothing else here uses.
+        int& last = p.m_internalTmpValue;
         if (!TestAabbAgainstAabb2(p.m_pProxy0->m_aabbMin, p.m_pProxy0->m_aabbMax, p.m_pProxy1->m_aabbMin,
-                                  p.m_pProxy1->m_aabbMax))
+                                  p.m_pProxy1->m_aabbMax)) {
+            last = kApart;
             continue;  // the broadphase drops parted pairs a few at a time
+        }
         const auto ia =
             static_cast<uint32_t>(static_cast<btCollisionObject*>(p.m_pProxy0->m_clientObject)->getUserIndex());
         const auto ib =
@@ -393,14 +400,15 @@ void PhysicsWorld::Step(std::vector<ContactEvent>& out) {
         const Body& s = aFirst ? b : a;
         c.key = (static_cast<uint64_t>(f.serial) << 32) | s.serial;
         bool overlap;
-        if (a.changedStep < step_ && b.changedStep < step_) {
-            // Neither moved: last step's answer holds.
-            overlap = std::binary_search(contacts_.begin(), contacts_.end(), c,
-                                         [](const Contact& x, const Contact& y) { return x.key < y.key; });
+        if (a.changedStep < step_ && b.changedStep < step_ && last != kUnknown) {
+            // Neither moved: last step's answer holds. A body whose contacts
+            // are forgotten leaves the pair cache, and its pairs with it.
+            overlap = last == kTouching;
         } else {
             overlap = Overlaps(a, b);
             ++pairsTested_;
         }
+        last = overlap ? kTouching : kApart;
         if (overlap) scratch_.push_back(c);
     }
     std::sort(scratch_.begin(), scratch_.end(), [](const Contact& x, const Contact& y) { return x.key < y.key; });

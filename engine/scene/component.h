@@ -111,6 +111,9 @@ protected:
     virtual void OnTriggerEnter(Collider&);
     virtual void OnTriggerStay(Collider&);
     virtual void OnTriggerExit(Collider&);
+    /// Whether OnTriggerStay would do anything now. A started component that
+    /// says no is skipped; the physics step then raises no stay it would ignore.
+    virtual bool HearsTriggerStay() const { return true; }
     virtual void OnApplicationPause(bool);
     virtual void OnApplicationFocus(bool);
     virtual void OnApplicationQuit();

@@ -110,6 +110,7 @@ Component& SceneObject::AddComponent(const TypeInfo& type) {
     c->type_ = &type;
     c->order_ = rt.NextOrder();
     components_.emplace_back(c);
+    ++componentsVersion_;
     if (activeInHierarchy_) rt.ActivateComponent(*c);
     return *c;
 }

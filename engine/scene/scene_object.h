@@ -79,6 +79,7 @@ private:
     friend class Transform;
     friend class Scene;
     friend class Component;
+    friend class PhysicsSystem;  // keeps which components hear stays
     SceneObject() = default;
     static SceneObject& Make(std::string_view name);  // with its transform, nowhere yet
 
@@ -107,6 +108,7 @@ private:
     Scene* scene_ = nullptr;
     Transform* transform_ = nullptr;
     std::vector<std::unique_ptr<Component>> components_;  // [0] is the transform
+    uint32_t componentsVersion_ = 0;                      // changes with each add or removal
 };
 
 // ---- searches -------------------------------------------------------------

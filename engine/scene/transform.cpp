@@ -16,12 +16,39 @@ void Transform::Describe(TypeBuilder<Transform>& type) {
         .Field("localScale", &Transform::localScale_);
 }
 
+namespace {
+// Pose stamps; the scene is only ever touched from the main thread. Stamps
+// are compared for equality only, so sharing one counter between runs
+// changes nothing a run can see.
+uint64_t lastStamp = 0;
+}  // namespace
+
+Transform::Transform() : stamp_(++lastStamp) {}
+
 void Transform::Touch() {
-    // Marks this subtree's world poses stale; children that are already
-    // stale were marked by an earlier write and need no walk.
-    worldDirty_ = true;
-    ++poseVersion_;
-    for (Transform* c : children_) c->Touch();
+    stamp_ = ++lastStamp;
+}
+
+uint64_t Transform::Refresh() const {
+    if (checkedAt_ == lastStamp) return worldVersion_;  // nothing was written since
+    uint64_t version = stamp_;
+    if (parent_) version = std::max(version, parent_->Refresh());
+    if (version != worldVersion_) {
+        const Matrix4 local = glm::translate(Matrix4(1), localPosition_) * glm::mat4_cast(localRotation_) *
+                              glm::scale(Matrix4(1), localScale_);
+        if (parent_) {
+            world_ = parent_->world_ * local;
+            rotation_ = glm::normalize(parent_->rotation_ * localRotation_);
+            lossyScale_ = parent_->lossyScale_ * localScale_;
+        } else {
+            world_ = local;
+            rotation_ = localRotation_;
+            lossyScale_ = localScale_;
+        }
+        worldVersion_ = version;
+    }
+    checkedAt_ = lastStamp;
+    return version;
 }
 
 void Transform::SetLocalPosition(const Vector3& p) {
@@ -37,15 +64,8 @@ void Transform::SetLocalScale(const Vector3& s) {
     Touch();
 }
 
-void Transform::UpdateWorld() const {
-    Matrix4 local = glm::translate(Matrix4(1), localPosition_) * glm::mat4_cast(localRotation_) *
-                    glm::scale(Matrix4(1), localScale_);
-    world_ = parent_ ? parent_->LocalToWorld() * local : local;
-    worldDirty_ = false;
-}
-
 const Matrix4& Transform::LocalToWorld() const {
-    if (worldDirty_) UpdateWorld();
+    Refresh();
     return world_;
 }
 
@@ -58,11 +78,13 @@ Vector3 Transform::Position() const {
 }
 
 Quaternion Transform::Rotation() const {
-    return parent_ ? glm::normalize(parent_->Rotation() * localRotation_) : localRotation_;
+    Refresh();
+    return rotation_;
 }
 
 Vector3 Transform::LossyScale() const {
-    return parent_ ? parent_->LossyScale() * localScale_ : localScale_;
+    Refresh();
+    return lossyScale_;
 }
 
 static Vector3 SafeDivide(const Vector3& a, const Vector3& b) {

@@ -13,6 +13,7 @@ namespace Engine {
 class Transform : public Component {
 public:
     static void Describe(TypeBuilder<Transform>& type);
+    Transform();
 
     // Local pose, relative to the parent.
     const Vector3& LocalPosition() const { return localPosition_; }
@@ -69,25 +70,32 @@ public:
 
     /// Increases whenever the world pose of this transform changes, including
     /// through an ancestor; colliders and renderers compare it.
-    uint64_t PoseVersion() const { return poseVersion_; }
+    uint64_t PoseVersion() const { return Refresh(); }
 
     /// Marks the world pose stale after the local pose was written directly
-    /// (by a loader or a copy).
+    /// (by a loader or a copy). Costs the same however large the subtree.
     void Touch();
 
 private:
     friend class SceneObject;
     friend class Runtime;
-    void UpdateWorld() const;
+    /// Brings the cached world pose up to date; returns the pose version.
+    uint64_t Refresh() const;
 
     Vector3 localPosition_{0};
     Quaternion localRotation_{1, 0, 0, 0};
     Vector3 localScale_{1};
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
+    // A write stamps the local pose from one counter that only grows, so the
+    // greatest stamp on the parent chain grows with every write to the chain:
+    // that greatest stamp is the pose version, and the cache is keyed on it.
+    uint64_t stamp_;
+    mutable uint64_t worldVersion_ = 0;  // of the cached world pose; 0: none yet
+    mutable uint64_t checkedAt_ = 0;     // counter value at the last check
     mutable Matrix4 world_{1};
-    mutable bool worldDirty_ = true;
-    uint64_t poseVersion_ = 1;
+    mutable Quaternion rotation_{1, 0, 0, 0};
+    mutable Vector3 lossyScale_{1};
 };
 
 }  // namespace Engine

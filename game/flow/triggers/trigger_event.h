@@ -32,6 +32,7 @@ private:
     void OnTriggerEnter(Engine::Collider& other) override;
     void OnTriggerStay(Engine::Collider& other) override;
     void OnTriggerExit(Engine::Collider& other) override;
+    bool HearsTriggerStay() const override { return !OnStayEvent.Empty(); }
     bool Passes(const Engine::Collider& other) const;
 
     uint32_t m_triggerWithLayers = 0;  // none: every volume sets its own

@@ -149,6 +149,55 @@ TEST_F(Triggers, VolumesFollowTheFullPoseScaleIncluded) {
     EXPECT_EQ(Take(), "zone-ball ball-zone");
 }
 
+/// A trigger journal that hears stays only while it says so.
+class ChoosyJournal : public TriggerJournal {
+public:
+    static void Describe(TypeBuilder<ChoosyJournal>& type) { type.Name("Test.ChoosyJournal").Base<TriggerJournal>(); }
+    bool hearsStay = false;
+
+protected:
+    bool HearsTriggerStay() const override { return hearsStay; }
+};
+
+TEST_F(Triggers, StaysReachOnlyHooksThatHearThemAndNewHooksFromTheNextStep) {
+    SceneObject& zone = SceneObject::Create("zone");
+    zone.AddComponent<BoxCollider>().SetIsTrigger(true);
+    ChoosyJournal& choosy = zone.AddComponent<ChoosyJournal>();
+    choosy.log = &log;
+    SphereCollider& ball = Make<SphereCollider>("ball", {0, 0, 0}, false);
+    Step();
+    EXPECT_EQ(Take(), "zone+ball ball+zone") << "entries are heard whatever the stays";
+    Step();
+    EXPECT_EQ(Take(), "ball=zone");
+    choosy.hearsStay = true;
+    Step();
+    EXPECT_EQ(Take(), "zone=ball ball=zone");
+    choosy.hearsStay = false;
+
+    // Hooks added to or removed from either object count from the next step.
+    TriggerJournal& added = zone.AddComponent<TriggerJournal>();
+    added.log = &log;
+    Step();
+    EXPECT_EQ(Take(), "zone=ball ball=zone");
+    added.Destroy();
+    ball.GetObject().GetComponent<TriggerJournal>()->Destroy();
+    Step();  // both go at the end of this frame
+    EXPECT_EQ(Take(), "zone=ball ball=zone");
+    Step();
+    EXPECT_EQ(Take(), "");
+    choosy.SetEnabled(false);
+    choosy.hearsStay = true;
+    Step();
+    EXPECT_EQ(Take(), "") << "a disabled hook hears nothing";
+    choosy.SetEnabled(true);
+    Step();
+    EXPECT_EQ(Take(), "zone=ball");
+    ball.GetTransform().SetPosition({5, 0, 0});
+    choosy.hearsStay = false;
+    Step();
+    EXPECT_EQ(Take(), "zone-ball") << "exits are heard whatever the stays";
+}
+
 }  // namespace
 }  // namespace Engine::Testing
 
