@@ -1,5 +1,6 @@
 #include "tests/playtest/footprint.h"
 
+#include <malloc.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -40,6 +41,13 @@ double Footprint::ResidentMb() {
     return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
 }
 
+double Footprint::HeapInUseMb() {
+    // What the allocator has handed out and not had back: growth here is
+    // memory held, where the resident set can also grow by fragmentation.
+    const struct mallinfo2 info = mallinfo2();
+    return static_cast<double>(info.uordblks + info.hblkhd) / (1024.0 * 1024.0);
+}
+
 void Footprint::Observe(double played) {
     if (played < next_) return;
     auto* game = Garage::GameManager::Existing();
@@ -51,11 +59,12 @@ void Footprint::Observe(double played) {
     s.objects = SceneObjects();
     if (Engine::Registry* registry = Engine::Registry::Current()) s.entities = registry->LiveCount();
     s.residentMb = ResidentMb();
+    s.heapMb = HeapInUseMb();
     samples_.push_back(s);
     if (print_) {
         // Flushed, so that a long play stopped early still shows what it held.
-        std::printf("footprint at %6.0f s: world %d, %zu objects, %zu entities, %.1f MB resident\n", s.at, s.world,
-                    s.objects, s.entities, s.residentMb);
+        std::printf("footprint at %6.0f s: world %d, %zu objects, %zu entities, %.1f MB resident, %.1f MB in use\n",
+                    s.at, s.world, s.objects, s.entities, s.residentMb, s.heapMb);
         std::fflush(stdout);
     }
 }
@@ -104,7 +113,8 @@ Engine::Json Footprint::Report() const {
                            {"world", s.world},
                            {"objects", s.objects},
                            {"entities", s.entities},
-                           {"resident_mb", s.residentMb}});
+                           {"resident_mb", s.residentMb},
+                           {"heap_mb", s.heapMb}});
     return {{"compared_from", start_}, {"samples", samples}};
 }
 

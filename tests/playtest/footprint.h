@@ -25,6 +25,7 @@ public:
         int world = -1;
         size_t objects = 0, entities = 0;
         double residentMb = 0;
+        double heapMb = 0;  // the allocator's blocks in use
     };
 
     /// Each sample is printed as it is taken.
@@ -41,6 +42,7 @@ public:
     /// The parts of a reading, for the figures and their test.
     static size_t SceneObjects();
     static double ResidentMb();
+    static double HeapInUseMb();
     /// The most of each figure over the samples within [from, to).
     static Sample Most(const std::vector<Sample>& samples, double from, double to);
 
