@@ -364,11 +364,13 @@ void Runtime::DestroyNow(Component& c) {
     routines_->StopAll(c);
     Unschedule(c);
     if (c.created_) c.OnDestroyed();
-    auto& list = c.object_->components_;
+    // The erase destroys the component: its object is taken first.
+    SceneObject* object = c.object_;
+    auto& list = object->components_;
     auto it = std::find_if(list.begin(), list.end(), [&](auto& p) { return p.get() == &c; });
     if (it != list.end()) {
         list.erase(it);
-        ++c.object_->componentsVersion_;
+        ++object->componentsVersion_;
     }
 }
 
